@@ -1,0 +1,38 @@
+#include "render/picture_set.h"
+
+#include <algorithm>
+
+#include "core/game_state.h"
+
+namespace vh {
+
+PictureSize pictureSize(int k) {
+    switch (k) {
+        case 0: return {25, 30};
+        case 12: case 13: case 30: case 37: case 38: case 42: case 43: return {125, 15};
+        case 14: case 15: return {25, 15};
+        case 16: case 17: case 18: return {110, 16};
+        case 19: return {77, 16};
+        case 20: return {44, 16};
+        case 21: return {125, 19};
+        case 22: case 23: case 24: return {75, 19};
+        case 25: case 26: case 27: case 28: case 29: case 34: case 35: case 36: case 41: return {25, 19};
+        case 31: case 32: case 33: return {50, 16};
+        case 39: case 40: return {50, 15};
+        default: return {CELL_W, CELL_H};  // cells, masks and brackets: 1 to 11
+    }
+}
+
+bool isStoredPicture(int k) {
+    return std::find(kStoredPictures.begin(), kStoredPictures.end(), k) != kStoredPictures.end();
+}
+
+Surfaces::Surfaces() {
+    for (int i = 0; i <= 2; ++i) Picture1(i) = Surface(BOARD_W, BOARD_H, colour::White);
+    Picture3 = Surface(BOARD_W + 4, BOARD_H + 4, colour::DarkGrey);
+    Picture4 = Surface(BOARD_W, BOARD_H, colour::White);
+    for (int k : {19, 20, 21, 36}) Picture2(k) = Surface(pictureSize(k).w, pictureSize(k).h, colour::DarkGrey);
+    Picture2(30) = Surface(pictureSize(30).w, pictureSize(30).h, colour::White);
+}
+
+}  // namespace vh
