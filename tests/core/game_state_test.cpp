@@ -1,1 +1,102 @@
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/game_state.h"
+
+namespace vh {
+namespace {
+
+TEST(GameState, EverythingStartsAtZero) {
+    const GameState gs;
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(gs.BOARD(r, c), 0);
+    for (int s = 1; s <= SLOTS; ++s) {
+        EXPECT_EQ(gs.TM_ON(s), 0);
+        EXPECT_EQ(gs.TM_LAST(s), 0u);
+    }
+    EXPECT_EQ(gs.ENDS(2, 10, 5), 0);
+    for (int i = 1; i <= 3; ++i)
+        for (char ch : gs.RECORD(i).chars) EXPECT_EQ(ch, '\0');
+    EXPECT_EQ(gs.SE_FLAG.text(), "");
+    EXPECT_TRUE(gs.APP_DIR.empty());
+    EXPECT_EQ(gs.RISE_DELAY, 0);
+    EXPECT_EQ(gs.CUR_ROW, 0);
+}
+
+TEST(GameState, ArraysKeepTheirOwnIndexRanges) {
+    GameState gs;
+    gs.BOARD(0, 1) = PIECE_DIP;
+    gs.BOARD(10, 5) = PIECE_PEAK;
+    gs.ENDS(1, 1, 1) = 101;
+    gs.ENDS(2, 10, 5) = 611;
+    gs.TM_ON(T_CURTAIN) = kTrue16;
+    EXPECT_EQ(gs.BOARD(0, 1), PIECE_DIP);
+    EXPECT_EQ(gs.BOARD(10, 5), PIECE_PEAK);
+    EXPECT_EQ(gs.BOARD(1, 1), 0) << "row 0 and row 1 are different cells";
+    EXPECT_EQ(gs.ENDS(1, 1, 1), 101);
+    EXPECT_EQ(gs.ENDS(2, 1, 1), 0) << "the two ends are different planes";
+    EXPECT_EQ(gs.ENDS(2, 10, 5), 611);
+    EXPECT_EQ(gs.TM_ON(T_CURTAIN), -1);
+    EXPECT_EQ(gs.TM_ON(T_CARRY), 0);
+    EXPECT_EQ(sizeof(gs.TM_ON(1)), 2u);
+}
+
+#ifndef NDEBUG
+TEST(GameStateDeathTest, IndicesOutsideTheRangeAreCaughtInDebugBuilds) {
+    GameState gs;
+    EXPECT_DEATH(gs.BOARD(11, 1) = 1, "row outside");
+    EXPECT_DEATH(gs.LINK(0, 1) = 1, "row outside");
+    EXPECT_DEATH(gs.BOARD(1, 6) = 1, "column outside");
+    EXPECT_DEATH(gs.TM_ON(0) = 1, "index outside");
+    EXPECT_DEATH(gs.ENDS(3, 1, 1) = 1, "end outside");
+}
+#endif
+
+TEST(CornerLattice, IdsOfTheBoardsCornersAndEdges) {
+    EXPECT_EQ(topLeft(1, 1), 101);
+    EXPECT_EQ(bottomRight(10, 5), 611);
+    EXPECT_EQ(bottomLeft(10, 1), 111);
+    EXPECT_EQ(topRight(1, 5), 601);
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_TRUE(onLeftEdge(topLeft(r, 1)) && onLeftEdge(bottomLeft(r, 1)));
+        EXPECT_TRUE(onRightEdge(topRight(r, 5)) && onRightEdge(bottomRight(r, 5)));
+        EXPECT_FALSE(onLeftEdge(topRight(r, 1)) || onRightEdge(topLeft(r, 5)));
+    }
+}
+
+TEST(FixedText, StoresLeftAlignedPaddedOrCut) {
+    struct Case {
+        const char* stored;
+        const char* chars;  // all ten characters
+        long long number;
+    };
+    const Case cases[] = {
+        {"9999900", "9999900   ", 9999900},
+        {"0", "0         ", 0},
+        {"12345678901", "1234567890", 1234567890},
+    };
+    for (const Case& c : cases) {
+        FixedText<10> f;
+        f.store(c.stored);
+        EXPECT_EQ(std::string(f.chars.data(), 10), c.chars);
+        EXPECT_EQ(f.number(), c.number);
+    }
+    FixedText<2> flag;
+    flag.store("1");
+    EXPECT_EQ(flag.text(), "1 ");
+}
+
+TEST(FixedText, ReadsAsANumberUpToTheFirstNul) {
+    FixedText<10> f;
+    std::memcpy(f.chars.data(), " 42\0" "77777", 9);
+    EXPECT_EQ(f.text(), " 42");
+    EXPECT_EQ(f.number(), 42);
+    f.store("");
+    EXPECT_EQ(f.number(), std::nullopt) << "spaces only are not a number";
+    f.store("12a");
+    EXPECT_EQ(f.number(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh
