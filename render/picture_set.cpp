@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_state.h"
+#include "render/layout.h"
 
 namespace vh {
 
@@ -33,6 +34,7 @@ Surfaces::Surfaces() {
     Picture4 = Surface(BOARD_W, BOARD_H, colour::White);
     for (int k : {19, 20, 21, 36}) Picture2(k) = Surface(pictureSize(k).w, pictureSize(k).h, colour::DarkGrey);
     Picture2(30) = Surface(pictureSize(30).w, pictureSize(30).h, colour::White);
+    Form1Image = Surface(layout::CLIENT_W, layout::CLIENT_H, colour::LightGrey);
 }
 
 }  // namespace vh

@@ -41,6 +41,9 @@ struct Surfaces {
     // Stored pictures stay empty until loaded; the run-time ones start with
     // their background colour.
     PictureSet Picture2;
+    // The main window's own kept image, from which the panels copy their
+    // background; C0C0C0 until the Load handler draws into it.
+    Surface Form1Image;
 
     Surfaces();
 };

@@ -1,9 +1,32 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 
-#include "ui/picture_loader.h"
+#include "ui/form1.h"
+
+namespace {
+
+// Qt ends the program with a core dump when it finds no display; say so in
+// one line instead and leave with an error status.
+void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "vornhaze: cannot open a window: no display could be reached (%s)\n",
+                     qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set" : "check DISPLAY");
+        std::_Exit(2);
+    }
+    (void)message;  // the platform's own warnings say the same thing less clearly
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(noDisplayHandler);
     QApplication app(argc, argv);
-    vh::Surfaces surfaces;
-    return vh::loadPictureSet(surfaces.Picture2) ? 0 : 1;
+    qInstallMessageHandler(previous);
+
+    vh::Form1 window;
+    if (!window.Form_Load()) return 0;  // another instance runs
+    window.show();
+    return app.exec();
 }

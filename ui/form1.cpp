@@ -1,0 +1,199 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "render/layout.h"
+#include "ui/picture_loader.h"
+#include "ui/settings_file.h"
+#include "ui/single_instance.h"
+#include "ui/surface_view.h"
+#include "ui/texts.h"
+
+namespace vh {
+
+namespace L = layout;
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
+    setWindowTitle(QString::fromUtf8(text::CAPTION));
+    // A fixed frame: minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(1000);
+    platform_.setPanelTimer(timer1_);
+    platform_.setWindow(this);
+    buildMenus();
+    buildControls();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus() {
+    auto add = [this](QMenu* menu, Menu item, const char* caption) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        actions_[item] = a;
+        platform_.addMenu(item, a);
+        return a;
+    };
+    gameMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_GAME));
+    add(gameMenu_, Menu::START, text::MENU_START);
+    add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
+    add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
+    gameMenu_->addSeparator();
+    QAction* quit = add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
+    optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
+    add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    optionMenu_->addSeparator();
+    add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
+    actions_[Menu::GAME] = gameMenu_->menuAction();
+    actions_[Menu::OPTION] = optionMenu_->menuAction();
+    platform_.addMenu(Menu::GAME, gameMenu_->menuAction());
+    platform_.addMenu(Menu::OPTION, optionMenu_->menuAction());
+
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void Form1::buildControls() {
+    auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
+        auto* v = new SurfaceView(s, parent);
+        v->move(x, y);
+        views_[&s] = v;
+        platform_.addView(s, v);
+        return v;
+    };
+    auto* client = show(game_.Form1Image, this, 0, 0);
+    setCentralWidget(client);
+    SurfaceView* frame = show(game_.Picture3, client, L::FRAME_X, L::FRAME_Y);
+    show(game_.Picture1(0), frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    show(game_.Picture2(19), client, L::SCORE_PANEL_X, L::SCORE_PANEL_Y);
+    show(game_.Picture2(20), client, L::PIECES_PANEL_X, L::PIECES_PANEL_Y);
+    show(game_.Picture2(21), client, L::STRIP_X, L::STRIP_Y);
+    show(game_.Picture2(36), client, L::RECORDS_X, L::RECORDS_Y);
+}
+
+bool Form1::Form_Load() {
+    instance_ = std::make_unique<SingleInstance>();
+    if (!instance_->acquired()) return false;
+
+    Module1& g = game_;
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith('/')) dir += '/';
+    g.APP_DIR = dir.toStdString();
+    g.INI_PATH = g.APP_DIR + "Vornhaze.ini";
+    readSettings(g);
+    platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
+
+    loadPictureSet(g.Picture2);
+    const QImage background = backgroundPicture();
+    if (!background.isNull()) BitBlt(g.Form1Image, 0, 0, background.width(), background.height(),
+                                     surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
+    setWindowIcon(programIcon());
+
+    // Size and place: the client area is set directly, the frame follows.
+    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+
+    drawFrame();
+    drawIdleLook();
+
+    g.TOTAL_SCORE = g.PANELS = g.POINTS = g.LINKED = g.GAME_MAX = 0;
+    platform_.setMenuEnabled(Menu::PAUSEG, false);
+    platform_.setMenuEnabled(Menu::STOPG, false);
+    g.QUIT_LOOP = 0;
+    return true;
+}
+
+void Form1::drawFrame() {
+    Surface& f = game_.Picture3;
+    const int W = f.width(), H = f.height();
+    auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) f.setPixel(x, y, c);
+    };
+    auto box = [&line](int x0, int y0, int x1, int y1, Colour c) {
+        line(x0, y0, x1, y0, c);
+        line(x0, y1, x1, y1, c);
+        line(x0, y0, x0, y1, c);
+        line(x1, y0, x1, y1, c);
+    };
+    box(0, 0, W - 1, H - 1, colour::Black);
+    box(1, 1, W - 2, H - 2, colour::DarkGrey);
+    // Light cyan where the lines between the rows and columns meet the ring.
+    for (int y = 16; y <= 136; y += 15) {
+        line(1, y, 1, y + 2, colour::LightCyan);
+        line(W - 2, y, W - 2, y + 2, colour::LightCyan);
+    }
+    for (int x = 26; x <= 101; x += 25) {
+        line(x, 1, x + 2, 1, colour::LightCyan);
+        line(x, H - 2, x + 2, H - 2, colour::LightCyan);
+    }
+}
+
+void Form1::drawIdleLook() {
+    Module1& g = game_;
+    // Board layers: empty cells everywhere, copied through to the screen.
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c)
+            BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(1), 0, 0, Rop::SRCCOPY);
+    BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
+    BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
+
+    // Panel titles, on the window's own image.
+    MaskedDraw(g.Form1Image, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.Picture2(31), g.Picture2(33));
+    MaskedDraw(g.Form1Image, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.Picture2(32), g.Picture2(33));
+
+    // Zeroed panels in blue, over the window's image under them.
+    auto zeroPanel = [&g, this](int k, int x, int y, int digits) {
+        Surface& panel = g.Picture2(k);
+        BitBlt(panel, 0, 0, panel.width(), panel.height(), g.Form1Image, x, y, Rop::SRCCOPY);
+        for (int i = 0; i < digits; ++i) MaskedDraw(panel, 11 * i, 0, 11, 16, g.Picture2(17), g.Picture2(18), 0, 0);
+        platform_.Refresh(panel);
+    };
+    zeroPanel(19, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
+    zeroPanel(20, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
+
+    // The strip: start and quit up, pause unavailable.
+    Surface& strip = g.Picture2(21);
+    BitBlt(strip, 0, 0, strip.width(), strip.height(), g.Form1Image, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
+    MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(22), g.Picture2(24));
+    MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(25), g.Picture2(29));
+    MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(41), g.Picture2(29));
+    platform_.Refresh(strip);
+
+    Surface& records = g.Picture2(36);
+    BitBlt(records, 0, 0, 25, 19, g.Form1Image, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
+    MaskedDraw(records, 0, 0, 25, 19, g.Picture2(34), g.Picture2(29));
+    platform_.Refresh(records);
+
+    // Plates over the board; the eleventh row lies below it.
+    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(13), 0, 0, Rop::SRCCOPY);
+}
+
+QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
+
+void Form1::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void Form1::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Module1& g = game_;
+    g.PLAY_SE(g.APP_DIR, se::STOP);
+    writeSettings(g);
+    g.QUIT_LOOP = 1;
+}
+
+}  // namespace vh

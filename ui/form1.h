@@ -1,0 +1,60 @@
+#pragma once
+// The main window: the board in its frame, the two panels, the control strip
+// and the records button, and the menu bar.
+
+#include <map>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "core/module1.h"
+#include "ui/qt_platform.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace vh {
+
+class SingleInstance;
+class SurfaceView;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The Load handler. False when another instance already runs: then the
+    // window must not be shown and the program ends.
+    bool Form_Load();
+
+    Module1& module() { return game_; }
+    QAction* action(Menu item) const { return actions_.at(item); }
+    QMenu* topMenu(Menu item) const { return item == Menu::GAME ? gameMenu_ : optionMenu_; }
+    SurfaceView* view(const Surface& s) const { return views_.at(&s); }
+    // The client area as the player sees it.
+    QImage grabClient();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void Form_Unload();
+    void drawFrame();
+    void drawIdleLook();
+
+    QtPlatform platform_;
+    Module1 game_;
+    std::unique_ptr<SingleInstance> instance_;
+    std::map<Menu, QAction*> actions_;
+    std::map<const Surface*, SurfaceView*> views_;
+    QMenu* gameMenu_ = nullptr;
+    QMenu* optionMenu_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    bool unloaded_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,168 @@
+#include "ui/ini_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vh::ini {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// One line of the file, without its '\n'.
+struct Line {
+    std::size_t begin, end;
+};
+
+std::vector<Line> splitLines(const std::string& content) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        std::size_t nl = content.find('\n', pos);
+        if (nl == std::string::npos) nl = content.size();
+        lines.push_back({pos, nl});
+        pos = nl + 1;
+    }
+    return lines;
+}
+
+// The section a line opens, if it is a section header.
+std::optional<std::string> sectionOf(std::string_view line) {
+    const std::string t = trimmed(line);
+    if (t.empty() || t.front() != '[') return std::nullopt;
+    const std::size_t close = t.find(']');
+    return trimmed(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+}
+
+// The key of a key=value line, and where its value starts.
+std::optional<std::pair<std::string, std::size_t>> keyOf(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return std::pair{trimmed(line.substr(0, eq)), eq + 1};
+}
+
+struct Found {
+    std::optional<std::size_t> keyLine;       // index of the key's line
+    std::optional<std::size_t> sectionEnd;    // index after the section's last non-blank line
+};
+
+Found find(const std::string& content, const std::vector<Line>& lines, const std::string& section,
+           const std::string& key) {
+    Found f;
+    bool inside = false, seen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text(content.data() + lines[i].begin, lines[i].end - lines[i].begin);
+        if (auto s = sectionOf(text)) {
+            if (seen && inside) break;  // only the first section of that name counts
+            inside = sameName(*s, section);
+            if (inside) {
+                seen = true;
+                f.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!inside) continue;
+        if (!trimmed(text).empty()) f.sectionEnd = i + 1;
+        if (auto k = keyOf(text); k && sameName(k->first, key)) {
+            f.keyLine = i;
+            break;
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+std::optional<std::string> lookup(const std::string& content, const std::string& section, const std::string& key) {
+    const auto lines = splitLines(content);
+    const Found f = find(content, lines, section, key);
+    if (!f.keyLine) return std::nullopt;
+    const Line l = lines[*f.keyLine];
+    const std::string_view text(content.data() + l.begin, l.end - l.begin);
+    return trimmed(text.substr(keyOf(text)->second));
+}
+
+std::string withValue(std::string content, const std::string& section, const std::string& key,
+                      const std::string& value) {
+    const auto lines = splitLines(content);
+    const Found f = find(content, lines, section, key);
+    if (f.keyLine) {
+        const Line l = lines[*f.keyLine];
+        const std::string_view text(content.data() + l.begin, l.end - l.begin);
+        std::size_t valueAt = l.begin + keyOf(text)->second;
+        std::size_t valueEnd = l.end;
+        while (valueAt < valueEnd && isBlank(content[valueAt])) ++valueAt;
+        while (valueEnd > valueAt && isBlank(content[valueEnd - 1])) --valueEnd;  // keeps the line's own ending
+        if (content.compare(valueAt, valueEnd - valueAt, value) == 0) return content;
+        return content.replace(valueAt, valueEnd - valueAt, value);
+    }
+    const std::string entry = key + "=" + value + "\n";
+    if (f.sectionEnd) {
+        const std::size_t at = *f.sectionEnd < lines.size() ? lines[*f.sectionEnd].begin : content.size();
+        if (at == content.size() && !content.empty() && content.back() != '\n') content += '\n';
+        return content.insert(std::min(at, content.size()), entry);
+    }
+    if (!content.empty() && content.back() != '\n') content += '\n';
+    return content + "[" + section + "]\n" + entry;
+}
+
+std::string readFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool replaceFile(const std::string& path, const std::string& content) {
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    if (info.exists() && !info.isWritable()) return false;  // a read-only file stays as it is
+    QSaveFile file(name);
+    // Unbuffered, so that a failing write is seen here: a failure found only
+    // while flushing at commit would otherwise still replace the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void GetPrivateProfileStringA(const std::string& section, const std::string& key, const std::string& fallback,
+                              char* buffer, std::size_t size, const std::string& path) {
+    copyToBuffer(lookup(readFile(path), section, key).value_or(fallback), buffer, size);
+}
+
+void copyToBuffer(const std::string& value, char* buffer, std::size_t size) {
+    if (size == 0) return;
+    // A NUL inside the value ends it, as it would for the classic call.
+    const std::size_t n = std::min({value.size(), size - 1, std::strlen(value.c_str())});
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+}
+
+void WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    std::string content = readFile(path);
+    if (info.exists() && content.empty() && info.size() > 0) return;  // unreadable: leave it alone
+    for (const Entry& e : entries) content = withValue(std::move(content), e.section, e.key, e.value);
+    replaceFile(path, content);
+}
+
+}  // namespace vh::ini

@@ -1,0 +1,58 @@
+#include "ui/qt_platform.h"
+
+#include <chrono>
+
+#include <QAction>
+#include <QTimer>
+#include <QWidget>
+
+namespace vh {
+
+QtPlatform::QtPlatform() { clock_.start(); }
+
+std::uint32_t QtPlatform::GetTickCount() {
+    // A monotonic clock; the game only ever looks at differences.
+    return static_cast<std::uint32_t>(clock_.elapsed());
+}
+
+double QtPlatform::Rnd() { return uniform_(random_); }
+
+void QtPlatform::Randomize() {
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void QtPlatform::sndPlaySoundA(const std::string&, unsigned) {}
+
+void QtPlatform::setMenuEnabled(Menu item, bool enabled) {
+    if (auto it = menus_.find(item); it != menus_.end()) it->second->setEnabled(enabled);
+}
+
+void QtPlatform::setMenuChecked(Menu item, bool checked) {
+    if (auto it = menus_.find(item); it != menus_.end()) it->second->setChecked(checked);
+}
+
+bool QtPlatform::menuChecked(Menu item) const {
+    auto it = menus_.find(item);
+    return it != menus_.end() && it->second->isChecked();
+}
+
+void QtPlatform::Refresh(const Surface& surface) {
+    // At once, not at the next turn of the event loop: a blocking sound may
+    // follow, and the player must see the picture meanwhile.
+    if (auto it = views_.find(&surface); it != views_.end() && it->second->isVisible()) it->second->repaint();
+}
+
+void QtPlatform::setTimer1(bool on) {
+    if (!timer1_) return;
+    if (on)
+        timer1_->start();
+    else
+        timer1_->stop();
+}
+
+void QtPlatform::Unload() {
+    if (window_) window_->close();
+}
+
+}  // namespace vh

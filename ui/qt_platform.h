@@ -1,0 +1,48 @@
+#pragma once
+// The platform as Qt gives it: the tick counter, the random generator, sound,
+// the menus, refreshing shown surfaces, Timer1 and closing the window.
+
+#include <map>
+#include <random>
+
+#include <QElapsedTimer>
+
+#include "core/platform.h"
+
+class QAction;
+class QTimer;
+class QWidget;
+
+namespace vh {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    void addMenu(Menu item, QAction* action) { menus_[item] = action; }
+    void addView(const Surface& surface, QWidget* view) { views_[&surface] = view; }
+    void setWindow(QWidget* window) { window_ = window; }
+    void setPanelTimer(QTimer* timer) { timer1_ = timer; }
+
+    std::uint32_t GetTickCount() override;
+    double Rnd() override;
+    void Randomize() override;
+    void sndPlaySoundA(const std::string& path, unsigned flags) override;
+    void setMenuEnabled(Menu item, bool enabled) override;
+    void setMenuChecked(Menu item, bool checked) override;
+    bool menuChecked(Menu item) const override;
+    void Refresh(const Surface& surface) override;
+    void setTimer1(bool on) override;
+    void Unload() override;
+
+private:
+    std::map<Menu, QAction*> menus_;
+    std::map<const Surface*, QWidget*> views_;
+    QWidget* window_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QElapsedTimer clock_;
+    std::mt19937 random_;
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+}  // namespace vh

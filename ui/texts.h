@@ -1,0 +1,33 @@
+#pragma once
+// Every text the player reads, in one place, exactly as the game writes it
+// (half-width katakana included). UTF-8.
+
+namespace vh::text {
+
+inline constexpr const char* CAPTION = "Vornhaze";
+inline constexpr const char* ABOUT_CAPTION = "ﾊﾞｰｼﾞｮﾝ情報";
+
+// Menu captions; the letter after & is the access key.
+inline constexpr const char* MENU_GAME = "ｹﾞｰﾑ(&G)";
+inline constexpr const char* MENU_START = "ｽﾀｰﾄ(&S)";
+inline constexpr const char* MENU_PAUSEG = "ﾎﾟｰｽﾞ(&P)";
+inline constexpr const char* MENU_STOPG = "ｹﾞｰﾑ中止(&Q)";
+inline constexpr const char* MENU_QUIT = "Vornhaze の終了(&X)";
+inline constexpr const char* MENU_OPTION = "ｵﾌﾟｼｮﾝ(&O)";
+inline constexpr const char* MENU_SE = "効果音(&S)";
+inline constexpr const char* MENU_VERSION = "ﾊﾞｰｼﾞｮﾝ情報(&A)";
+
+// Tooltips.
+inline constexpr const char* TIP_THIS_SCORE = "今回のｽｺｱ";
+inline constexpr const char* TIP_HIGH_SCORE = "ﾊｲｽｺｱ";
+inline constexpr const char* TIP_THIS_PIECES = "今回の消去ﾊﾟﾈﾙ(TOTAL/MAX)";
+inline constexpr const char* TIP_HIGH_PIECES = "ﾊｲｽｺｱの消去ﾊﾟﾈﾙ(TOTAL/MAX)";
+inline constexpr const char* TIP_QUIT = "Vornhaze の終了";
+inline constexpr const char* TIP_STOP = "ｹﾞｰﾑ中止";
+inline constexpr const char* TIP_PAUSE_OFF = "ﾎﾟｰｽﾞ(無効)";
+inline constexpr const char* TIP_PAUSE = "ﾎﾟｰｽﾞ";
+inline constexpr const char* TIP_RESUME = "ﾎﾟｰｽﾞ解除";
+inline constexpr const char* TIP_START = "ｽﾀｰﾄ";
+inline constexpr const char* TIP_PLAYING = "ﾌﾟﾚｲ中";
+
+}  // namespace vh::text
