@@ -20,9 +20,16 @@ public:
 
     Platform& platform;
 
-    // Sound: every sound of the game goes through here; nothing plays while
-    // menu SE is unchecked. Modes: se::ASYNC, se::SYNC, se::LOOP, se::STOP.
+    // --- Sound (core/sound.cpp) ---------------------------------------------
+    // Every sound of the game goes through here; nothing plays while menu SE
+    // is unchecked. Modes: se::ASYNC, se::SYNC, se::LOOP, se::STOP.
     void PLAY_SE(const std::string& path, int mode);
+
+    // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
+
+    // --- Board frames, swap frames (render/) ---------------------------------
+
+    // --- Digits, labels and panels (score/) ---------------------------------
 };
 
 }  // namespace vh
