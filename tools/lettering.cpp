@@ -6,13 +6,16 @@
 // run draws the same pixels. Each glyph is rasterised on its own at a whole
 // pixel position with full hinting, its coverage is cut at a threshold into
 // ink or no ink, and the glyphs are then set side by side with chosen gaps.
-// At 12 to 13 pixels the kana and a few Latin letters come out ragged, so
+// At 12 to 13 pixels the kana and the parenthesis come out ragged, so
 // they get hand touches; the touches are recorded against the exact size of
 // the cut glyph they were made for and are skipped if a different rasteriser
 // ever cuts it differently.
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QFont>
@@ -383,11 +386,35 @@ Surface withoutRivetsNear(const Surface& strip, const Surface& lettered) {
     return out;
 }
 
+// White seams of the strip (the gaps between its plates) that run through a
+// letter are filled with the plate's grey where they lie between strokes, so
+// that an O does not read as two halves.
+Surface withoutSeamsInLetters(const Surface& strip, const Surface& lettered) {
+    constexpr int reach = 3;
+    Surface out = lettered;
+    auto lettering = [&](int x, int y) {
+        return strip.contains(x, y) && lettered.pixel(x, y) != strip.pixel(x, y);
+    };
+    for (int y = 1; y + 1 < strip.height(); ++y)
+        for (int x = 1; x + 1 < strip.width(); ++x) {
+            if (strip.pixel(x, y) != colour::White || lettering(x, y)) continue;
+            // Only the seams: white with white above and below.
+            if (strip.pixel(x, y - 1) != colour::White || strip.pixel(x, y + 1) != colour::White) continue;
+            bool left = false, right = false;
+            for (int d = 1; d <= reach; ++d) {
+                left = left || lettering(x - d, y);
+                right = right || lettering(x + d, y);
+            }
+            if (left && right) out.setPixel(x, y, colour::LightGrey);
+        }
+    return out;
+}
+
 // A copy of the strip with red, black-shadowed lettering across its middle.
 Surface letteredStrip(const Surface& strip, const Ink& letters) {
     Surface s = strip;
     stampShadowed(s, letters, 0, 0, s.width(), s.height(), colour::Red);
-    return withoutRivetsNear(strip, s);
+    return withoutSeamsInLetters(strip, withoutRivetsNear(strip, s));
 }
 
 // The smiling face: parentheses cut from the font (the closing one as the

@@ -11,8 +11,9 @@ namespace {
 // one line instead and leave with an error status.
 void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "vornhaze: cannot open a window: no display could be reached (%s)\n",
-                     qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set" : "check DISPLAY");
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "vornhaze: cannot open a window: no display could be reached (%s%s)\n",
+                     display.isEmpty() ? "DISPLAY is not set" : "DISPLAY=", display.constData());
         std::_Exit(2);
     }
     (void)message;  // the platform's own warnings say the same thing less clearly

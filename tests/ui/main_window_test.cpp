@@ -1,1 +1,151 @@
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "render/layout.h"
+#include "ui/form1.h"
+#include "ui/texts.h"
+
+namespace vh {
+namespace {
+
+namespace L = layout;
+
+// Each window gets a private runtime folder, so its single-instance lock
+// meets only the windows of its own test.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        ASSERT_TRUE(window_.Form_Load());
+        client_ = window_.grabClient();
+        pictures_ = &window_.module().Picture2;
+    }
+
+    Colour at(int x, int y) const { return client_.pixel(x, y) & Surface::kRgbMask; }
+    const Surface& pic(int k) const { return (*pictures_)(k); }
+
+    // Where the mask is black, the client shows the picture placed at (x, y).
+    void expectMaskedPicture(int k, int mask, int x, int y, int w, int h) const {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                if (pic(mask).pixel(i, j) == colour::Black) {
+                    ASSERT_EQ(at(x + i, y + j), pic(k).pixel(i, j)) << "picture " << k << " at " << i << "," << j;
+                }
+    }
+
+    QTemporaryDir runtime_;
+    Form1 window_;
+    QImage client_;
+    const PictureSet* pictures_ = nullptr;
+};
+
+TEST_F(MainWindow, IdleFrameHasItsOutlineRingAndCyanTicks) {
+    const int fx = L::FRAME_X, fy = L::FRAME_Y, W = 129, H = 154;
+    ASSERT_EQ(client_.width(), 160);
+    ASSERT_EQ(client_.height(), 242);
+    const struct {
+        int x, y;
+        Colour c;
+    } points[] = {
+        {0, 0, colour::Black},          {W - 1, H - 1, colour::Black},     {64, 0, colour::Black},
+        {1, 1, colour::DarkGrey},       {W - 2, 80, colour::DarkGrey},     {1, 15, colour::DarkGrey},
+        {1, 16, colour::LightCyan},     {1, 18, colour::LightCyan},        {1, 19, colour::DarkGrey},
+        {W - 2, 136, colour::LightCyan}, {W - 2, 138, colour::LightCyan},  {1, 139, colour::DarkGrey},
+        {26, 1, colour::LightCyan},     {28, 1, colour::LightCyan},        {29, 1, colour::DarkGrey},
+        {101, H - 2, colour::LightCyan}, {103, H - 2, colour::LightCyan},  {104, H - 2, colour::DarkGrey},
+    };
+    for (const auto& p : points) EXPECT_EQ(at(fx + p.x, fy + p.y), p.c) << p.x << "," << p.y;
+}
+
+TEST_F(MainWindow, IdleBoardIsCoveredWithPlates) {
+    const int sx = L::FRAME_X + 2, sy = L::FRAME_Y + 2;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 125; ++x) ASSERT_EQ(at(sx + x, sy + y), pic(13).pixel(x, y % 15)) << x << "," << y;
+}
+
+TEST_F(MainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
+    for (int i = 0; i < 7; ++i) expectMaskedPicture(17, 18, L::SCORE_PANEL_X + 11 * i, L::SCORE_PANEL_Y, 11, 16);
+    for (int i = 0; i < 4; ++i) expectMaskedPicture(17, 18, L::PIECES_PANEL_X + 11 * i, L::PIECES_PANEL_Y, 11, 16);
+    expectMaskedPicture(31, 33, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16);
+    expectMaskedPicture(32, 33, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16);
+    // Around the digits the panel shows the window under it.
+    const Surface& window = window_.module().Form1Image;
+    for (int y = 0; y < 16; ++y)
+        if (pic(18).pixel(10, y) == colour::White) {
+            EXPECT_EQ(at(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y), window.pixel(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y));
+        }
+}
+
+TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
+    expectMaskedPicture(25, 29, L::STRIP_X, L::STRIP_Y, 25, 19);
+    expectMaskedPicture(22, 24, L::STRIP_X + 25, L::STRIP_Y, 75, 19);
+    expectMaskedPicture(41, 29, L::STRIP_X + 100, L::STRIP_Y, 25, 19);
+    expectMaskedPicture(34, 29, L::RECORDS_X, L::RECORDS_Y, 25, 19);
+    const Surface& window = window_.module().Form1Image;
+    EXPECT_EQ(at(L::STRIP_X, L::STRIP_Y), window.pixel(L::STRIP_X, L::STRIP_Y)) << "the corners let the window through";
+}
+
+TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
+    const struct {
+        Menu item;
+        const char* caption;
+        bool enabled, checkable, checked;
+    } menus[] = {
+        {Menu::GAME, text::MENU_GAME, true, false, false},
+        {Menu::START, text::MENU_START, true, false, false},
+        {Menu::PAUSEG, text::MENU_PAUSEG, false, true, false},
+        {Menu::STOPG, text::MENU_STOPG, false, false, false},
+        {Menu::QUIT, text::MENU_QUIT, true, false, false},
+        {Menu::OPTION, text::MENU_OPTION, true, false, false},
+        {Menu::SE, text::MENU_SE, true, true, true},  // no settings file: sound on
+        {Menu::VERSION, text::MENU_VERSION, true, false, false},
+    };
+    for (const auto& m : menus) {
+        const QAction* a = window_.action(m.item);
+        EXPECT_EQ(a->text(), QString::fromUtf8(m.caption));
+        EXPECT_EQ(a->isEnabled(), m.enabled) << m.caption;
+        EXPECT_EQ(a->isCheckable(), m.checkable) << m.caption;
+        EXPECT_EQ(a->isChecked(), m.checked) << m.caption;
+        EXPECT_TRUE(a->shortcut().isEmpty()) << m.caption;
+    }
+    EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
+    EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
+    EXPECT_TRUE(window_.topMenu(Menu::OPTION)->actions()[1]->isSeparator());
+}
+
+TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
+    EXPECT_EQ(window_.windowTitle(), "Vornhaze");
+    EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+    EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window_.windowIcon().isNull());
+    EXPECT_EQ(window_.module().QUIT_LOOP, 0);
+    EXPECT_TRUE(QString::fromStdString(window_.module().APP_DIR).endsWith('/'));
+    EXPECT_TRUE(QString::fromStdString(window_.module().INI_PATH).endsWith("/Vornhaze.ini"));
+}
+
+TEST_F(MainWindow, ASecondWindowOfTheSameUserIsRefused) {
+    Form1 second;
+    EXPECT_FALSE(second.Form_Load());
+}
+
+TEST_F(MainWindow, TheBoardStaysSharpWhenEnlarged) {
+    // At twice the pixel density every board pixel becomes a 2 x 2 block of its own colour.
+    QImage large(160 * 2, 242 * 2, QImage::Format_RGB32);
+    large.setDevicePixelRatio(2);
+    window_.centralWidget()->render(&large);
+    const int sx = L::FRAME_X + 2, sy = L::FRAME_Y + 2;
+    for (int y = 0; y < 150; y += 7)
+        for (int x = 0; x < 125; ++x) {
+            const QRgb want = at(sx + x, sy + y) | Surface::kOpaque;
+            for (int d = 0; d < 4; ++d)
+                ASSERT_EQ(large.pixel(2 * (sx + x) + d % 2, 2 * (sy + y) + d / 2), want) << x << "," << y;
+        }
+}
+
+}  // namespace
+}  // namespace vh

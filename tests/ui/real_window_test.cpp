@@ -1,0 +1,157 @@
+// The program in a real window on an X server (the test runs under xvfb-run):
+// what the player sees after start, a second start, and closing by the menu.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "render/layout.h"
+#include "ui/picture_loader.h"
+
+namespace vh {
+namespace {
+
+namespace L = layout;
+
+QString run(const QString& program, const QStringList& args, int timeoutMs = 10000) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(timeoutMs);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run me under xvfb-run";
+        ASSERT_TRUE(dir_.isValid());
+        // A folder of its own for the program, so its settings file is this test's.
+        QDir(dir_.path()).mkpath("game/WAVE");
+        QDir(dir_.path()).mkpath("run");
+        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze")));
+        QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("XDG_RUNTIME_DIR", path("run"));
+        env_.insert("QT_QPA_PLATFORM", "xcb");
+        env_.insert("ASAN_OPTIONS", "detect_leaks=0");
+        loadPictureSet(pictures_);
+    }
+    void TearDown() override {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished();
+        }
+    }
+
+    QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    void startGame(QProcess& p) {
+        p.setProcessEnvironment(env_);
+        p.start(path("game/vornhaze"), {});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    QStringList windows() const {
+        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^Vornhaze$"});
+        return ids.isEmpty() ? QStringList{} : ids.split('\n');
+    }
+    QString waitForWindow() {
+        for (int i = 0; i < 100 && windows().isEmpty(); ++i) QThread::msleep(100);
+        const QStringList w = windows();
+        return w.isEmpty() ? QString() : w.first();
+    }
+    // The client area in a screenshot of the whole screen.
+    QImage shootClient(const QString& window) {
+        QThread::msleep(300);  // let the first paint reach the server
+        const QString shot = path("shot.png");
+        run("import", {"-window", "root", shot});
+        const QImage screen(shot);
+        int x = 0, y = 0, h = 0;
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+            const auto kv = line.split('=');
+            if (kv.size() != 2) continue;
+            if (kv[0] == "X") x = kv[1].toInt();
+            if (kv[0] == "Y") y = kv[1].toInt();
+            if (kv[0] == "HEIGHT") h = kv[1].toInt();
+        }
+        // The menu bar sits above the client area.
+        return screen.copy(x, y + h - L::CLIENT_H, L::CLIENT_W, L::CLIENT_H);
+    }
+
+    QTemporaryDir dir_;
+    QProcessEnvironment env_;
+    QProcess game_;
+    PictureSet pictures_;
+};
+
+TEST_F(RealWindow, ShowsTheIdleLookRefusesASecondStartAndSavesOnClose) {
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared; the program said: "
+                                    << (game_.waitForFinished(100), game_.readAllStandardError().toStdString());
+
+    const QImage client = shootClient(window);
+    auto at = [&client](int x, int y) { return client.pixel(x, y) & Surface::kRgbMask; };
+    const int fx = L::FRAME_X, fy = L::FRAME_Y;
+    EXPECT_EQ(at(fx, fy), colour::Black);
+    EXPECT_EQ(at(fx + 1, fy + 16), colour::LightCyan);
+    EXPECT_EQ(at(fx + 26, fy + 1), colour::LightCyan);
+    int plates = 0, digits = 0, strip = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 125; ++x) plates += at(fx + 2 + x, fy + 2 + y) == pictures_(13).pixel(x, y % 15);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 77; ++x)
+            if (pictures_(18).pixel(x % 11, y) == colour::Black)
+                digits += at(L::SCORE_PANEL_X + x, L::SCORE_PANEL_Y + y) == pictures_(17).pixel(x % 11, y) ? 1 : -1000;
+    for (int y = 0; y < 19; ++y)
+        for (int x = 0; x < 75; ++x)
+            if (pictures_(24).pixel(x, y) == colour::Black)
+                strip += at(L::STRIP_X + 25 + x, L::STRIP_Y + y) == pictures_(22).pixel(x, y) ? 1 : -1000;
+    EXPECT_EQ(plates, 125 * 150) << "the board is covered with plates";
+    EXPECT_GT(digits, 0) << "the score panel reads 0000000 in blue";
+    EXPECT_GT(strip, 0) << "the start button is up";
+
+    // A second start ends at once, shows nothing and writes nothing.
+    QProcess second;
+    startGame(second);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_FALSE(QFile::exists(path("game/Vornhaze.ini")));
+
+    // Game menu by its access key, then quit by its own.
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", "alt+g"});
+    QThread::msleep(300);
+    run("xdotool", {"key", "x"});
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    EXPECT_EQ(game_.exitCode(), 0);
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+}
+
+TEST(NoDisplay, SaysSoInOneLineAndFails) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.start(VORNHAZE_PROGRAM, {});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "no crash";
+    EXPECT_NE(p.exitCode(), 0);
+    const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    EXPECT_EQ(err.count('\n'), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("display")) << err.toStdString();
+}
+
+}  // namespace
+}  // namespace vh
