@@ -3,6 +3,7 @@
 // and the procedures of the game. Each procedure is defined in the file of
 // the subsystem that owns it.
 
+#include <functional>
 #include <string>
 
 #include "core/game_state.h"
@@ -25,11 +26,72 @@ public:
     // is unchecked. Modes: se::ASYNC, se::SYNC, se::LOOP, se::STOP.
     void PLAY_SE(const std::string& path, int mode);
 
-    // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
+    // Click of menu SE: inverts its check mark, starts or stops the jingle of
+    // a pending link, and mirrors the switch into SE_FLAG.
+    void SE_CLICK();
 
+    // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
+    // Arm: the slot runs TM_INT(s) after now. Disarm: it stops. Hand over:
+    // disarm s and arm t.
+    void ARM(int s);
+    void DISARM(int s);
+    void HAND_OVER(int s, int t);
+    // MAIN runs from ENTER_MAIN (the last step of START_GAME) until a slot
+    // action calls LEAVE_MAIN (the last step of the closing curtain) or
+    // QUIT_LOOP is set. Between games no pass runs.
+    void ENTER_MAIN();
+    void LEAVE_MAIN();
+    bool IN_MAIN() const { return inMain_; }
+    // One pass: QUIT_LOOP, then slots 1 to 10 in order, each firing at most
+    // once. False when the loop has ended and no further pass may run.
+    bool MAIN_PASS();
+    // The action of slot s. With slotHook set, the hook runs instead of the
+    // game's own actions (tests and benchmarks watch the slots through it).
+    void SLOT_ACTION(int s);
+    std::function<void(int)> slotHook;
+    // Milliseconds until the earliest armed slot is due: 0 when one is due
+    // already, -1 when none is armed or MAIN does not run.
+    long long MS_UNTIL_DUE();
+
+private:
+    bool inMain_ = false;  // MAIN runs
+
+public:
     // --- Board frames, swap frames (render/) ---------------------------------
+    // Each frame is composed on the back screen Picture1(1) and then copied
+    // to the screen Picture1(0). Frame steps (render/frame.cpp):
+    void COMPOSE();       // background layer to back screen; blanks the swap's cells
+    void LINK_BLINK();    // linked cells empty on even CLEAR_TICK, AND-drawn with the sparkle on odd
+    void ROW_BLINK();     // the new bottom row by BLINK_FRAME
+    void DRAW_CURSOR();   // olive checks over the two cursor cells
+    void DRAW_OVERLAY();  // the OVER pieces lifted 3 pixels, in corner brackets
+    void DANGER_TINT();   // inverts the frame while BOARD has a piece in row 1 or 2
+    void PRESENT();       // back screen to screen
+    // COMPOSE, LINK_BLINK if CLEAR_TICK <> 0, ROW_BLINK if BLINK_FRAME <> 0, DRAW_CURSOR.
+    void BASE_LAYERS();
+    // DRAW_OVERLAY, HOLD_LABELS = h, DRAW_LABELS, DANGER_TINT, PRESENT, refresh.
+    void TOP_LAYERS(int h);
+    // The swap animation's frame SWAP_FRAME_NO (1 to 5) on the back screen
+    // (render/swap_frame.cpp).
+    void SWAP_FRAME();
 
     // --- Digits, labels and panels (score/) ---------------------------------
+    // One 11 x 16 glyph of digit d from the red Picture2(16) or blue
+    // Picture2(17) digits, masked with Picture2(18) (score/digits.cpp).
+    void DRAW_DIGIT(Surface& surface, int x, int y, int d, const Surface& strip);
+    // The decimal text of n from (x, y) to the right.
+    void DRAW_NUMBER(Surface& surface, int x, int y, long long n, const Surface& strip);
+    // Points and places of the floating labels for a found link, and their
+    // drawing in a frame (score/labels.cpp).
+    void PLACE_LABELS();
+    void DRAW_LABELS();
+    // Number n flush right in the panel Picture2(panel) (19 score, 20 pieces)
+    // of p places, zeros to its left, over the window's image; both panels
+    // by mode; the pieces panel's alternation on every tick of Timer1
+    // (score/panel.cpp).
+    void DRAW_PANEL_VALUE(int panel, int p, long long n, const Surface& strip);
+    void DRAW_PANEL();
+    void TIMER1_TIMER();
 };
 
 }  // namespace vh

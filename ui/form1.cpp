@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "render/layout.h"
+#include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/settings_file.h"
 #include "ui/single_instance.h"
@@ -29,6 +30,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     timer1_->setInterval(1000);
     platform_.setPanelTimer(timer1_);
     platform_.setWindow(this);
+    driver_ = new MainLoopDriver(game_, this);
+    platform_.setLoopDriver(driver_);
     buildMenus();
     buildControls();
 }
@@ -58,6 +61,21 @@ void Form1::buildMenus() {
     platform_.addMenu(Menu::OPTION, optionMenu_->menuAction());
 
     connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    // An open menu holds the game still.
+    for (QMenu* menu : {gameMenu_, optionMenu_}) {
+        connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
+        connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
+    }
+
+    // The action has flipped its own check mark before it reports the click;
+    // put it back, for the Click handler inverts it.
+    QAction* se = actions_[Menu::SE];
+    connect(se, &QAction::triggered, this, [this, se] {
+        se->setChecked(!se->isChecked());
+        game_.SE_CLICK();
+        driver_->reschedule();
+    });
 }
 
 void Form1::buildControls() {
@@ -194,6 +212,7 @@ void Form1::Form_Unload() {
     g.PLAY_SE(g.APP_DIR, se::STOP);
     writeSettings(g);
     g.QUIT_LOOP = 1;
+    driver_->reschedule();  // no pass runs any more
 }
 
 }  // namespace vh

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace vh {
 
+class MainLoopDriver;
 class SingleInstance;
 class SurfaceView;
 
@@ -35,6 +36,9 @@ public:
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
     // The client area as the player sees it.
     QImage grabClient();
+    // Runs the main loop's passes; handlers that arm or disarm a slot call
+    // its reschedule().
+    MainLoopDriver& loopDriver() { return *driver_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -54,6 +58,7 @@ private:
     QMenu* gameMenu_ = nullptr;
     QMenu* optionMenu_ = nullptr;
     QTimer* timer1_ = nullptr;
+    MainLoopDriver* driver_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -1,10 +1,13 @@
 #include "ui/qt_platform.h"
 
 #include <chrono>
+#include <optional>
 
 #include <QAction>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/main_loop_driver.h"
 
 namespace vh {
 
@@ -22,7 +25,12 @@ void QtPlatform::Randomize() {
         std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void QtPlatform::sndPlaySoundA(const std::string&, unsigned) {}
+void QtPlatform::sndPlaySoundA(const std::string& path, unsigned flags) {
+    // A synchronous sound holds the window's thread, so the game stands still.
+    std::optional<MainLoopDriver::Suspension> still;
+    if (!(flags & (SND_ASYNC | SND_PURGE)) && driver_) still.emplace(*driver_);
+    sound_.play(QString::fromStdString(path), flags);
+}
 
 void QtPlatform::setMenuEnabled(Menu item, bool enabled) {
     if (auto it = menus_.find(item); it != menus_.end()) it->second->setEnabled(enabled);

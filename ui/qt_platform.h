@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 
 #include "core/platform.h"
+#include "ui/sound_player.h"
 
 class QAction;
 class QTimer;
 class QWidget;
 
 namespace vh {
+
+class MainLoopDriver;
 
 class QtPlatform : public Platform {
 public:
@@ -23,6 +26,8 @@ public:
     void addView(const Surface& surface, QWidget* view) { views_[&surface] = view; }
     void setWindow(QWidget* window) { window_ = window; }
     void setPanelTimer(QTimer* timer) { timer1_ = timer; }
+    // A synchronous sound holds the window's thread: no pass runs meanwhile.
+    void setLoopDriver(MainLoopDriver* driver) { driver_ = driver; }
 
     std::uint32_t GetTickCount() override;
     double Rnd() override;
@@ -40,6 +45,8 @@ private:
     std::map<const Surface*, QWidget*> views_;
     QWidget* window_ = nullptr;
     QTimer* timer1_ = nullptr;
+    MainLoopDriver* driver_ = nullptr;
+    SoundPlayer sound_;
     QElapsedTimer clock_;
     std::mt19937 random_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};

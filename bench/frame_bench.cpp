@@ -1,0 +1,98 @@
+// One full board frame as the link blink draws it, against the floor of its
+// two whole-board copies; and a redraw of both score panels.
+
+#include <benchmark/benchmark.h>
+
+#include "core/module1.h"
+#include "ui/picture_loader.h"
+
+namespace {
+
+using namespace vh;
+
+// Nothing is shown; the frame's own work is what is timed.
+class NullPlatform : public Platform {
+public:
+    std::uint32_t GetTickCount() override { return 0; }
+    double Rnd() override { return 0.0; }
+    void Randomize() override {}
+    void sndPlaySoundA(const std::string&, unsigned) override {}
+    void setMenuEnabled(Menu, bool) override {}
+    void setMenuChecked(Menu, bool) override {}
+    bool menuChecked(Menu) const override { return false; }
+    void Refresh(const Surface&) override {}
+    void setTimer1(bool) override {}
+    void Unload() override {}
+};
+
+// A busy board: pieces in rows 3 to 10, a 20-piece link blinking on an odd
+// tick with its sparkle, two pieces floating over it, a swap in its second
+// frame and both labels.
+struct BusyGame {
+    NullPlatform platform;
+    Module1 g{platform};
+
+    BusyGame() {
+        loadPictureSet(g.Picture2);
+        const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
+        g.BOARD.fill(CELL_EMPTY);
+        for (int r = 3; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = pieces[(r + c) % 4];
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c)
+                BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(g.BOARD(r, c)), 0,
+                       0, Rop::SRCCOPY);
+        for (int r = 5; r <= 8; ++r)
+            for (int c = 1; c <= COLS; ++c) g.LINK(r, c) = g.BOARD(r, c);
+        g.OVER(5, 2) = PIECE_DIP;
+        g.OVER(7, 4) = PIECE_BACK;
+        g.CLEAR_TICK = 13;
+        g.CUR_COL = 3, g.CUR_ROW = 9, g.CUR_X = 50, g.CUR_Y = 120;
+        g.SWAPPING = 1, g.SWAP_FRAME_NO = 2;
+        g.SWAP_COL = 1, g.SWAP_ROW = 3, g.SWAP_X = 0, g.SWAP_Y = 30;
+        g.LINKED = 20, g.POINTS = 32000, g.NEW_MAX = 1;
+        g.POINTS_X = 32, g.POINTS_Y = 60, g.COUNT_X = 48, g.COUNT_Y = 76;
+        g.FLOAT_PHASE = 0;
+    }
+};
+
+void BM_FullFrame(benchmark::State& state) {
+    BusyGame game;
+    Module1& g = game.g;
+    for (auto _ : state) {
+        g.BASE_LAYERS();
+        g.SWAP_FRAME();
+        g.TOP_LAYERS(1);
+        benchmark::DoNotOptimize(g.Picture1(0).bits());
+    }
+}
+BENCHMARK(BM_FullFrame);
+
+// The floor of any frame: background layer to back screen, back screen to screen.
+void BM_TwoBoardCopies(benchmark::State& state) {
+    BusyGame game;
+    Module1& g = game.g;
+    for (auto _ : state) {
+        BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
+        BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
+        benchmark::DoNotOptimize(g.Picture1(0).bits());
+    }
+}
+BENCHMARK(BM_TwoBoardCopies);
+
+void BM_DrawPanel(benchmark::State& state) {
+    BusyGame game;
+    Module1& g = game.g;
+    g.PLAYING = 1;
+    g.TOTAL_SCORE = 1234500, g.PANELS = 321, g.GAME_MAX = 20;
+    g.RECORD(1).store("9999900");
+    for (auto _ : state) {
+        g.DRAW_PANEL();
+        benchmark::DoNotOptimize(g.Picture2(19).bits());
+    }
+}
+BENCHMARK(BM_DrawPanel);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+// The points and count labels that float over the board while a link blinks
+// and during the hold after its clear.
+
+#include "core/module1.h"
+#include "score/decimal.h"
+#include "score/label_places.h"
+
+namespace vh {
+
+namespace {
+constexpr int RED_DIGITS = 16;
+constexpr int BLUE_DIGITS = 17;
+constexpr int ALL_CLEAR_BONUS = 10000;
+constexpr int COUNT_BELOW_POINTS = 16;
+}  // namespace
+
+void Module1::PLACE_LABELS() {
+    POINTS = LINKED * (LINKED - 4) * 100;
+    const int pointsDigits = digitCount(POINTS);
+    // While a link blinks on, its labels keep their places unless the points change.
+    if (POINTS != SHOWN_POINTS) {
+        LabelCell at;
+        bool rowRule = true;
+        switch (CHECK_CAUSE) {
+            case 0: at = {CUR_COL, CUR_ROW}; break;  // a swap: the cursor's upper cell
+            case 1:                                  // a new row: its first linked cell
+                at.col = firstLinkedColumnOfBottomRow(LINK);
+                POINTS_Y = 120;
+                rowRule = false;
+                break;
+            case 2: at = lastDroppedMatch(LINK, DROPPED); break;  // a chain after a clear
+            default: rowRule = false; break;
+        }
+        POINTS_X = pointsXForColumn(at.col, pointsDigits, POINTS_X);
+        if (rowRule) POINTS_Y = pointsYForRow(at.row, POINTS_Y);
+    }
+    COUNT_X = countXUnder(POINTS_X, pointsDigits, digitCount(LINKED));
+    COUNT_Y = POINTS_Y + COUNT_BELOW_POINTS;
+    SHOWN_POINTS = POINTS;
+    SHOWN_LINKED = LINKED;
+}
+
+void Module1::DRAW_LABELS() {
+    int tick = 0;
+    long long count = 0;
+    bool withCount = true;
+    if (FLOAT_PHASE == 0) {  // the link blinks
+        if (CLEAR_TICK == 0) return;
+        tick = CLEAR_TICK;
+        count = LINKED;
+    } else if (FLOAT_PHASE == 1) {  // the hold after the clear; the bonus stands alone
+        tick = FLOAT_TICK;
+        count = SHOWN_LINKED;
+        withCount = POINTS != ALL_CLEAR_BONUS;
+    } else {
+        return;
+    }
+    Surface& back = Picture1(1);
+    DRAW_NUMBER(back, POINTS_X, POINTS_Y, POINTS, Picture2(RED_DIGITS));
+    if (withCount) DRAW_NUMBER(back, COUNT_X, COUNT_Y, count, Picture2(NEW_MAX == 1 ? RED_DIGITS : BLUE_DIGITS));
+    // The rise shows from the next frame on.
+    if (HOLD_LABELS == 0 && tick % 5 == 0) {
+        POINTS_Y -= 1;
+        COUNT_Y -= 1;
+    }
+}
+
+}  // namespace vh

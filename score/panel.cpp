@@ -1,0 +1,102 @@
+// The score panel and the pieces panel: this game in blue, the records in
+// red, and the pieces panel alternating once a second with the longest link.
+
+#include <algorithm>
+
+#include "core/module1.h"
+#include "render/layout.h"
+#include "score/decimal.h"
+
+namespace vh {
+
+namespace {
+
+constexpr int SCORE_PANEL = 19;
+constexpr int PIECES_PANEL = 20;
+constexpr int SCORE_PLACES = 7;
+constexpr int PIECES_PLACES = 4;
+constexpr int RED_DIGITS = 16;
+constexpr int BLUE_DIGITS = 17;
+constexpr int GLYPH_W = 11;
+constexpr int GLYPH_H = 16;
+
+struct Place {
+    int x;
+    int y;
+};
+
+// Where a panel sits on the window.
+Place panelPlace(int panel) {
+    if (panel == SCORE_PANEL) return {layout::SCORE_PANEL_X, layout::SCORE_PANEL_Y};
+    return {layout::PIECES_PANEL_X, layout::PIECES_PANEL_Y};
+}
+
+// A record taken as a number; text that is not one reads as 0.
+long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
+
+}  // namespace
+
+void Module1::DRAW_PANEL_VALUE(int panel, int p, long long n, const Surface& strip) {
+    Surface& s = Picture2(panel);
+    const Place at = panelPlace(panel);
+    const int w = GLYPH_W * p;
+    BitBlt(s, 0, 0, w, GLYPH_H, Form1Image, at.x, at.y, Rop::SRCCOPY);
+    for (int i = 0; i < p; ++i) DRAW_DIGIT(s, GLYPH_W * i, 0, 0, strip);
+    // Flush right over the zeros; digits beyond the panel's places would lie
+    // left of it, so a longer number shows its last p digits.
+    const std::string t = decimalText(n);
+    const int shown = std::min(static_cast<int>(t.size()), p);
+    for (int i = 1; i <= shown; ++i) {
+        const int x = w - GLYPH_W * i;
+        BitBlt(s, x, 0, GLYPH_W, GLYPH_H, Form1Image, at.x + x, at.y, Rop::SRCCOPY);
+        DRAW_DIGIT(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
+    }
+    platform.Refresh(s);
+}
+
+void Module1::DRAW_PANEL() {
+    long long score = 0, pieces = 0;
+    int digits = BLUE_DIGITS;
+    if (SHOW_RECORDS == 0) {
+        if (PLAYING == 1) {
+            DISP_SCORE = TOTAL_SCORE;
+            DISP_PANELS = PANELS;
+            DISP_MAX = GAME_MAX;
+            // A new high score takes all three records from this game.
+            if (DISP_SCORE > recordNumber(RECORD(1))) {
+                RECORD(1).store(std::to_string(DISP_SCORE));
+                RECORD(2).store(std::to_string(DISP_PANELS));
+                RECORD(3).store(std::to_string(DISP_MAX));
+            }
+        }
+        score = DISP_SCORE;
+        pieces = DISP_PANELS;
+        PANEL_PHASE = 0;
+        platform.setTimer1(false);
+    } else {
+        score = recordNumber(RECORD(1));
+        pieces = recordNumber(RECORD(2));
+        digits = RED_DIGITS;
+        PANEL_PHASE = 0;
+        platform.setTimer1(true);
+    }
+    DRAW_PANEL_VALUE(SCORE_PANEL, SCORE_PLACES, score, Picture2(digits));
+    DRAW_PANEL_VALUE(PIECES_PANEL, PIECES_PLACES, pieces, Picture2(digits));
+    // In this-game mode the second's period starts afresh with every redraw.
+    platform.setTimer1(true);
+}
+
+void Module1::TIMER1_TIMER() {
+    const bool records = SHOW_RECORDS != 0;
+    long long n = 0;
+    if (PANEL_PHASE == 0) {  // the longest link
+        n = records ? recordNumber(RECORD(3)) : DISP_MAX;
+        PANEL_PHASE = 1;
+    } else {  // the pieces cleared
+        n = records ? recordNumber(RECORD(2)) : DISP_PANELS;
+        PANEL_PHASE = 0;
+    }
+    DRAW_PANEL_VALUE(PIECES_PANEL, PIECES_PLACES, n, Picture2(records ? RED_DIGITS : BLUE_DIGITS));
+}
+
+}  // namespace vh

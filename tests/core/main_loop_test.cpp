@@ -1,0 +1,197 @@
+// The firing rule and the order of one pass, against a clock that moves only
+// when told.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/module1.h"
+#include "support/fake_platform.h"
+
+namespace vh {
+namespace {
+
+// A clock that moves on by `step` after every reading.
+struct SteppingPlatform : test::FakePlatform {
+    std::uint32_t step = 0;
+    std::uint32_t GetTickCount() override {
+        const std::uint32_t t = now;
+        now += step;
+        return t;
+    }
+};
+
+struct Firing {
+    int slot;
+    std::uint32_t at;
+    bool operator==(const Firing&) const = default;
+};
+
+class MainLoop : public ::testing::Test {
+protected:
+    MainLoop() {
+        const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
+        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = intervals[s - 1];
+        game.slotHook = [this](int s) {
+            fired.push_back({s, clock.now});
+            if (auto it = actions.find(s); it != actions.end()) it->second();
+        };
+        game.ENTER_MAIN();
+    }
+
+    std::vector<int> firedSlots() const {
+        std::vector<int> v;
+        for (const Firing& f : fired) v.push_back(f.slot);
+        return v;
+    }
+
+    SteppingPlatform clock;
+    Module1 game{clock};
+    std::vector<Firing> fired;
+    std::map<int, std::function<void()>> actions;  // extra work of a slot's action
+};
+
+TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromTheSecondReading) {
+    game.ARM(T_BUILD);  // 1 ms
+    clock.now = 5000;
+    clock.step = 3;
+    EXPECT_TRUE(game.MAIN_PASS());
+    ASSERT_EQ(fired.size(), 1u) << "a 1 ms slot fires at most once per pass";
+    EXPECT_EQ(game.TM_LAST(T_BUILD), 5003u) << "set to the tick read again, not to the due time";
+    clock.step = 0;
+    clock.now = 5003;
+    EXPECT_TRUE(game.MAIN_PASS());
+    EXPECT_EQ(fired.size(), 1u) << "no time has passed since the firing";
+    clock.now += 1;
+    game.MAIN_PASS();
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
+    // T_BLINK's end arms T_RISE again; T_RISE hands over to T_SCROLL and so on.
+    const std::pair<int, int> chain[] = {{T_RISE, T_SCROLL}, {T_SCROLL, T_BUILD}, {T_BUILD, T_SLIDE},
+                                         {T_SLIDE, T_BLINK}, {T_BLINK, T_RISE}};
+    for (auto [s, t] : chain) actions[s] = [this, s, t] { game.HAND_OVER(s, t); };
+    game.ARM(T_RISE);
+    // A driver that sleeps until the next slot is due.
+    while (fired.size() < 6) {
+        const long long wait = game.MS_UNTIL_DUE();
+        ASSERT_GE(wait, 0);
+        clock.now += static_cast<std::uint32_t>(wait);
+        game.MAIN_PASS();
+    }
+    const std::vector<Firing> expected = {
+        {T_RISE, 120}, {T_SCROLL, 130}, {T_BUILD, 131}, {T_SLIDE, 181}, {T_BLINK, 206}, {T_RISE, 326}};
+    EXPECT_EQ(fired, expected) << "an armed slot waits its whole interval, even when armed by a lower slot";
+}
+
+TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
+    // Like START_GAME switching the curtain on: TM_ON alone, TM_LAST left old.
+    clock.now = 1000;
+    game.ARM(T_SCROLL);
+    game.ARM(T_CARRY);
+    clock.now += 30;
+    actions[T_SCROLL] = [this] { game.TM_ON(T_CURTAIN) = kTrue16; };
+    actions[T_CARRY] = [this] { game.TM_ON(T_RISE) = kTrue16; };
+    game.MAIN_PASS();
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_CARRY, T_CURTAIN}));
+    fired.clear();
+    actions.clear();
+    game.MAIN_PASS();
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_RISE})) << "switched on by a higher slot: the next pass";
+}
+
+TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
+    clock.now = 200;
+    for (int s : {T_SCROLL, T_CLEAR, T_POINTS}) game.ARM(s);
+    clock.now += 100;
+    actions[T_SCROLL] = [this] { game.DISARM(T_CLEAR); };
+    actions[T_POINTS] = [this] { game.DISARM(T_POINTS); };
+    game.MAIN_PASS();
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
+    EXPECT_EQ(game.TM_ON(T_POINTS), 0);
+    clock.now += 1000;
+    fired.clear();
+    game.MAIN_PASS();
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL}));
+}
+
+TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
+    clock.now = 0;
+    game.ARM(T_SWAP);   // 30 ms
+    game.ARM(T_CLEAR);  // 25 ms
+    clock.now = 40;
+    // A key handler runs before the pass: both slots are overdue.
+    game.DISARM(T_CLEAR);
+    game.ARM(T_SWAP);
+    EXPECT_EQ(game.MS_UNTIL_DUE(), 30);
+    game.MAIN_PASS();
+    EXPECT_TRUE(fired.empty());
+    clock.now = 69;
+    game.MAIN_PASS();
+    EXPECT_TRUE(fired.empty());
+    clock.now = 70;
+    game.MAIN_PASS();
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_SWAP}));
+}
+
+TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
+    game.ARM(T_BUILD);
+    clock.now = 10;
+    game.QUIT_LOOP = 1;  // the Unload handler
+    EXPECT_FALSE(game.MAIN_PASS());
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(game.MS_UNTIL_DUE(), -1);
+    EXPECT_FALSE(game.IN_MAIN());
+    game.QUIT_LOOP = 0;
+    EXPECT_FALSE(game.MAIN_PASS()) << "once ended, the loop stays ended";
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(MainLoop, LeavingMainInsideAnActionEndsThePassAtOnce) {
+    game.ARM(T_SCROLL);
+    game.ARM(T_CURTAIN);
+    game.ARM(T_RISE);
+    clock.now = 500;
+    actions[T_SCROLL] = [this] { game.LEAVE_MAIN(); };
+    EXPECT_FALSE(game.MAIN_PASS());
+    EXPECT_EQ(firedSlots(), (std::vector<int>{T_RISE, T_SCROLL}));
+    EXPECT_EQ(game.MS_UNTIL_DUE(), -1) << "slots still armed, but no pass runs between games";
+    game.ENTER_MAIN();
+    EXPECT_TRUE(game.MAIN_PASS());
+    EXPECT_EQ(fired.back().slot, T_CURTAIN);
+}
+
+TEST_F(MainLoop, FiresEvenlyAcrossTheWrapOfTheTickCounter) {
+    actions[T_RISE] = [] {};
+    clock.now = 0xFFFFFF00u;
+    game.ARM(T_RISE);
+    for (int ms = 0; ms < 1000; ++ms) {
+        ++clock.now;
+        game.MAIN_PASS();
+    }
+    ASSERT_EQ(fired.size(), 8u);
+    for (std::size_t i = 0; i < fired.size(); ++i)
+        EXPECT_EQ(fired[i].at, static_cast<std::uint32_t>(0xFFFFFF00u + 120u * (i + 1))) << "firing " << i;
+    EXPECT_EQ(game.MS_UNTIL_DUE(), 120 - (1000 - 960));
+}
+
+TEST_F(MainLoop, TimeUntilTheEarliestSlotIsDue) {
+    EXPECT_EQ(game.MS_UNTIL_DUE(), -1) << "nothing armed";
+    clock.now = 100;
+    game.ARM(T_RISE);     // due at 220
+    game.ARM(T_CURTAIN);  // due at 200
+    clock.now = 150;
+    EXPECT_EQ(game.MS_UNTIL_DUE(), 50);
+    clock.now = 260;
+    EXPECT_EQ(game.MS_UNTIL_DUE(), 0) << "overdue";
+    game.DISARM(T_RISE);
+    game.DISARM(T_CURTAIN);
+    EXPECT_EQ(game.MS_UNTIL_DUE(), -1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,227 @@
+// The frame steps on the real pictures: the link blink with its sweeping
+// sparkle, floating pieces, the row blink, the cursor, the danger tint and
+// a whole frame through to the screen.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "render/board_oracle.h"
+
+namespace vh::test {
+namespace {
+
+struct Cell {
+    int r, c;
+    Code v;
+};
+
+int cellX(int c) { return (c - 1) * 25; }
+int cellY(int r) { return (r - 1) * 15; }
+
+// A link with no cell in column 4; the background under (6, 1) is the
+// incoming-row strip, so that the odd ticks show what they are drawn over.
+const Cell kLink[] = {{3, 1, 3}, {6, 1, 5}, {4, 2, 5}, {4, 3, 7}, {3, 5, 9}};
+
+class LinkBlinkTest : public BoardTest {
+protected:
+    LinkBlinkTest() {
+        for (const Cell& k : kLink) g.BOARD(k.r, k.c) = g.LINK(k.r, k.c) = k.v;
+        g.BOARD(8, 4) = PIECE_PEAK;  // not linked
+        paintBackground();
+        put(g.Picture1(2), pic(12), 0, cellY(6));
+    }
+
+    // The link as a tick shows it over the background layer.
+    Surface blinkedBackground(int tick, int scroll, int sweep, int sparkle) const {
+        Surface e = g.Picture1(2);
+        for (const Cell& k : kLink) {
+            const int x = cellX(k.c), y = cellY(k.r) - scroll;
+            if (tick % 2 == 0) {
+                put(e, pic(CELL_EMPTY), x, y);
+            } else {
+                andWith(e, pic(k.v), x, y, 25, 15);
+                if (k.c == sweep) andWith(e, pic(sparkle), x, y, 25, 15);
+            }
+        }
+        return e;
+    }
+};
+
+TEST_F(LinkBlinkTest, EmptyOnEvenTicksPiecesWithTheSweepingSparkleOnOdd) {
+    const struct {
+        int tick, scroll, sweep, sparkle;
+    } cases[] = {
+        {0, 0, 1, 14},   {1, 0, 1, 14},   {2, 0, 1, 14},   {9, 0, 1, 15},   {11, 0, 2, 14},
+        {17, 0, 2, 15},  {35, 0, 4, 14},  // no linked cell in column 4: no sparkle at all
+        {45, 0, 5, 14},  {51, 0, 1, 14},  {149, 0, 5, 15}, {150, 0, 5, 14}, {1, 6, 1, 14},  // moves up with the scroll
+    };
+    for (const auto& k : cases) {
+        g.CLEAR_TICK = k.tick;
+        g.SCROLL_Y = k.scroll;
+        g.COMPOSE();
+        g.LINK_BLINK();
+        EXPECT_TRUE(sameImage(g.Picture1(1), blinkedBackground(k.tick, k.scroll, k.sweep, k.sparkle)))
+            << "tick " << k.tick << " scroll " << k.scroll;
+    }
+}
+
+TEST_F(LinkBlinkTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
+    g.OVER(4, 2) = PIECE_DIP;
+    g.OVER(3, 1) = PIECE_PEAK;  // its lifted corner is clipped at the board's edges
+    g.CUR_X = 100;
+    g.CUR_Y = 105;
+    g.SCROLL_Y = 3;
+    for (int tick : {7, 8}) {
+        g.CLEAR_TICK = tick;
+        g.COMPOSE();
+        g.LINK_BLINK();
+        g.DRAW_CURSOR();
+        g.DRAW_OVERLAY();
+        Surface e = blinkedBackground(tick, 3, 1, 15);
+        andWith(e, pic(0), 100, 105, 25, 30);
+        lifted(e, PIECE_PEAK, -3, cellY(3) - 3);
+        brackets(e, -3, cellY(3) - 3);
+        lifted(e, PIECE_DIP, cellX(2) - 3, cellY(4) - 3);
+        brackets(e, cellX(2) - 3, cellY(4) - 3);
+        EXPECT_TRUE(sameImage(g.Picture1(1), e)) << "tick " << tick;
+    }
+}
+
+TEST_F(BoardTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCursorIs) {
+    g.BOARD(4, 2) = PIECE_BACK;
+    g.BOARD(5, 2) = PIECE_SLASH;
+    paintBackground();
+    for (int r : {4, 5, 7}) g.LINK(r, 2) = PIECE_PEAK;
+    g.OVER(4, 2) = PIECE_BACK;
+    g.OVER(5, 2) = PIECE_SLASH;
+    g.OVER(7, 2) = PIECE_DIP;
+    g.SWAP_COL = 2, g.SWAP_ROW = 4, g.SWAP_X = 25, g.SWAP_Y = 45;
+    g.CUR_X = 25, g.CUR_Y = 90;  // moved on to rows 7 and 8
+
+    for (int swapping : {1, 0}) {
+        g.SWAPPING = swapping;
+        g.COMPOSE();
+        g.DRAW_OVERLAY();
+        Surface e = g.Picture1(2);
+        if (swapping == 1) {
+            put(e, pic(CELL_EMPTY), 25, 45);
+            put(e, pic(CELL_EMPTY), 25, 60);
+        }
+        for (int r : {4, 5, 7}) {
+            if (swapping == 1 && r != 7) continue;
+            lifted(e, g.OVER(r, 2), 22, cellY(r) - 3);
+            brackets(e, 22, cellY(r) - 3);
+        }
+        EXPECT_TRUE(sameImage(g.Picture1(1), e)) << "SWAPPING " << swapping;
+    }
+}
+
+TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
+    const Code row10[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP, CELL_EMPTY};
+    const int mask[] = {1, 0, 1, 1, 0};
+    for (int c = 1; c <= 5; ++c) {
+        g.BOARD(10, c) = row10[c - 1];
+        g.BLINK_MASK(c) = mask[c - 1];
+    }
+    paintBackground();
+    put(g.Picture1(2), pic(12), 0, 135);  // the layer differs from BOARD in row 10
+    g.SCROLL_Y = 9;                       // which the row blink ignores
+
+    enum Look { Off, On, AsLayer };
+    const struct {
+        int frame;
+        Look look;
+    } cases[] = {{0, Off}, {1, Off}, {2, On},  {3, On},       {4, Off},
+                 {7, On},  {25, Off}, {26, On}, {27, AsLayer}, {28, AsLayer}};
+    for (const auto& k : cases) {
+        g.BLINK_FRAME = k.frame;
+        g.COMPOSE();
+        g.ROW_BLINK();
+        Surface e = g.Picture1(2);
+        for (int c = 1; c <= 5; ++c) {
+            if (k.look == Off && mask[c - 1] == 1) put(e, pic(CELL_EMPTY), cellX(c), 135);
+            if (k.look == On) put(e, pic(row10[c - 1]), cellX(c), 135);
+        }
+        EXPECT_TRUE(sameImage(g.Picture1(1), e)) << "frame " << k.frame;
+    }
+}
+
+TEST_F(BoardTest, CursorTintsItsTwoCellsOliveAndKeepsBlackLines) {
+    g.BOARD(5, 3) = PIECE_BACK;
+    paintBackground();
+    g.CUR_X = 50, g.CUR_Y = 60;
+    g.COMPOSE();
+    g.DRAW_CURSOR();
+    Surface e = g.Picture1(2);
+    andWith(e, pic(0), 50, 60, 25, 30);
+    EXPECT_TRUE(sameImage(g.Picture1(1), e));
+    EXPECT_EQ(g.Picture1(1).pixel(50 + 12, 60 + 7), colour::Black);  // the piece's line
+    EXPECT_EQ(g.Picture1(1).pixel(50 + 2, 60 + 19), colour::Olive);  // (0 + 4) even
+}
+
+TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
+    const struct {
+        const char* what;
+        int boardRows[2];  // rows of BOARD given a piece in column 3, -1 for none
+        int overRow;
+        bool inverted;
+    } cases[] = {
+        {"empty board", {-1, -1}, 0, false},
+        {"piece in row 2", {2, -1}, 0, true},
+        {"piece in row 1", {1, -1}, 0, true},
+        {"pieces in rows 3 and 10", {3, 10}, 0, false},
+        {"piece in the overflow row 0", {0, -1}, 0, false},
+        {"piece floating over row 1", {-1, -1}, 1, false},
+    };
+    for (const auto& k : cases) {
+        g.BOARD.fill(CELL_EMPTY);
+        g.OVER.fill(CELL_NONE);
+        for (int r : k.boardRows)
+            if (r >= 0) g.BOARD(r, 3) = PIECE_SLASH;
+        if (k.overRow != 0) g.OVER(k.overRow, 3) = PIECE_SLASH;
+        paintBackground();
+        g.COMPOSE();
+        Surface e = g.Picture1(1);
+        g.DANGER_TINT();
+        if (k.inverted) invert(e);
+        EXPECT_TRUE(sameImage(g.Picture1(1), e)) << k.what;
+        EXPECT_TRUE(sameImage(g.Picture4, Surface(125, 150, k.inverted ? colour::White : colour::Black))) << k.what;
+    }
+}
+
+TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
+    g.BOARD(2, 3) = PIECE_SLASH;  // danger
+    paintBackground();
+    put(g.Picture1(2), pic(12), 0, cellY(6));
+    g.OVER(4, 2) = PIECE_DIP;
+    g.CUR_X = 100, g.CUR_Y = 105;
+    g.CLEAR_TICK = 5;
+    g.LINKED = 6, g.POINTS = 1200, g.NEW_MAX = 0;
+    g.POINTS_X = 16, g.POINTS_Y = 45, g.COUNT_X = 32, g.COUNT_Y = 61;
+
+    Surface e = blinkedBackground(5, 0, 1, 14);
+    andWith(e, pic(0), 100, 105, 25, 30);
+    lifted(e, PIECE_DIP, 22, 42);
+    brackets(e, 22, 42);
+    number(e, "1200", 16, 45, 16);
+    number(e, "6", 32, 61, 17);
+    invert(e);
+
+    g.BASE_LAYERS();
+    g.TOP_LAYERS(1);
+    EXPECT_TRUE(sameImage(g.Picture1(1), e));
+    EXPECT_TRUE(sameImage(g.Picture1(0), e));
+    ASSERT_FALSE(platform.refreshed.empty());
+    EXPECT_EQ(platform.refreshed.back(), &g.Picture1(0));
+    EXPECT_EQ(g.HOLD_LABELS, 1);
+    EXPECT_EQ(g.POINTS_Y, 45) << "a held frame does not move the labels";
+
+    g.BASE_LAYERS();
+    g.TOP_LAYERS(0);
+    EXPECT_EQ(g.POINTS_Y, 44);
+    EXPECT_EQ(g.COUNT_Y, 60);
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,122 @@
+// The score and pieces panels: the digits flush right over the window's
+// image, this game in blue, the records in red, the pieces panel's
+// alternation, and the records taken over by a higher score.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/board_oracle.h"
+#include "render/layout.h"
+
+namespace vh::test {
+namespace {
+
+class PanelTest : public BoardTest {
+protected:
+    PanelTest() {
+        // A window image in which every pixel differs, so the panels show
+        // whether they took their background from their own place.
+        for (int y = 0; y < g.Form1Image.height(); ++y)
+            for (int x = 0; x < g.Form1Image.width(); ++x)
+                g.Form1Image.setPixel(x, y, static_cast<Colour>(0x400000 + 0x000100 * x + y));
+        g.RECORD(1).store("99999999");
+        g.RECORD(2).store("0");
+        g.RECORD(3).store("0");
+    }
+
+    // A panel reading text (all its places), digits from strip k.
+    Surface panel(const std::string& text, int k) const {
+        const bool score = text.size() == 7;
+        const int px = score ? layout::SCORE_PANEL_X : layout::PIECES_PANEL_X;
+        const int py = score ? layout::SCORE_PANEL_Y : layout::PIECES_PANEL_Y;
+        Surface e = score ? Surface(77, 16) : Surface(44, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < e.width(); ++x) e.setPixel(x, y, g.Form1Image.pixel(px + x, py + y));
+        number(e, text, 0, 0, k);
+        return e;
+    }
+
+    ::testing::AssertionResult reads(const std::string& score, const std::string& pieces, int k) const {
+        auto r = sameImage(g.Picture2(19), panel(score, k));
+        if (!r) return r << " in the score panel, expected " << score;
+        r = sameImage(g.Picture2(20), panel(pieces, k));
+        if (!r) return r << " in the pieces panel, expected " << pieces;
+        return r;
+    }
+};
+
+TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel) {
+    const struct {
+        const char* what;
+        int showRecords, playing;
+        int total, panels, gameMax;     // the running game
+        int dispScore, dispPanels, dispMax;  // what the last DRAW_PANEL took
+        const char* records[3];
+        const char* score;
+        std::vector<const char*> pieces;  // after DRAW_PANEL, then on each tick of Timer1
+        int strip;
+    } cases[] = {
+        {"start of a game", 0, 0, 0, 0, 0, 0, 0, 0, {"99999999", "0", "0"}, "0000000", {"0000", "0000", "0000"}, 17},
+        {"first link of 6", 0, 1, 1200, 6, 6, 0, 0, 0, {"99999999", "0", "0"}, "0001200", {"0006", "0006", "0006"}, 17},
+        {"score at the cap", 0, 1, 9999900, 1234, 12, 0, 0, 0, {"99999999", "0", "0"}, "9999900",
+         {"1234", "0012", "1234", "0012"}, 17},
+        {"more pieces than places", 0, 1, 1200, 12345, 7, 0, 0, 0, {"99999999", "0", "0"}, "0001200",
+         {"2345", "0007", "2345"}, 17},
+        {"after a game", 0, 0, 0, 0, 0, 700, 20, 9, {"99999999", "0", "0"}, "0000700", {"0020", "0009", "0020"}, 17},
+        {"records mode", 1, 1, 1200, 6, 6, 0, 0, 0, {"4500", "30", "12"}, "0004500", {"0030", "0012", "0030"}, 16},
+        {"records mode, not a number", 1, 0, 0, 0, 0, 0, 0, 0, {"x", "30", "12"}, "0000000", {"0030", "0012"}, 16},
+    };
+    for (const auto& k : cases) {
+        g.SHOW_RECORDS = k.showRecords, g.PLAYING = k.playing;
+        g.TOTAL_SCORE = k.total, g.PANELS = k.panels, g.GAME_MAX = k.gameMax;
+        g.DISP_SCORE = k.dispScore, g.DISP_PANELS = k.dispPanels, g.DISP_MAX = k.dispMax;
+        for (int i = 1; i <= 3; ++i) g.RECORD(i).store(k.records[i - 1]);
+        g.PANEL_PHASE = 1;
+        platform.timer1 = false;
+        platform.refreshed.clear();
+
+        g.DRAW_PANEL();
+        EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
+        EXPECT_TRUE(platform.timer1) << k.what;
+        EXPECT_EQ(g.PANEL_PHASE, 0) << k.what;
+        EXPECT_EQ(platform.refreshed, (std::vector<const Surface*>{&g.Picture2(19), &g.Picture2(20)})) << k.what;
+        for (std::size_t t = 1; t < k.pieces.size(); ++t) {
+            g.TIMER1_TIMER();
+            EXPECT_TRUE(reads(k.score, k.pieces[t], k.strip)) << k.what << ", tick " << t;
+            EXPECT_EQ(platform.refreshed.back(), &g.Picture2(20));
+        }
+    }
+}
+
+TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
+    g.RECORD(1).store("5000");
+    g.RECORD(2).store("40");
+    g.RECORD(3).store("9");
+    g.PLAYING = 1;
+    g.TOTAL_SCORE = 5000, g.PANELS = 35, g.GAME_MAX = 7;
+    g.DRAW_PANEL();
+    EXPECT_EQ(g.RECORD(2).text(), "40        ") << "an equal score leaves the records";
+
+    g.SHOW_RECORDS = 1;  // the panels were in records mode ...
+    g.DRAW_PANEL();
+    EXPECT_EQ(g.RECORD(2).text(), "40        ");
+    g.SHOW_RECORDS = 0;  // ... before the clear returned them
+    g.TOTAL_SCORE = 5500, g.PANELS = 41, g.GAME_MAX = 11;
+    g.DRAW_PANEL();
+    EXPECT_EQ(g.RECORD(1).text(), "5500      ");
+    EXPECT_EQ(g.RECORD(2).text(), "41        ");
+    EXPECT_EQ(g.RECORD(3).text(), "11        ");
+    EXPECT_TRUE(reads("0005500", "0041", 17));
+
+    g.PLAYING = 0;  // between games nothing is taken over
+    g.TOTAL_SCORE = 0;
+    g.DISP_SCORE = 9000;
+    g.DRAW_PANEL();
+    EXPECT_EQ(g.RECORD(1).text(), "5500      ");
+    EXPECT_TRUE(reads("0009000", "0041", 17));
+}
+
+}  // namespace
+}  // namespace vh::test

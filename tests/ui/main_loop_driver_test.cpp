@@ -1,0 +1,118 @@
+// The main loop on Qt's event loop: passes run when a slot falls due, and
+// never while a menu is open, a modal dialog is shown or the window has
+// unloaded.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/form1.h"
+#include "ui/main_loop_driver.h"
+
+namespace vh {
+namespace {
+
+class LoopDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        game().INI_PATH = dir_.filePath("Vornhaze.ini").toStdString();
+        game().TM_INT(T_SCROLL) = 10;
+        game().slotHook = [this](int s) {
+            if (s != T_SCROLL) return;
+            ++firings_;
+            ticks_.push_back(game().platform.GetTickCount());
+        };
+        game().ENTER_MAIN();
+        game().ARM(T_SCROLL);
+        driver().reschedule();
+    }
+
+    Module1& game() { return window_.module(); }
+    MainLoopDriver& driver() { return window_.loopDriver(); }
+
+    // Lets Qt's event loop turn for a while, passes included.
+    static void turn(int ms) { QTest::qWait(ms); }
+
+    QTemporaryDir dir_;
+    Form1 window_;
+    int firings_ = 0;
+    std::vector<std::uint32_t> ticks_;  // when each firing ran
+};
+
+TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 3; }, 2000));
+    game().DISARM(T_SCROLL);
+    driver().reschedule();
+    EXPECT_FALSE(driver().scheduled());
+    const int before = firings_;
+    turn(60);
+    EXPECT_EQ(firings_, before);
+}
+
+TEST_F(LoopDriver, AnOpenMenuHoldsTheGameStillAndADueSlotFiresOnceAfter) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
+    for (QMenu* menu : {window_.topMenu(Menu::GAME), window_.topMenu(Menu::OPTION)}) {
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(menu->isVisible());
+        const int frozen = firings_;
+        turn(80);  // eight intervals
+        EXPECT_EQ(firings_, frozen) << "no pass while the menu is open";
+        EXPECT_FALSE(driver().scheduled());
+        menu->hide();
+        // The slot is overdue: it fires on the first pass, once, and then
+        // counts its interval from that firing; the missed ones are not made up.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= frozen + 3; }, 1000));
+        for (int i = frozen + 1; i < frozen + 3; ++i) EXPECT_GE(ticks_[i] - ticks_[i - 1], 10u) << "firing " << i;
+    }
+}
+
+TEST_F(LoopDriver, AModalDialogHoldsTheGameStill) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
+    QDialog dialog(&window_);
+    int duringDialog = -1, whenShown = -1;
+    QTimer::singleShot(20, &dialog, [&] { whenShown = firings_; });
+    QTimer::singleShot(120, &dialog, [&] {
+        duringDialog = firings_;
+        dialog.accept();
+    });
+    {
+        MainLoopDriver::Suspension still(driver());
+        dialog.exec();  // a nested event loop
+    }
+    ASSERT_GE(whenShown, 0);
+    EXPECT_EQ(duringDialog, whenShown);
+    const int after = firings_;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ > after; }, 1000)) << "the passes resume when the dialog closes";
+}
+
+TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
+    window_.close();
+    EXPECT_EQ(game().QUIT_LOOP, 1);
+    EXPECT_FALSE(driver().scheduled());
+    const int before = firings_;
+    turn(60);
+    EXPECT_EQ(firings_, before);
+}
+
+TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
+    QAction* se = window_.action(Menu::SE);
+    se->setChecked(true);
+    se->trigger();
+    EXPECT_FALSE(se->isChecked());
+    EXPECT_EQ(game().SE_FLAG.text(), "0 ");
+    se->trigger();
+    EXPECT_TRUE(se->isChecked());
+    EXPECT_EQ(game().SE_FLAG.text(), "1 ");
+}
+
+}  // namespace
+}  // namespace vh

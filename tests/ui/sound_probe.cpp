@@ -1,0 +1,39 @@
+// Plays sounds through the program's own platform, in a process of its own,
+// so that the audio server it talks to is the one its environment names.
+//
+//   sound_probe STEP...   with STEP one of
+//     play:FLAGS:FILE   sndPlaySoundA(FILE, FLAGS); prints "call MS" with the
+//                       milliseconds the call took
+//     wait:MS           lets the event loop run (the sound plays on)
+
+#include <cstdio>
+#include <string>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "ui/qt_platform.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    vh::QtPlatform platform;
+    for (int i = 1; i < argc; ++i) {
+        const std::string step = argv[i];
+        if (step.rfind("play:", 0) == 0) {
+            const auto colon = step.find(':', 5);
+            if (colon == std::string::npos) return 2;
+            const unsigned flags = static_cast<unsigned>(std::stoul(step.substr(5, colon - 5), nullptr, 0));
+            QElapsedTimer t;
+            t.start();
+            platform.sndPlaySoundA(step.substr(colon + 1), flags);
+            std::printf("call %lld\n", static_cast<long long>(t.elapsed()));
+            std::fflush(stdout);
+        } else if (step.rfind("wait:", 0) == 0) {
+            QTest::qWait(std::stoi(step.substr(5)));
+        } else {
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "ui/main_loop_driver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/module1.h"
+
+namespace vh {
+
+MainLoopDriver::MainLoopDriver(Module1& game, QObject* parent) : QObject(parent), game_(game) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &MainLoopDriver::runPass);
+}
+
+void MainLoopDriver::reschedule() {
+    const long long wait = suspended() ? -1 : game_.MS_UNTIL_DUE();
+    if (wait < 0) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::min<long long>(wait, std::numeric_limits<int>::max())));
+}
+
+void MainLoopDriver::suspend() {
+    ++suspensions_;
+    timer_.stop();
+}
+
+void MainLoopDriver::resume() {
+    if (suspensions_ > 0 && --suspensions_ == 0) reschedule();
+}
+
+void MainLoopDriver::runPass() {
+    if (suspended()) return;
+    game_.MAIN_PASS();
+    reschedule();
+}
+
+}  // namespace vh
