@@ -53,7 +53,7 @@ void Module1::SLOT_ACTION(int s) {
         case T_CLEAR: break;
         case T_POINTS: break;
         case T_CARRY: break;
-        case T_CURTAIN: break;
+        case T_CURTAIN: CURTAIN(); break;
         default: break;
     }
 }

@@ -57,6 +57,30 @@ private:
     bool inMain_ = false;  // MAIN runs
 
 public:
+    // --- Game life (core/game_life.cpp) ---------------------------------------
+    // START_GAME resets the game, draws the fresh board off screen, arms the
+    // opening curtain and enters MAIN; it returns at once and the game runs
+    // on the passes of the main loop. A start during a closing curtain simply
+    // restarts. END_GAME settles the records and arms the closing curtain.
+    // PAUSE_SWITCH follows PAUSED after the caller has flipped it.
+    void START_GAME();
+    void END_GAME();
+    void PAUSE_SWITCH();
+    // The action of T_CURTAIN: one strip of the opening or closing curtain.
+    void CURTAIN();
+    // Picture2(p) through mask Picture2(m) into the strip's zone at x, w wide.
+    void STRIP_DRAW(int p, int m, int x, int w);
+
+    // --- Controls and menus (ui/controls.cpp) ---------------------------------
+    // Mouse on the control strip Picture2(21) and the records button
+    // Picture2(36), and the menu Click handlers that need no window.
+    void STRIP_MOUSE_DOWN(int x);
+    void RECORDS_MOUSE_DOWN();
+    void RECORDS_MOUSE_UP();
+    void MENU_CLICK(Menu item);  // every item but VERSION's dialog, which the window opens
+    // The tooltip of control Picture2(index) with the pointer at x.
+    const char* TOOLTIP(int index, int x) const;
+
     // --- Board frames, swap frames (render/) ---------------------------------
     // Each frame is composed on the back screen Picture1(1) and then copied
     // to the screen Picture1(0). Frame steps (render/frame.cpp):

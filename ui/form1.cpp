@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "render/layout.h"
+#include "ui/form2.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/settings_file.h"
@@ -50,7 +51,7 @@ void Form1::buildMenus() {
     add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
     add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
     gameMenu_->addSeparator();
-    QAction* quit = add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
+    add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
     optionMenu_->addSeparator();
@@ -60,22 +61,34 @@ void Form1::buildMenus() {
     platform_.addMenu(Menu::GAME, gameMenu_->menuAction());
     platform_.addMenu(Menu::OPTION, optionMenu_->menuAction());
 
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    // An open menu holds the game still.
-    for (QMenu* menu : {gameMenu_, optionMenu_}) {
+    // An open menu holds the game still, and opening it silences the sound.
+    for (auto [menu, item] : {std::pair{gameMenu_, Menu::GAME}, {optionMenu_, Menu::OPTION}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
+        connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.MENU_CLICK(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
+    for (Menu item : {Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::SE}) {
+        QAction* a = actions_[item];
+        connect(a, &QAction::triggered, this, [this, a, item] {
+            // A checkable action has flipped its own mark before it reports
+            // the click; put it back, for the game's handler decides it.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            handle([this, item] { game_.MENU_CLICK(item); });
+        });
+    }
+    connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+}
 
-    // The action has flipped its own check mark before it reports the click;
-    // put it back, for the Click handler inverts it.
-    QAction* se = actions_[Menu::SE];
-    connect(se, &QAction::triggered, this, [this, se] {
-        se->setChecked(!se->isChecked());
-        game_.SE_CLICK();
-        driver_->reschedule();
-    });
+void Form1::handle(const std::function<void()>& handler) {
+    handler();
+    driver_->reschedule();
+}
+
+void Form1::showAbout() {
+    game_.MENU_CLICK(Menu::VERSION);
+    MainLoopDriver::Suspension still(*driver_);
+    Form2 about(game_, this);
+    about.exec();
 }
 
 void Form1::buildControls() {
@@ -90,10 +103,23 @@ void Form1::buildControls() {
     setCentralWidget(client);
     SurfaceView* frame = show(game_.Picture3, client, L::FRAME_X, L::FRAME_Y);
     show(game_.Picture1(0), frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
-    show(game_.Picture2(19), client, L::SCORE_PANEL_X, L::SCORE_PANEL_Y);
-    show(game_.Picture2(20), client, L::PIECES_PANEL_X, L::PIECES_PANEL_Y);
-    show(game_.Picture2(21), client, L::STRIP_X, L::STRIP_Y);
-    show(game_.Picture2(36), client, L::RECORDS_X, L::RECORDS_Y);
+    const std::pair<int, QPoint> controls[] = {{19, {L::SCORE_PANEL_X, L::SCORE_PANEL_Y}},
+                                               {20, {L::PIECES_PANEL_X, L::PIECES_PANEL_Y}},
+                                               {21, {L::STRIP_X, L::STRIP_Y}},
+                                               {36, {L::RECORDS_X, L::RECORDS_Y}}};
+    for (auto [index, place] : controls) {
+        SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
+        // The tip follows the zone and the state on every move.
+        connect(v, &SurfaceView::mouseMoved, this,
+                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(game_.TOOLTIP(index, x))); });
+    }
+    connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
+            [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
+    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseDown, this,
+            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_DOWN(); }); });
+    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
+            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
+    connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
 }
 
 bool Form1::Form_Load() {

@@ -2,6 +2,7 @@
 // The main window: the board in its frame, the two panels, the control strip
 // and the records button, and the menu bar.
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -46,6 +47,9 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    // Runs a handler of the game, then sets the main loop's timer again.
+    void handle(const std::function<void()>& handler);
+    void showAbout();
     void Form_Unload();
     void drawFrame();
     void drawIdleLook();

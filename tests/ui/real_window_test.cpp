@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 #include "render/layout.h"
 #include "ui/picture_loader.h"
 
@@ -65,12 +67,8 @@ protected:
         const QStringList w = windows();
         return w.isEmpty() ? QString() : w.first();
     }
-    // The client area in a screenshot of the whole screen.
-    QImage shootClient(const QString& window) {
-        QThread::msleep(300);  // let the first paint reach the server
-        const QString shot = path("shot.png");
-        run("import", {"-window", "root", shot});
-        const QImage screen(shot);
+    // Where the client area begins on the screen.
+    QPoint clientOrigin(const QString& window) const {
         int x = 0, y = 0, h = 0;
         for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
             const auto kv = line.split('=');
@@ -79,8 +77,28 @@ protected:
             if (kv[0] == "Y") y = kv[1].toInt();
             if (kv[0] == "HEIGHT") h = kv[1].toInt();
         }
-        // The menu bar sits above the client area.
-        return screen.copy(x, y + h - L::CLIENT_H, L::CLIENT_W, L::CLIENT_H);
+        return {x, y + h - L::CLIENT_H};  // the menu bar sits above the client area
+    }
+    // The client area in a screenshot of the whole screen.
+    QImage shootClient(const QString& window) {
+        QThread::msleep(300);  // let the last paint reach the server
+        const QString shot = path("shot.png");
+        run("import", {"-window", "root", shot});
+        const QPoint o = clientOrigin(window);
+        return QImage(shot).copy(o.x(), o.y(), L::CLIENT_W, L::CLIENT_H);
+    }
+    void clickStrip(const QString& window, int x) {
+        const QPoint o = clientOrigin(window);
+        run("xdotool", {"mousemove", QString::number(o.x() + L::STRIP_X + x), QString::number(o.y() + L::STRIP_Y + 9),
+                        "click", "1"});
+    }
+    // How many pixels of the board differ from what expected(x, y) says.
+    static int boardMismatches(const QImage& client, const std::function<Colour(int, int)>& expected) {
+        int wrong = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 125; ++x)
+                wrong += (client.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected(x, y);
+        return wrong;
     }
 
     QTemporaryDir dir_;
@@ -134,6 +152,41 @@ TEST_F(RealWindow, ShowsTheIdleLookRefusesASecondStartAndSavesOnClose) {
     QFile ini(path("game/Vornhaze.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+}
+
+TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    const Surface& empty = pictures_(1);
+    const Surface& cursor = pictures_(0);
+
+    clickStrip(window, 50);  // start
+    QThread::msleep(1500);   // the opening curtain takes ten strips of 100 ms
+    EXPECT_EQ(boardMismatches(shootClient(window),
+                              [&](int x, int y) {
+                                  const Colour cell = empty.pixel(x % 25, y % 15);
+                                  // The cursor covers rows 5 and 6 of column 3.
+                                  if (x >= 50 && x < 75 && y >= 60 && y < 90) return cell & cursor.pixel(x - 50, y - 60);
+                                  return cell;
+                              }),
+              0)
+        << "the empty board with the cursor after the curtain";
+
+    clickStrip(window, 110);  // pause
+    EXPECT_EQ(boardMismatches(shootClient(window),
+                              [&](int x, int y) {
+                                  const bool label = x >= 38 && x < 88 && y >= 68 && y < 83 &&
+                                                     pictures_(40).pixel(x - 38, y - 68) == colour::Black;
+                                  return label ? pictures_(39).pixel(x - 38, y - 68) : empty.pixel(x % 25, y % 15);
+                              }),
+              0)
+        << "empty cells and the pause label";
+
+    clickStrip(window, 5);  // stop
+    QThread::msleep(1600);  // the closing curtain takes eleven steps of 100 ms
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
+        << "plates over the board after a stop";
 }
 
 TEST(NoDisplay, SaysSoInOneLineAndFails) {

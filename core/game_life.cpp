@@ -1,0 +1,264 @@
+// The life of one game: the start with its opening curtain, the pause, the
+// end with its records and its closing curtain.
+
+#include <string>
+
+#include "core/module1.h"
+#include "render/surface.h"
+
+namespace vh {
+
+namespace {
+
+// The control strip's zones.
+constexpr int STRIP = 21;
+constexpr int STRIP_H = 19;
+constexpr int LEFT_X = 0, LEFT_W = 25;
+constexpr int MIDDLE_X = 25, MIDDLE_W = 75;
+constexpr int RIGHT_X = 100, RIGHT_W = 25;
+
+// Button pictures and their masks.
+constexpr int START_UP = 22, START_DOWN = 23, START_MASK = 24;
+constexpr int STOP_UP = 25, STOP_DOWN = 26;
+constexpr int PAUSE_READY = 27, PAUSE_LIT = 28, PAUSE_OFF = 41;
+constexpr int BUTTON_MASK = 29;
+
+// Curtain strips.
+constexpr int PLATE_STRIP = 13;
+constexpr int GAP_STRIP = 37;
+constexpr int CURTAIN_STRIP = 38;
+constexpr int GAME_OVER_STRIP = 42;
+constexpr int CAPPED_STRIP = 43;
+constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
+
+// The pause label, centred on the board: 37.5 and 67.5 rounded to the even neighbour.
+constexpr int PAUSE_LABEL = 39, PAUSE_LABEL_MASK = 40;
+constexpr int PAUSE_LABEL_X = 38, PAUSE_LABEL_Y = 68;
+constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
+
+constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop); }
+
+// A record taken as a number; text that is not one reads as 0.
+long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
+
+}  // namespace
+
+void Module1::STRIP_DRAW(int p, int m, int x, int w) {
+    MaskedDraw(Picture2(STRIP), x, 0, w, STRIP_H, Picture2(p), Picture2(m));
+    platform.Refresh(Picture2(STRIP));
+}
+
+void Module1::START_GAME() {
+    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+
+    CUR_X = 50;
+    CUR_Y = 60;
+    CUR_COL = 3;
+    CUR_ROW = 5;
+
+    STRIP_DRAW(START_DOWN, START_MASK, MIDDLE_X, MIDDLE_W);
+    // A start that cuts short the closing curtain of a stop skips the step
+    // that releases the stop button; release it here, or it would stay held
+    // down through the whole new game.
+    if (CURTAIN_CLOSE == 1 && CURTAIN_Y != 0 && END_MODE == ropCode(Rop::SRCCOPY))
+        STRIP_DRAW(STOP_UP, BUTTON_MASK, LEFT_X, LEFT_W);
+
+    // The fresh board is drawn off screen only; the old image stays on the
+    // screen until the curtain passes over it.
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c)
+            BitBlt(Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, Picture2(CELL_EMPTY), 0, 0,
+                   Rop::SRCCOPY);
+    BitBlt(Picture1(1), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
+    DRAW_CURSOR();
+    platform.Refresh(Picture1(0));
+
+    platform.setMenuEnabled(Menu::START, false);
+
+    for (int r = 0; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c) BOARD(r, c) = CELL_EMPTY;
+    OVER.fill(CELL_NONE);
+    EMPTY_RUN.fill(0);
+
+    // TOTAL_SCORE, PANELS, POINTS, LINKED and GAME_MAX are zero already, from
+    // the Load handler or the last END_GAME. RISE_COUNT carries over from the
+    // last game on purpose: a game that ended just before a rise makes the
+    // next game's first rise come early.
+    RISE_DELAY = 40;
+    CLEAR_TICKS = 150;
+    CLEARS = 0;
+    SCORE_CAPPED = 0;
+    DISP_PANELS = 0;
+    DISP_MAX = 0;
+    DISP_SCORE = 0;
+    RISING = 0;
+    SCROLL_Y = 0;
+    BUILD_LEFT = 0;
+    SCROLLING = 0;
+    SWAPPING = 0;
+    SWAP_FRAME_NO = 0;
+    CLEAR_TICK = 0;
+    LINK_PENDING = 0;
+    CARRYING = 0;
+    END_MODE = 0;
+    JINGLE_ON = 0;
+    SHOW_RECORDS = 0;
+
+    DRAW_PANEL();
+
+    CURTAIN_CLOSE = 0;
+    CURTAIN_Y = 15;
+
+    const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
+    for (int s = 1; s <= SLOTS; ++s) TM_INT(s) = intervals[s - 1];
+
+    // Switched on alone: TM_LAST is old, so the first strip comes on the
+    // first pass. During a closing curtain this turns it into an opening one.
+    TM_ON(T_CURTAIN) = kTrue16;
+
+    // The game runs on the passes of the main loop from here on.
+    ENTER_MAIN();
+}
+
+void Module1::CURTAIN() {
+    if (CURTAIN_CLOSE == 0) {
+        // Opening: the fresh board is revealed top to bottom, one row a step.
+        BitBlt(Picture1(0), 0, CURTAIN_Y - CELL_H, BOARD_W, CELL_H, Picture1(1), 0, CURTAIN_Y - CELL_H, Rop::SRCCOPY);
+        platform.Refresh(Picture1(0));
+        if (CURTAIN_Y == BOARD_H) {
+            CURTAIN_Y = 0;
+            HAND_OVER(T_CURTAIN, T_RISE);
+            platform.setMenuEnabled(Menu::PAUSEG, true);
+            platform.setMenuEnabled(Menu::STOPG, true);
+            ENDING = 0;
+            PLAYING = 1;
+            STRIP_DRAW(PAUSE_READY, BUTTON_MASK, RIGHT_X, RIGHT_W);
+        } else {
+            CURTAIN_Y += CELL_H;
+        }
+        return;
+    }
+
+    // Closing: bottom to top, eleven steps; the first strip lies below the
+    // board and shows nothing.
+    PLAY_SE(APP_DIR + se::GAMEOVER, se::ASYNC);
+    const bool lost = END_MODE == ropCode(Rop::SRCINVERT);
+    if (lost) {
+        // Plates laid over the inverted board, the bottom row with gaps.
+        if (CURTAIN_Y == BOTTOM_Y)
+            BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(GAP_STRIP), 0, 0, Rop::SRCCOPY);
+        else
+            BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(CURTAIN_STRIP), 0, 0, Rop::SRCINVERT);
+    } else {
+        BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(PLATE_STRIP), 0, 0,
+               static_cast<Rop>(static_cast<std::uint32_t>(END_MODE)));
+    }
+    platform.Refresh(Picture1(0));
+    if (CURTAIN_Y != 0) {
+        CURTAIN_Y -= CELL_H;
+        return;
+    }
+
+    if (lost) {
+        BitBlt(Picture1(0), 0, BOTTOM_Y, BOARD_W, CELL_H, Picture2(SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP),
+               0, 0, Rop::SRCCOPY);
+        platform.Refresh(Picture1(0));
+    } else {
+        PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+        STRIP_DRAW(STOP_UP, BUTTON_MASK, LEFT_X, LEFT_W);
+    }
+    DISARM(T_CURTAIN);
+    LEAVE_MAIN();
+}
+
+void Module1::END_GAME() {
+    // The capping clear has just drawn the panels itself.
+    if (SCORE_CAPPED == 0) {
+        SHOW_RECORDS = 0;
+        DRAW_PANEL();  // PLAYING is still 1: the last take-over of the game's values
+    }
+
+    // An equal score with more pieces cleared takes the records too.
+    if (TOTAL_SCORE >= recordNumber(RECORD(1)) && recordNumber(RECORD(2)) < PANELS) {
+        RECORD(1).store(std::to_string(TOTAL_SCORE));
+        RECORD(2).store(std::to_string(PANELS));
+        RECORD(3).store(std::to_string(GAME_MAX));
+    }
+
+    TOTAL_SCORE = 0;
+    PANELS = 0;
+    POINTS = 0;
+    LINKED = 0;
+    GAME_MAX = 0;
+
+    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+
+    STRIP_DRAW(START_UP, START_MASK, MIDDLE_X, MIDDLE_W);
+    STRIP_DRAW(PAUSE_OFF, BUTTON_MASK, RIGHT_X, RIGHT_W);
+    if (END_MODE == 1) STRIP_DRAW(STOP_DOWN, BUTTON_MASK, LEFT_X, LEFT_W);
+
+    if (END_MODE == 0) {
+        // A lost game shows its board inverted, without cursor or overlay.
+        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
+        Picture4.fill(colour::White);
+        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCINVERT);
+        platform.Refresh(Picture1(0));
+    } else if (PAUSED == 1) {
+        // Stopped while paused: the board as it was when the pause began.
+        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
+        platform.Refresh(Picture1(0));
+    }
+
+    platform.setMenuEnabled(Menu::START, true);
+    platform.setMenuEnabled(Menu::PAUSEG, false);
+    platform.setMenuChecked(Menu::PAUSEG, false);
+    platform.setMenuEnabled(Menu::STOPG, false);
+
+    for (int s = 1; s < T_CURTAIN; ++s) DISARM(s);  // all but the curtain
+
+    LINK_PENDING = 0;
+    PLAYING = 0;
+    PAUSED = 0;
+    FLOAT_PHASE = 0;
+    FLOAT_COUNT = 0;
+
+    END_MODE = END_MODE == 0 ? ropCode(Rop::SRCINVERT) : ropCode(Rop::SRCCOPY);
+
+    CURTAIN_CLOSE = 1;
+    CURTAIN_Y = BOARD_H;
+    TM_ON(T_CURTAIN) = kTrue16;  // TM_LAST is old: the first step comes on the next examination
+}
+
+void Module1::PAUSE_SWITCH() {
+    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    if (PAUSED == 1) {
+        for (int s = 1; s <= SLOTS; ++s) {
+            SAVED_ON(s) = TM_ON(s);
+            DISARM(s);
+        }
+        // The board is hidden under empty cells and the label while paused.
+        BitBlt(Picture4, 0, 0, BOARD_W, BOARD_H, Picture1(0), 0, 0, Rop::SRCCOPY);
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c)
+                BitBlt(Picture1(0), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, Picture2(CELL_EMPTY), 0, 0,
+                       Rop::SRCCOPY);
+        MaskedDraw(Picture1(0), PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, Picture2(PAUSE_LABEL),
+                   Picture2(PAUSE_LABEL_MASK));
+        platform.Refresh(Picture1(0));
+        STRIP_DRAW(PAUSE_LIT, BUTTON_MASK, RIGHT_X, RIGHT_W);
+        platform.setMenuChecked(Menu::PAUSEG, true);
+        return;
+    }
+
+    // The pause click cut the link's jingle; it starts again from the top.
+    if (LINK_PENDING == 1) PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+    BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
+    platform.Refresh(Picture1(0));
+    STRIP_DRAW(PAUSE_READY, BUTTON_MASK, RIGHT_X, RIGHT_W);
+    platform.setMenuChecked(Menu::PAUSEG, false);
+    // TM_LAST is left alone: a slot whose time passed during the pause fires
+    // on the first pass after it.
+    for (int s = 1; s <= SLOTS; ++s) TM_ON(s) = SAVED_ON(s);
+}
+
+}  // namespace vh

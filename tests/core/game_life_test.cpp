@@ -1,0 +1,426 @@
+// A game's life on the real pictures and a virtual clock: the states, the
+// strip's buttons, the menus, the armed slots and the sounds at each moment
+// of a game, what the curtains and the pause show, and the records at the end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/board_oracle.h"
+
+namespace vh::test {
+namespace {
+
+using Sound = FakePlatform::Sound;
+
+const Sound kClick{"/game/WAVE/CLICK.WAV", SND_ASYNC};
+const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SND_ASYNC};
+const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SND_ASYNC};
+
+std::vector<Sound> times(int n, const Sound& s) { return std::vector<Sound>(static_cast<std::size_t>(n), s); }
+
+// The strip's zones: x, width, mask.
+struct Zone {
+    int x, w, mask;
+};
+constexpr Zone kZones[3] = {{0, 25, 29}, {25, 75, 24}, {100, 25, 29}};
+constexpr const char* kZoneNames[3] = {"left", "middle", "right"};
+
+class GameLife : public BoardTest {
+protected:
+    GameLife() {
+        // As the Load handler leaves the window.
+        g.APP_DIR = "/game/";
+        platform.checked[Menu::SE] = true;
+        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
+        masked(g.Picture2(21), 25, 29, 0, 0);
+        masked(g.Picture2(21), 22, 24, 25, 0);
+        masked(g.Picture2(21), 41, 29, 100, 0);
+        for (int y = 0; y < 150; y += 15) put(g.Picture1(0), pic(13), 0, y);
+        platform.now = 50000;
+    }
+
+    // Picture p opaque where mask m is black, its top-left at (x, y).
+    void masked(Surface& e, int p, int m, int x, int y) const {
+        for (int j = 0; j < pic(m).height(); ++j)
+            for (int i = 0; i < pic(m).width(); ++i)
+                if (pic(m).pixel(i, j) == colour::Black && e.contains(x + i, y + j))
+                    e.setPixel(x + i, y + j, pic(p).pixel(i, j));
+    }
+    static void xorWith(Surface& e, const Surface& p, int x, int y) {
+        for (int j = 0; j < p.height(); ++j)
+            for (int i = 0; i < p.width(); ++i)
+                if (e.contains(x + i, y + j)) e.setPixel(x + i, y + j, e.pixel(x + i, y + j) ^ p.pixel(i, j));
+    }
+    // Rows y0 to y1 - 1 of src over e.
+    static void rows(Surface& e, const Surface& src, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < e.width(); ++x) e.setPixel(x, y, src.pixel(x, y));
+    }
+
+    // The fresh board of a new game: empty cells with the cursor on (3, 5)
+    // and (3, 6).
+    Surface freshBoard() const {
+        Surface e(125, 150);
+        for (int y = 0; y < 150; y += 15)
+            for (int x = 0; x < 125; x += 25) put(e, pic(CELL_EMPTY), x, y);
+        andWith(e, pic(0), 50, 60, 25, 30);
+        return e;
+    }
+
+    // n curtain steps, each on the first pass at its time; nothing moves in
+    // the 99 ms that follow a step.
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            g.MAIN_PASS();
+            const int y = g.CURTAIN_Y;
+            const std::size_t heard = platform.sounds.size();
+            platform.now += 99;
+            g.MAIN_PASS();
+            EXPECT_EQ(g.CURTAIN_Y, y) << "a curtain step within 100 ms of the last";
+            EXPECT_EQ(platform.sounds.size(), heard);
+            platform.now += 1;
+        }
+    }
+
+    void play() {
+        g.START_GAME();
+        steps(10);
+        ASSERT_EQ(g.PLAYING, 1);
+    }
+    void pause(int on) {
+        g.PAUSED = on;
+        g.PAUSE_SWITCH();
+    }
+    void end(int mode) {
+        g.ENDING = 1;
+        g.END_MODE = mode;
+        g.END_GAME();
+    }
+
+    // Each zone of the strip shows picture p drawn through its mask over
+    // what the zone showed before, or is unchanged where p is 0.
+    ::testing::AssertionResult stripShows(const Surface& before, const std::array<int, 3>& expected) const {
+        const Surface& now = g.Picture2(21);
+        for (int z = 0; z < 3; ++z) {
+            const Zone& k = kZones[z];
+            for (int y = 0; y < 19; ++y)
+                for (int i = 0; i < k.w; ++i) {
+                    Colour want = before.pixel(k.x + i, y);
+                    if (expected[z] != 0 && pic(k.mask).pixel(i, y) == colour::Black)
+                        want = pic(expected[z]).pixel(i, y);
+                    if (now.pixel(k.x + i, y) != want)
+                        return ::testing::AssertionFailure()
+                               << kZoneNames[z] << " zone: pixel (" << i << ", " << y << ") is " << std::hex
+                               << now.pixel(k.x + i, y) << ", expected " << want << std::dec << " for picture "
+                               << expected[z];
+                }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<int> armed() const {
+        std::vector<int> v;
+        for (int s = 1; s <= SLOTS; ++s)
+            if (g.TM_ON(s) == kTrue16) v.push_back(s);
+        return v;
+    }
+};
+
+TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
+    struct Moment {
+        const char* name;
+        std::function<void()> act;
+        int playing, ending, paused, curtainClose, curtainY;
+        std::array<int, 3> strip;  // left, middle, right; 0 unchanged
+        bool start, pauseg, pausegChecked, stopg;
+        std::vector<int> armed;
+        std::vector<Sound> sounds;
+        bool inMain;
+    };
+    const std::vector<Moment> moments = {
+        // name, act,
+        //   PLAYING ENDING PAUSED CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
+        {"START_GAME", [&] { g.START_GAME(); },
+         0, 0, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"nine opening steps", [&] { steps(9); },
+         0, 0, 0, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
+        {"last opening step", [&] { steps(1); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+        {"pausing", [&] { pause(1); },
+         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+        {"resuming", [&] { pause(0); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
+        {"a link is found", [&] { g.LINK_PENDING = 1; g.ARM(T_CLEAR); },
+         1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
+        {"pausing while the link blinks", [&] { pause(1); },
+         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+        {"resuming restarts the jingle", [&] { pause(0); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE, T_CLEAR}, {kClick, kJingle}, true},
+        {"pausing again", [&] { pause(1); },
+         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+        {"stopped while paused", [&] { end(1); },
+         0, 1, 0, 1, 150, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"ten closing steps", [&] { steps(10); },
+         0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
+        {"last closing step after a stop", [&] { steps(1); },
+         0, 1, 0, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
+        {"START_GAME after a game", [&] { g.START_GAME(); },
+         0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"ten opening steps", [&] { steps(10); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+        {"a link is found again", [&] { g.LINK_PENDING = 1; g.ARM(T_CLEAR); g.ARM(T_SWAP); },
+         1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
+        {"lost", [&] { end(0); },
+         0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"five closing steps", [&] { steps(5); },
+         0, 1, 0, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(5, kGameOver), true},
+        {"START chosen during the closing curtain", [&] { g.START_GAME(); },
+         0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"ten opening steps of the new game", [&] { steps(10); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+        {"resuming with no link pending", [&] { pause(1); pause(0); },
+         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick, kClick}, true},
+        {"lost again", [&] { end(0); },
+         0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+        {"eleven closing steps of a lost game", [&] { steps(11); },
+         0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(11, kGameOver), false},
+    };
+
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        const Surface stripBefore = g.Picture2(21);
+        const std::size_t heard = platform.sounds.size();
+        platform.refreshed.clear();
+        m.act();
+
+        EXPECT_EQ(g.PLAYING, m.playing);
+        EXPECT_EQ(g.ENDING, m.ending);
+        EXPECT_EQ(g.PAUSED, m.paused);
+        EXPECT_EQ(g.CURTAIN_CLOSE, m.curtainClose);
+        EXPECT_EQ(g.CURTAIN_Y, m.curtainY);
+
+        EXPECT_TRUE(stripShows(stripBefore, m.strip));
+        const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
+        EXPECT_EQ(std::count(platform.refreshed.begin(), platform.refreshed.end(), &g.Picture2(21)) > 0, stripDrawn)
+            << "the strip is refreshed when a button changes";
+
+        EXPECT_EQ(platform.enabled.at(Menu::START), m.start);
+        EXPECT_EQ(platform.enabled.at(Menu::PAUSEG), m.pauseg);
+        EXPECT_EQ(platform.menuChecked(Menu::PAUSEG), m.pausegChecked);
+        EXPECT_EQ(platform.enabled.at(Menu::STOPG), m.stopg);
+
+        EXPECT_EQ(armed(), m.armed);
+        const std::vector<Sound> sounds(platform.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
+                                        platform.sounds.end());
+        EXPECT_EQ(sounds, m.sounds);
+        EXPECT_EQ(g.IN_MAIN(), m.inMain);
+    }
+}
+
+TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
+    // What a finished game and a pending link may leave behind.
+    g.BOARD.fill(PIECE_DIP);
+    g.OVER.fill(PIECE_PEAK);
+    g.EMPTY_RUN.fill(4);
+    std::int32_t* const reset[] = {&g.CLEARS,   &g.SCORE_CAPPED,  &g.DISP_PANELS, &g.DISP_MAX,      &g.DISP_SCORE,
+                                   &g.RISING,   &g.SCROLL_Y,      &g.BUILD_LEFT,  &g.SCROLLING,     &g.SWAPPING,
+                                   &g.SWAP_FRAME_NO, &g.CLEAR_TICK, &g.LINK_PENDING, &g.CARRYING,  &g.END_MODE,
+                                   &g.JINGLE_ON, &g.SHOW_RECORDS};
+    for (std::int32_t* f : reset) *f = 1;
+    g.RISE_DELAY = 8;
+    g.CLEAR_TICKS = 20;
+    g.RISE_COUNT = 37;
+    g.TOTAL_SCORE = 1200;
+    g.PANELS = 6;
+    g.POINTS = 1200;
+    g.LINKED = 6;
+    g.GAME_MAX = 6;
+    g.TM_LAST(T_CURTAIN) = 12345;
+
+    g.START_GAME();
+
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.BOARD(r, c), CELL_EMPTY) << r << ", " << c;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.OVER(r, c), CELL_NONE) << r << ", " << c;
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.EMPTY_RUN(c), 0);
+    for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(*reset[i], 0) << "reset field " << i;
+    EXPECT_EQ(g.RISE_DELAY, 40);
+    EXPECT_EQ(g.CLEAR_TICKS, 150);
+    EXPECT_EQ((std::array<int, 4>{g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}), (std::array<int, 4>{3, 5, 50, 60}));
+    const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_INT(s), intervals[s - 1]) << "slot " << s;
+    EXPECT_EQ(g.TM_LAST(T_CURTAIN), 12345u) << "the curtain is switched on, not armed";
+    // Carried over: the next rise counts on from the last game.
+    EXPECT_EQ(g.RISE_COUNT, 37);
+    EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
+              (std::array<int, 5>{1200, 6, 1200, 6, 6}));
+    EXPECT_TRUE(platform.timer1) << "the panels are drawn, which starts Timer1";
+}
+
+TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
+    // The last game's board is still in the layers.
+    g.BOARD(10, 1) = PIECE_BACK;
+    g.BOARD(5, 3) = PIECE_SLASH;
+    paintBackground();
+    g.Picture1(1) = g.Picture1(2);
+    const Surface old = g.Picture1(0);
+    const Surface fresh = freshBoard();
+
+    g.START_GAME();
+    EXPECT_TRUE(sameImage(g.Picture1(1), fresh)) << "the back screen holds the fresh board";
+    EXPECT_TRUE(sameImage(g.Picture1(0), old)) << "the screen waits for the curtain";
+    for (int k = 1; k <= 10; ++k) {
+        platform.refreshed.clear();
+        steps(1);
+        Surface e = old;
+        rows(e, fresh, 0, 15 * k);
+        EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after step " << k;
+        EXPECT_FALSE(platform.refreshed.empty()) << "step " << k;
+        EXPECT_EQ(platform.refreshed.front(), &g.Picture1(0)) << "step " << k;
+    }
+}
+
+TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
+    play();
+    const std::uint32_t armedAt = g.TM_LAST(T_RISE);
+    put(g.Picture1(0), pic(PIECE_PEAK), 25, 45);  // a board in play
+    put(g.Picture1(0), pic(PIECE_DIP), 100, 135);
+    const Surface board = g.Picture1(0);
+
+    pause(1);
+    Surface e(125, 150);
+    for (int y = 0; y < 150; y += 15)
+        for (int x = 0; x < 125; x += 25) put(e, pic(CELL_EMPTY), x, y);
+    masked(e, 39, 40, 38, 68);
+    EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "empty cells and the PAUSE label";
+    EXPECT_TRUE(sameImage(g.Picture4, board)) << "the board is kept";
+
+    platform.now += 5000;
+    EXPECT_EQ(g.MS_UNTIL_DUE(), -1) << "nothing runs while paused";
+    pause(0);
+    EXPECT_TRUE(sameImage(g.Picture1(0), board));
+    EXPECT_EQ(g.TM_LAST(T_RISE), armedAt);
+    EXPECT_EQ(g.MS_UNTIL_DUE(), 0) << "the rise whose time passed during the pause is due at once";
+}
+
+TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
+        play();
+        put(g.Picture1(0), pic(PIECE_SLASH), 0, 0);
+        put(g.Picture1(0), pic(PIECE_BACK), 75, 120);
+        const Surface board = g.Picture1(0);
+        if (paused) pause(1);
+
+        end(1);
+        EXPECT_TRUE(sameImage(g.Picture1(0), board)) << "the board as it was before the pause";
+        for (int k = 1; k <= 11; ++k) {
+            steps(1);
+            Surface e = board;
+            for (int y = 150; y >= 165 - 15 * k; y -= 15) put(e, pic(13), 0, y);
+            EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after closing step " << k;
+        }
+        ASSERT_FALSE(g.IN_MAIN());
+    }
+}
+
+// A start chosen while the closing curtain of a stop still runs skips the
+// step that would release the stop button, so the start releases it.
+TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
+    play();
+    end(1);
+    steps(3);
+    const Surface held = g.Picture2(21);
+    ASSERT_TRUE(stripShows(held, {26, 0, 0}));
+    g.START_GAME();
+    EXPECT_TRUE(stripShows(held, {25, 23, 0}));
+}
+
+TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
+    for (const int capped : {0, 1}) {
+        SCOPED_TRACE(capped ? "capped score" : "lost");
+        play();
+        g.BOARD(10, 1) = PIECE_PEAK;
+        g.BOARD(10, 4) = PIECE_BACK;
+        g.BOARD(3, 2) = PIECE_DIP;
+        paintBackground();  // the screen still shows the cursor: only the board is turned
+        g.SCORE_CAPPED = capped;
+
+        end(0);
+        Surface inverse = g.Picture1(2);
+        invert(inverse);
+        EXPECT_TRUE(sameImage(g.Picture1(0), inverse));
+
+        for (int k = 1; k <= 11; ++k) {
+            steps(1);
+            Surface e = inverse;
+            for (int y = 150; y >= 165 - 15 * k; y -= 15) {
+                if (y == 135)
+                    put(e, pic(37), 0, y);
+                else
+                    xorWith(e, pic(38), 0, y);
+            }
+            if (k == 11) put(e, pic(capped ? 43 : 42), 0, 135);
+            EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after closing step " << k;
+        }
+        ASSERT_FALSE(g.IN_MAIN());
+    }
+}
+
+TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
+    struct Case {
+        const char* name;
+        const char* record[3];
+        int score, pieces, longest, capped;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"equal score, more pieces", {"5000", "30", "12"}, 5000, 31, 9, 0, true},
+        {"equal score, equal pieces", {"5000", "30", "12"}, 5000, 30, 15, 0, false},
+        {"equal score, fewer pieces", {"5000", "30", "12"}, 5000, 29, 15, 0, false},
+        {"lower score, more pieces", {"5000", "30", "12"}, 4900, 80, 15, 0, false},
+        {"higher score, fewer pieces", {"5000", "30", "12"}, 5500, 10, 7, 0, true},
+        {"capped at the record, more pieces", {"9999900", "400", "20"}, 9999900, 401, 18, 1, true},
+        {"capped at the record, equal pieces", {"9999900", "400", "20"}, 9999900, 400, 25, 1, false},
+    };
+    auto padded = [](std::string s) {
+        s.resize(10, ' ');
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 1; i <= 3; ++i) g.RECORD(i).store(c.record[i - 1]);
+        g.RISE_COUNT = 23;
+        play();
+        g.TOTAL_SCORE = c.score;
+        g.PANELS = c.pieces;
+        g.GAME_MAX = c.longest;
+        g.POINTS = 500;
+        g.LINKED = 5;
+        g.SCORE_CAPPED = c.capped;
+
+        end(c.capped ? 0 : 1);
+
+        const std::string want[3] = {
+            padded(c.replaced ? std::to_string(c.score) : c.record[0]),
+            padded(c.replaced ? std::to_string(c.pieces) : c.record[1]),
+            padded(c.replaced ? std::to_string(c.longest) : c.record[2]),
+        };
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.RECORD(i).text(), want[i - 1]) << "RECORD(" << i << ")";
+        EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
+                  (std::array<int, 5>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(g.RISE_COUNT, 23) << "not reset at the end either";
+        steps(11);
+        ASSERT_FALSE(g.IN_MAIN());
+    }
+}
+
+}  // namespace
+}  // namespace vh::test

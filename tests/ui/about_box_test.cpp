@@ -1,0 +1,95 @@
+// The about box: its look and place, the jingle when it closes, and the
+// game standing still while it is open.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "support/fake_platform.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/main_loop_driver.h"
+#include "ui/texts.h"
+
+namespace vh {
+namespace {
+
+using test::FakePlatform;
+
+TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
+    Form1 window;
+    window.move(37, 81);
+    window.show();
+    FakePlatform fake;
+    Module1 game(fake);
+    Form2 about(game, &window);
+    about.show();
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
+    EXPECT_EQ(about.label()->text(), "Vornhaze v1.07");
+    EXPECT_EQ(about.size(), QSize(185, 108));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog) << "no taskbar entry of its own";
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about.okButton()->text(), "OK");
+    EXPECT_EQ(about.focusWidget(), about.okButton());
+    const QRect main = window.frameGeometry();
+    EXPECT_EQ(about.frameGeometry().center().x(), main.x() + (main.width() - about.frameGeometry().width()) / 2 +
+                                                      about.frameGeometry().width() / 2);
+    EXPECT_EQ(about.frameGeometry().y(), main.y() + (main.height() - about.frameGeometry().height()) / 2);
+}
+
+TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
+    const struct {
+        int pending, paused;
+        bool soundOn, jingle;
+    } cases[] = {{1, 0, true, true}, {1, 1, true, false}, {0, 0, true, false}, {1, 0, false, false}};
+    // The three ways of closing: OK, Escape and the close box.
+    const std::function<void(Form2&)> closers[] = {
+        [](Form2& f) { QTest::mouseClick(f.okButton(), Qt::LeftButton); },
+        [](Form2& f) { QTest::keyClick(&f, Qt::Key_Escape); },
+        [](Form2& f) { f.close(); },
+    };
+    for (const auto& c : cases)
+        for (const auto& close : closers) {
+            FakePlatform fake;
+            fake.checked[Menu::SE] = c.soundOn;
+            Module1 game(fake);
+            game.APP_DIR = "/game/";
+            game.LINK_PENDING = c.pending;
+            game.PAUSED = c.paused;
+            game.JINGLE_ON = 0;
+            Form2 about(game, nullptr);
+            about.show();
+            close(about);
+            EXPECT_FALSE(about.isVisible());
+            const std::vector<FakePlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}};
+            EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<FakePlatform::Sound>{});
+            EXPECT_EQ(game.JINGLE_ON, 0) << "closing the box leaves the flag alone";
+        }
+}
+
+TEST(AboutBox, TheGameStandsStillWhileItIsOpen) {
+    Form1 window;
+    window.show();
+    bool heldStill = false, sawBox = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<Form2*>(w); box && box->isVisible()) {
+                sawBox = true;
+                heldStill = window.loopDriver().suspended();
+                box->accept();
+            }
+    });
+    window.action(Menu::VERSION)->trigger();  // returns when the box has closed
+    EXPECT_TRUE(sawBox);
+    EXPECT_TRUE(heldStill);
+    EXPECT_FALSE(window.loopDriver().suspended());
+}
+
+}  // namespace
+}  // namespace vh

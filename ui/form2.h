@@ -1,0 +1,37 @@
+#pragma once
+// The about box: the icon, the name with its version, and OK. Modal; closing
+// it in any way starts the link jingle again if a link still blinks and the
+// game is not paused.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vh {
+
+class Module1;
+
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    Form2(Module1& game, QWidget* parent);
+
+    // "Vornhaze v" + major + "." + minor + revision: 1.0.7 reads 1.07.
+    static QString versionText();
+
+    QLabel* label() const { return label1_; }
+    QPushButton* okButton() const { return command1_; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Module1& game_;
+    QLabel* label1_;
+    QPushButton* command1_;
+};
+
+}  // namespace vh
