@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ui/form1.h"
+#include "ui/termination.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
 
     vh::Form1 window;
     if (!window.Form_Load()) return 0;  // another instance runs
+    vh::closeOnTerminationSignals(&window);
     window.show();
     return app.exec();
 }

@@ -189,6 +189,16 @@ TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {
         << "plates over the board after a stop";
 }
 
+TEST_F(RealWindow, WhenTheSystemAsksItToEndItClosesAndSaves) {
+    startGame(game_);
+    ASSERT_FALSE(waitForWindow().isEmpty());
+    game_.terminate();  // SIGTERM, as at shutdown
+    ASSERT_TRUE(game_.waitForFinished(10000));
+    EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game_.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini")));
+}
+
 TEST(NoDisplay, SaysSoInOneLineAndFails) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

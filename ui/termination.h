@@ -1,0 +1,12 @@
+#pragma once
+// When the system asks the program to end (SIGTERM at shutdown, SIGHUP when
+// the session goes, Ctrl+C in a terminal), the main window closes as if its
+// close box were clicked, so the settings and records are written.
+
+class QWidget;
+
+namespace vh {
+
+void closeOnTerminationSignals(QWidget* window);
+
+}  // namespace vh
