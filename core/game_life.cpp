@@ -8,31 +8,19 @@
 
 namespace vh {
 
+using namespace pic;
+
 namespace {
 
 // The control strip's zones.
-constexpr int STRIP = 21;
 constexpr int STRIP_H = 19;
 constexpr int LEFT_X = 0, LEFT_W = 25;
 constexpr int MIDDLE_X = 25, MIDDLE_W = 75;
 constexpr int RIGHT_X = 100, RIGHT_W = 25;
 
-// Button pictures and their masks.
-constexpr int START_UP = 22, START_DOWN = 23, START_MASK = 24;
-constexpr int STOP_UP = 25, STOP_DOWN = 26;
-constexpr int PAUSE_READY = 27, PAUSE_LIT = 28, PAUSE_OFF = 41;
-constexpr int BUTTON_MASK = 29;
-
-// Curtain strips.
-constexpr int PLATE_STRIP = 13;
-constexpr int GAP_STRIP = 37;
-constexpr int CURTAIN_STRIP = 38;
-constexpr int GAME_OVER_STRIP = 42;
-constexpr int CAPPED_STRIP = 43;
 constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
 
 // The pause label, centred on the board: 37.5 and 67.5 rounded to the even neighbour.
-constexpr int PAUSE_LABEL = 39, PAUSE_LABEL_MASK = 40;
 constexpr int PAUSE_LABEL_X = 38, PAUSE_LABEL_Y = 68;
 constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 

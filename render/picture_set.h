@@ -29,6 +29,27 @@ constexpr int BACKGROUND_W = 162;
 constexpr int BACKGROUND_H = 243;
 constexpr int ICON_SIZE = 32;
 
+// Names for the entries of the picture set that are not cell codes.
+namespace pic {
+constexpr int CURSOR = 0;
+constexpr int BRACKETS = 11;
+constexpr int INCOMING_STRIP = 12, PLATE_STRIP = 13;
+constexpr int LARGE_SPARKLE = 14, SMALL_SPARKLE = 15;
+constexpr int RED_DIGITS = 16, BLUE_DIGITS = 17, DIGIT_MASK = 18;
+constexpr int GLYPH_W = 11, GLYPH_H = 16;  // one digit of the strips 16 to 18
+constexpr int SCORE_PANEL = 19, PIECES_PANEL = 20, STRIP = 21, RECORDS = 36;
+constexpr int START_UP = 22, START_DOWN = 23, START_MASK = 24;
+constexpr int STOP_UP = 25, STOP_DOWN = 26;
+constexpr int PAUSE_READY = 27, PAUSE_LIT = 28, PAUSE_OFF = 41;
+constexpr int BUTTON_MASK = 29;
+constexpr int NEXT_ROW = 30;
+constexpr int SCORE_TITLE = 31, PIECES_TITLE = 32, TITLE_MASK = 33;
+constexpr int RECORDS_UP = 34, RECORDS_DOWN = 35;
+constexpr int GAP_STRIP = 37, CURTAIN_STRIP = 38;
+constexpr int PAUSE_LABEL = 39, PAUSE_LABEL_MASK = 40;
+constexpr int GAME_OVER_STRIP = 42, CAPPED_STRIP = 43;
+}  // namespace pic
+
 using PictureSet = Array<Surface, 0, PICTURE_COUNT - 1>;
 
 struct Surfaces {

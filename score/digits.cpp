@@ -5,11 +5,8 @@
 
 namespace vh {
 
-namespace {
-constexpr int GLYPH_W = 11;
-constexpr int GLYPH_H = 16;
-constexpr int DIGIT_MASK = 18;
-}  // namespace
+using namespace pic;
+
 
 void Module1::DRAW_DIGIT(Surface& surface, int x, int y, int d, const Surface& strip) {
     MaskedDraw(surface, x, y, GLYPH_W, GLYPH_H, strip, Picture2(DIGIT_MASK), GLYPH_W * d, 0);

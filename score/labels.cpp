@@ -7,9 +7,9 @@
 
 namespace vh {
 
+using namespace pic;
+
 namespace {
-constexpr int RED_DIGITS = 16;
-constexpr int BLUE_DIGITS = 17;
 constexpr int ALL_CLEAR_BONUS = 10000;
 constexpr int COUNT_BELOW_POINTS = 16;
 }  // namespace

@@ -9,16 +9,12 @@
 
 namespace vh {
 
+using namespace pic;
+
 namespace {
 
-constexpr int SCORE_PANEL = 19;
-constexpr int PIECES_PANEL = 20;
 constexpr int SCORE_PLACES = 7;
 constexpr int PIECES_PLACES = 4;
-constexpr int RED_DIGITS = 16;
-constexpr int BLUE_DIGITS = 17;
-constexpr int GLYPH_W = 11;
-constexpr int GLYPH_H = 16;
 
 struct Place {
     int x;

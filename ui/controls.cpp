@@ -22,7 +22,7 @@ void Module1::STRIP_MOUSE_DOWN(int x) {
                 END_GAME();
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
-                STRIP_DRAW(26, 29, 0, 25);
+                STRIP_DRAW(pic::STOP_DOWN, pic::BUTTON_MASK, 0, 25);
                 PLAY_SE(APP_DIR + se::CLICK, se::SYNC);
                 platform.Unload();
             }
@@ -41,15 +41,15 @@ void Module1::STRIP_MOUSE_DOWN(int x) {
 
 void Module1::RECORDS_MOUSE_DOWN() {
     if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
-    MaskedDraw(Picture2(36), 0, 0, 25, 19, Picture2(35), Picture2(29));
-    platform.Refresh(Picture2(36));
+    MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_DOWN), Picture2(pic::BUTTON_MASK));
+    platform.Refresh(Picture2(pic::RECORDS));
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
     DRAW_PANEL();
 }
 
 void Module1::RECORDS_MOUSE_UP() {
-    MaskedDraw(Picture2(36), 0, 0, 25, 19, Picture2(34), Picture2(29));
-    platform.Refresh(Picture2(36));
+    MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_UP), Picture2(pic::BUTTON_MASK));
+    platform.Refresh(Picture2(pic::RECORDS));
 }
 
 void Module1::MENU_CLICK(Menu item) {

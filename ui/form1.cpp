@@ -189,39 +189,39 @@ void Form1::drawIdleLook() {
     // Board layers: empty cells everywhere, copied through to the screen.
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c)
-            BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(1), 0, 0, Rop::SRCCOPY);
+            BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
     BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
     BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
 
     // Panel titles, on the window's own image.
-    MaskedDraw(g.Form1Image, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.Picture2(31), g.Picture2(33));
-    MaskedDraw(g.Form1Image, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.Picture2(32), g.Picture2(33));
+    MaskedDraw(g.Form1Image, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.Picture2(pic::SCORE_TITLE), g.Picture2(pic::TITLE_MASK));
+    MaskedDraw(g.Form1Image, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.Picture2(pic::PIECES_TITLE), g.Picture2(pic::TITLE_MASK));
 
     // Zeroed panels in blue, over the window's image under them.
     auto zeroPanel = [&g, this](int k, int x, int y, int digits) {
         Surface& panel = g.Picture2(k);
         BitBlt(panel, 0, 0, panel.width(), panel.height(), g.Form1Image, x, y, Rop::SRCCOPY);
-        for (int i = 0; i < digits; ++i) MaskedDraw(panel, 11 * i, 0, 11, 16, g.Picture2(17), g.Picture2(18), 0, 0);
+        for (int i = 0; i < digits; ++i) g.DRAW_DIGIT(panel, pic::GLYPH_W * i, 0, 0, g.Picture2(pic::BLUE_DIGITS));
         platform_.Refresh(panel);
     };
-    zeroPanel(19, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
-    zeroPanel(20, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
+    zeroPanel(pic::SCORE_PANEL, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
+    zeroPanel(pic::PIECES_PANEL, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
 
     // The strip: start and quit up, pause unavailable.
-    Surface& strip = g.Picture2(21);
+    Surface& strip = g.Picture2(pic::STRIP);
     BitBlt(strip, 0, 0, strip.width(), strip.height(), g.Form1Image, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
-    MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(22), g.Picture2(24));
-    MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(25), g.Picture2(29));
-    MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(41), g.Picture2(29));
+    MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(pic::START_UP), g.Picture2(pic::START_MASK));
+    MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(pic::STOP_UP), g.Picture2(pic::BUTTON_MASK));
+    MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(pic::PAUSE_OFF), g.Picture2(pic::BUTTON_MASK));
     platform_.Refresh(strip);
 
-    Surface& records = g.Picture2(36);
+    Surface& records = g.Picture2(pic::RECORDS);
     BitBlt(records, 0, 0, 25, 19, g.Form1Image, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
-    MaskedDraw(records, 0, 0, 25, 19, g.Picture2(34), g.Picture2(29));
+    MaskedDraw(records, 0, 0, 25, 19, g.Picture2(pic::RECORDS_UP), g.Picture2(pic::BUTTON_MASK));
     platform_.Refresh(records);
 
     // Plates over the board; the eleventh row lies below it.
-    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(13), 0, 0, Rop::SRCCOPY);
+    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
 }
 
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
