@@ -83,9 +83,9 @@ void SoundPlayer::play(const QString& file, unsigned flags) {
     if (flags & SND_ASYNC) return;
 
     // Synchronous: wait here until the samples are handed over and their
-    // time has passed, the output's buffer included. The wait turns the event loop, which the output
-    // needs, but lets no input through.
-    // The output holds up to a buffer's worth after the last samples leave.
+    // time has passed, including the buffer's worth the output still holds
+    // after the last samples leave. The wait turns the event loop, which the
+    // output needs, but lets no input through.
     const int lengthMs = static_cast<int>(format.durationForBytes(pcm.size() + sink_->bufferSize()) / 1000);
     const int limitMs = std::min(static_cast<int>(format.durationForBytes(pcm.size()) / 1000) + kSyncGraceMs,
                                  kSyncLimitMs);
