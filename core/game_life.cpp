@@ -53,10 +53,7 @@ void Module1::START_GAME() {
 
     // The fresh board is drawn off screen only; the old image stays on the
     // screen until the curtain passes over it.
-    for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c)
-            BitBlt(Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, Picture2(CELL_EMPTY), 0, 0,
-                   Rop::SRCCOPY);
+    FILL_EMPTY_CELLS(Picture1(2));
     BitBlt(Picture1(1), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
     DRAW_CURSOR();
     platform.Refresh(Picture1(0));
@@ -226,10 +223,7 @@ void Module1::PAUSE_SWITCH() {
         }
         // The board is hidden under empty cells and the label while paused.
         BitBlt(Picture4, 0, 0, BOARD_W, BOARD_H, Picture1(0), 0, 0, Rop::SRCCOPY);
-        for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c)
-                BitBlt(Picture1(0), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, Picture2(CELL_EMPTY), 0, 0,
-                       Rop::SRCCOPY);
+        FILL_EMPTY_CELLS(Picture1(0));
         MaskedDraw(Picture1(0), PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, Picture2(PAUSE_LABEL),
                    Picture2(PAUSE_LABEL_MASK));
         platform.Refresh(Picture1(0));

@@ -98,6 +98,8 @@ public:
     // The swap animation's frame SWAP_FRAME_NO (1 to 5) on the back screen
     // (render/swap_frame.cpp).
     void SWAP_FRAME();
+    // The empty cell in all 50 cells of a board-sized surface.
+    void FILL_EMPTY_CELLS(Surface& surface);
 
     // --- Digits, labels and panels (score/) ---------------------------------
     // One 11 x 16 glyph of digit d from the red Picture2(16) or blue

@@ -5,6 +5,12 @@
 
 namespace vh {
 
+void Module1::FILL_EMPTY_CELLS(Surface& surface) {
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c)
+            BitBlt(surface, (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, Picture2(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+}
+
 namespace {
 constexpr int cellX(int c) { return (c - 1) * CELL_W; }
 constexpr int cellY(int r) { return (r - 1) * CELL_H; }

@@ -54,13 +54,6 @@ QImage toImage(const Surface& s) {
     return image;
 }
 
-Surface fromImage(const QImage& image) {
-    Surface s(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) s.setPixel(x, y, image.pixel(x, y) & Surface::kRgbMask);
-    return s;
-}
-
 bool savePng(const QImage& image, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;

@@ -25,7 +25,6 @@ Surface maskOf(std::initializer_list<const Surface*> pictures);
 Surface flippedVertically(const Surface& s);
 
 QImage toImage(const Surface& s);
-Surface fromImage(const QImage& image);
 bool savePng(const QImage& image, const QString& path);
 
 }  // namespace vh::art

@@ -187,9 +187,7 @@ void Form1::drawFrame() {
 void Form1::drawIdleLook() {
     Module1& g = game_;
     // Board layers: empty cells everywhere, copied through to the screen.
-    for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c)
-            BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+    g.FILL_EMPTY_CELLS(g.Picture1(2));
     BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
     BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
 
