@@ -4,35 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include "core/module1.h"
+#include "core/virtual_platform.h"
 #include "ui/picture_loader.h"
 
 namespace {
 
 using namespace vh;
 
-// Nothing is shown; the frame's own work is what is timed.
-class NullPlatform : public Platform {
-public:
-    std::uint32_t GetTickCount() override { return 0; }
-    double Rnd() override { return 0.0; }
-    void Randomize() override {}
-    void sndPlaySoundA(const std::string&, unsigned) override {}
-    void setMenuEnabled(Menu, bool) override {}
-    void setMenuChecked(Menu, bool) override {}
-    bool menuChecked(Menu) const override { return false; }
-    void Refresh(const Surface&) override {}
-    void setTimer1(bool) override {}
-    void Unload() override {}
-};
-
 // A busy board: pieces in rows 3 to 10, a 20-piece link blinking on an odd
 // tick with its sparkle, two pieces floating over it, a swap in its second
 // frame and both labels.
 struct BusyGame {
-    NullPlatform platform;
+    VirtualPlatform platform;  // nothing is shown
     Module1 g{platform};
 
     BusyGame() {
+        platform.keepRefreshes = false;
         loadPictureSet(g.Picture2);
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
         g.BOARD.fill(CELL_EMPTY);

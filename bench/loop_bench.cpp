@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "core/module1.h"
+#include "core/virtual_platform.h"
 #include "ui/main_loop_driver.h"
 
 namespace {
@@ -25,22 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 // The tick counter is whole milliseconds of the same clock the lateness is
 // measured on, so a slot's due time is known to the nanosecond.
-class BenchPlatform : public vh::Platform {
+class BenchPlatform : public vh::VirtualPlatform {
 public:
+    BenchPlatform() { keepRefreshes = false; }
     Clock::time_point start = Clock::now();
     long long nanos() const {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
     }
     std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
-    double Rnd() override { return 0.0; }
-    void Randomize() override {}
-    void sndPlaySoundA(const std::string&, unsigned) override {}
-    void setMenuEnabled(vh::Menu, bool) override {}
-    void setMenuChecked(vh::Menu, bool) override {}
-    bool menuChecked(vh::Menu) const override { return false; }
-    void Refresh(const vh::Surface&) override {}
-    void setTimer1(bool) override {}
-    void Unload() override {}
 };
 
 double processSeconds() {
@@ -68,11 +61,7 @@ class RiseChain {
 public:
     RiseChain(vh::Module1& game, BenchPlatform& platform) : game_(game), platform_(platform) {
         using namespace vh;
-        game.TM_INT(T_RISE) = 120;
-        game.TM_INT(T_SCROLL) = 10;
-        game.TM_INT(T_BUILD) = 1;
-        game.TM_INT(T_SLIDE) = 50;
-        game.TM_INT(T_BLINK) = 25;
+        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = slotInterval(s);
         game.slotHook = [this](int s) { fire(s); };
     }
 

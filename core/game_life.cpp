@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/module1.h"
+#include "core/strip.h"
 #include "render/surface.h"
 
 namespace vh {
@@ -11,12 +12,6 @@ namespace vh {
 using namespace pic;
 
 namespace {
-
-// The control strip's zones.
-constexpr int STRIP_H = 19;
-constexpr int LEFT_X = 0, LEFT_W = 25;
-constexpr int MIDDLE_X = 25, MIDDLE_W = 75;
-constexpr int RIGHT_X = 100, RIGHT_W = 25;
 
 constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
 
@@ -26,13 +21,10 @@ constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 
 constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop); }
 
-// A record taken as a number; text that is not one reads as 0.
-long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
-
 }  // namespace
 
 void Module1::STRIP_DRAW(int p, int m, int x, int w) {
-    MaskedDraw(Picture2(STRIP), x, 0, w, STRIP_H, Picture2(p), Picture2(m));
+    MaskedDraw(Picture2(STRIP), x, 0, w, strip::H, Picture2(p), Picture2(m));
     platform.Refresh(Picture2(STRIP));
 }
 
@@ -44,12 +36,12 @@ void Module1::START_GAME() {
     CUR_COL = 3;
     CUR_ROW = 5;
 
-    STRIP_DRAW(START_DOWN, START_MASK, MIDDLE_X, MIDDLE_W);
+    STRIP_DRAW(START_DOWN, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
     // down through the whole new game.
     if (CURTAIN_CLOSE == 1 && CURTAIN_Y != 0 && END_MODE == ropCode(Rop::SRCCOPY))
-        STRIP_DRAW(STOP_UP, BUTTON_MASK, LEFT_X, LEFT_W);
+        STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
 
     // The fresh board is drawn off screen only; the old image stays on the
     // screen until the curtain passes over it.
@@ -94,8 +86,7 @@ void Module1::START_GAME() {
     CURTAIN_CLOSE = 0;
     CURTAIN_Y = 15;
 
-    const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
-    for (int s = 1; s <= SLOTS; ++s) TM_INT(s) = intervals[s - 1];
+    for (int s = 1; s <= SLOTS; ++s) TM_INT(s) = slotInterval(s);
 
     // Switched on alone: TM_LAST is old, so the first strip comes on the
     // first pass. During a closing curtain this turns it into an opening one.
@@ -117,7 +108,7 @@ void Module1::CURTAIN() {
             platform.setMenuEnabled(Menu::STOPG, true);
             ENDING = 0;
             PLAYING = 1;
-            STRIP_DRAW(PAUSE_READY, BUTTON_MASK, RIGHT_X, RIGHT_W);
+            STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
         } else {
             CURTAIN_Y += CELL_H;
         }
@@ -150,7 +141,7 @@ void Module1::CURTAIN() {
         platform.Refresh(Picture1(0));
     } else {
         PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
-        STRIP_DRAW(STOP_UP, BUTTON_MASK, LEFT_X, LEFT_W);
+        STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
     }
     DISARM(T_CURTAIN);
     LEAVE_MAIN();
@@ -165,9 +156,7 @@ void Module1::END_GAME() {
 
     // An equal score with more pieces cleared takes the records too.
     if (TOTAL_SCORE >= recordNumber(RECORD(1)) && recordNumber(RECORD(2)) < PANELS) {
-        RECORD(1).store(std::to_string(TOTAL_SCORE));
-        RECORD(2).store(std::to_string(PANELS));
-        RECORD(3).store(std::to_string(GAME_MAX));
+        storeRecords(RECORD, TOTAL_SCORE, PANELS, GAME_MAX);
     }
 
     TOTAL_SCORE = 0;
@@ -178,9 +167,9 @@ void Module1::END_GAME() {
 
     PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
 
-    STRIP_DRAW(START_UP, START_MASK, MIDDLE_X, MIDDLE_W);
-    STRIP_DRAW(PAUSE_OFF, BUTTON_MASK, RIGHT_X, RIGHT_W);
-    if (END_MODE == 1) STRIP_DRAW(STOP_DOWN, BUTTON_MASK, LEFT_X, LEFT_W);
+    STRIP_DRAW(START_UP, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
+    STRIP_DRAW(PAUSE_OFF, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+    if (END_MODE == 1) STRIP_DRAW(STOP_DOWN, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
 
     if (END_MODE == 0) {
         // A lost game shows its board inverted, without cursor or overlay.
@@ -227,7 +216,7 @@ void Module1::PAUSE_SWITCH() {
         MaskedDraw(Picture1(0), PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, Picture2(PAUSE_LABEL),
                    Picture2(PAUSE_LABEL_MASK));
         platform.Refresh(Picture1(0));
-        STRIP_DRAW(PAUSE_LIT, BUTTON_MASK, RIGHT_X, RIGHT_W);
+        STRIP_DRAW(PAUSE_LIT, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
         platform.setMenuChecked(Menu::PAUSEG, true);
         return;
     }
@@ -236,7 +225,7 @@ void Module1::PAUSE_SWITCH() {
     if (LINK_PENDING == 1) PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
     BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
     platform.Refresh(Picture1(0));
-    STRIP_DRAW(PAUSE_READY, BUTTON_MASK, RIGHT_X, RIGHT_W);
+    STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
     platform.setMenuChecked(Menu::PAUSEG, false);
     // TM_LAST is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.

@@ -4,11 +4,13 @@
 // at zero (texts empty) and are given working values by the window's Load
 // handler and by START_GAME.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/fixed_text.h"
 #include "core/grid.h"
+#include "core/records.h"
 
 namespace vh {
 
@@ -57,6 +59,10 @@ constexpr int T_CARRY = 9;
 constexpr int T_CURTAIN = 10;
 constexpr int SLOTS = 10;
 
+// Each slot's interval in milliseconds, T_RISE first; START_GAME sets them.
+constexpr std::array<std::uint32_t, SLOTS> SLOT_INTERVALS = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
+constexpr std::uint32_t slotInterval(int s) { return SLOT_INTERVALS[static_cast<std::size_t>(s - 1)]; }
+
 template <class T>
 using BoardGrid = Grid<T, 1, ROWS, 1, COLS>;
 template <class T>
@@ -86,7 +92,7 @@ struct GameState {
     Array<Bool16, 1, SLOTS> SAVED_ON;
 
     // Records: 1 high score, 2 pieces cleared in that game, 3 longest link.
-    Array<FixedText<10>, 1, 3> RECORD;
+    Records RECORD;
 
     // Cursor and swap.
     std::int32_t CUR_COL = 0, CUR_ROW = 0, CUR_X = 0, CUR_Y = 0;

@@ -44,15 +44,15 @@ void Module1::SLOT_ACTION(int s) {
         return;
     }
     switch (s) {
-        case T_RISE: break;
-        case T_SCROLL: break;
-        case T_BUILD: break;
-        case T_SLIDE: break;
-        case T_BLINK: break;
-        case T_SWAP: break;
-        case T_CLEAR: break;
-        case T_POINTS: break;
-        case T_CARRY: break;
+        case T_RISE: T_RISE_ACTION(); break;
+        case T_SCROLL: T_SCROLL_ACTION(); break;
+        case T_BUILD: T_BUILD_ACTION(); break;
+        case T_SLIDE: T_SLIDE_ACTION(); break;
+        case T_BLINK: T_BLINK_ACTION(); break;
+        case T_SWAP: SWAP_STEP(T_SWAP); break;
+        case T_CLEAR: T_CLEAR_ACTION(); break;
+        case T_POINTS: T_POINTS_ACTION(); break;
+        case T_CARRY: SWAP_STEP(T_CARRY); break;
         case T_CURTAIN: CURTAIN(); break;
         default: break;
     }

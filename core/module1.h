@@ -8,7 +8,9 @@
 
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "core/random.h"
 #include "core/sound.h"
+#include "core/tooltip.h"
 #include "render/picture_set.h"
 
 namespace vh {
@@ -20,6 +22,9 @@ public:
     Module1& operator=(const Module1&) = delete;
 
     Platform& platform;
+    // The game's generator. The desktop seeds it from the clock; a headless
+    // run seeds it itself, so a game replays from its seed and its inputs.
+    GameRandom rng;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
     // Every sound of the game goes through here; nothing plays while menu SE
@@ -71,7 +76,36 @@ public:
     // Picture2(p) through mask Picture2(m) into the strip's zone at x, w wide.
     void STRIP_DRAW(int p, int m, int x, int w);
 
-    // --- Controls and menus (ui/controls.cpp) ---------------------------------
+    // --- Keys and swapping (core/keys.cpp) -------------------------------------
+    // The window's key-down handler: key code and shift state (0 none, 1
+    // Shift, anything else ignored).
+    void KEY_DOWN(int KeyCode, int Shift);
+    // Acts on KEY: Enter, the arrows, Space.
+    void KEY_ACTION();
+    // Space: exchanges the cursor's two cells (or floats a value over a
+    // blinking link cell) and starts the animation; false when refused.
+    bool SWAP();
+    // The action of T_SWAP or T_CARRY (slot): one frame of the swap; after
+    // the fifth, link detection, and for T_CARRY the cursor follows.
+    void SWAP_STEP(int slot);
+
+    // --- Link detection (core/links.cpp) --------------------------------------
+    void CHECK_LINKS();
+
+    // --- Rising rows (core/rising.cpp) ----------------------------------------
+    void T_RISE_ACTION();
+    void T_SCROLL_ACTION();
+    void T_BUILD_ACTION();
+    void T_SLIDE_ACTION();
+    void T_BLINK_ACTION();
+
+    // --- Clearing, scoring and pace (core/clearing.cpp) ----------------------
+    // POINTS onto TOTAL_SCORE, up to the cap.
+    void ADD_POINTS();
+    void T_CLEAR_ACTION();
+    void T_POINTS_ACTION();
+
+    // --- Controls and menus (core/controls.cpp) -------------------------------
     // Mouse on the control strip Picture2(21) and the records button
     // Picture2(36), and the menu Click handlers that need no window.
     void STRIP_MOUSE_DOWN(int x);
@@ -79,7 +113,7 @@ public:
     void RECORDS_MOUSE_UP();
     void MENU_CLICK(Menu item);  // every item but VERSION's dialog, which the window opens
     // The tooltip of control Picture2(index) with the pointer at x.
-    const char* TOOLTIP(int index, int x) const;
+    Tip TOOLTIP(int index, int x) const;
 
     // --- Board frames, swap frames (render/) ---------------------------------
     // Each frame is composed on the back screen Picture1(1) and then copied

@@ -1,6 +1,7 @@
 #pragma once
 // What the game takes from the platform, and nothing more. The Qt front end
-// implements it; the tests use a fake with a virtual clock and a sound log.
+// implements it; headless runs and the tests use VirtualPlatform, with a
+// virtual clock and a log of sounds, menus and refreshes.
 
 #include <cstdint>
 #include <string>
@@ -24,10 +25,6 @@ public:
 
     // Milliseconds since start-up; wraps after 2^32.
     virtual std::uint32_t GetTickCount() = 0;
-    // Uniform in [0, 1), and a re-seed from the time of day.
-    virtual double Rnd() = 0;
-    virtual void Randomize() = 0;
-
     // One sound at a time: a new sound stops the one playing. SND_SYNC
     // returns when the sound has finished; SND_PURGE stops it.
     virtual void sndPlaySoundA(const std::string& path, unsigned flags) = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The timing of the two blink effects, as functions of their tick counters.
 
+#include "render/picture_set.h"
+
 namespace vh {
 
 // The column of the link blink's sparkle. It sweeps from column 1 to 5 once
@@ -8,7 +10,7 @@ namespace vh {
 constexpr int sweepColumn(int clearTick) { return clearTick <= 0 ? 1 : (clearTick - 1) % 50 / 10 + 1; }
 
 // The sparkle picture: large on ticks ending in 0 to 5, small on 6 to 9.
-constexpr int sparklePicture(int clearTick) { return clearTick % 10 <= 5 ? 14 : 15; }
+constexpr int sparklePicture(int clearTick) { return clearTick % 10 <= 5 ? pic::LARGE_SPARKLE : pic::SMALL_SPARKLE; }
 
 // What the new-row blink draws in row 10 on one of its frames.
 enum class RowBlink {

@@ -63,7 +63,7 @@ void Module1::ROW_BLINK() {
 }
 
 void Module1::DRAW_CURSOR() {
-    BitBlt(Picture1(1), CUR_X, CUR_Y, CELL_W, 2 * CELL_H, Picture2(0), 0, 0, Rop::SRCAND);
+    BitBlt(Picture1(1), CUR_X, CUR_Y, CELL_W, 2 * CELL_H, Picture2(pic::CURSOR), 0, 0, Rop::SRCAND);
 }
 
 void Module1::DRAW_OVERLAY() {
@@ -76,7 +76,7 @@ void Module1::DRAW_OVERLAY() {
             // Floating pieces keep their rows while the board scrolls.
             const int x = cellX(c), y = cellY(r);
             MaskedDraw(Picture1(1), x - 2, y - 2, CELL_W - 2, CELL_H - 2, Picture2(v), Picture2(v + 1), 1, 1);
-            AndDraw(Picture1(1), x - 3, y - 3, CELL_W, CELL_H, Picture2(11));
+            AndDraw(Picture1(1), x - 3, y - 3, CELL_W, CELL_H, Picture2(pic::BRACKETS));
         }
     }
 }

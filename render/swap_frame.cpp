@@ -47,7 +47,7 @@ void Module1::SWAP_FRAME() {
         const int ox = SWAP_X + o.dx, oy = SWAP_Y + o.dy;
         if (v != CELL_NONE)
             MaskedDraw(Picture1(1), ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, Picture2(v), Picture2(v + 1), 1, 1);
-        if (brackets) AndDraw(Picture1(1), ox, oy, CELL_W, CELL_H, Picture2(11));
+        if (brackets) AndDraw(Picture1(1), ox, oy, CELL_W, CELL_H, Picture2(pic::BRACKETS));
     };
     // The down-moving value last, so its line lies over the other's.
     draw(shown(SWAP_ROW), f.up);

@@ -2,6 +2,7 @@
 // and during the hold after its clear.
 
 #include "core/module1.h"
+#include "core/scoring.h"
 #include "score/decimal.h"
 #include "score/label_places.h"
 
@@ -10,12 +11,11 @@ namespace vh {
 using namespace pic;
 
 namespace {
-constexpr int ALL_CLEAR_BONUS = 10000;
 constexpr int COUNT_BELOW_POINTS = 16;
 }  // namespace
 
 void Module1::PLACE_LABELS() {
-    POINTS = LINKED * (LINKED - 4) * 100;
+    POINTS = linkPoints(LINKED);
     const int pointsDigits = digitCount(POINTS);
     // While a link blinks on, its labels keep their places unless the points change.
     if (POINTS != SHOWN_POINTS) {

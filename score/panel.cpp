@@ -27,9 +27,6 @@ Place panelPlace(int panel) {
     return {layout::PIECES_PANEL_X, layout::PIECES_PANEL_Y};
 }
 
-// A record taken as a number; text that is not one reads as 0.
-long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
-
 }  // namespace
 
 void Module1::DRAW_PANEL_VALUE(int panel, int p, long long n, const Surface& strip) {
@@ -60,9 +57,7 @@ void Module1::DRAW_PANEL() {
             DISP_MAX = GAME_MAX;
             // A new high score takes all three records from this game.
             if (DISP_SCORE > recordNumber(RECORD(1))) {
-                RECORD(1).store(std::to_string(DISP_SCORE));
-                RECORD(2).store(std::to_string(DISP_PANELS));
-                RECORD(3).store(std::to_string(DISP_MAX));
+                storeRecords(RECORD, DISP_SCORE, DISP_PANELS, DISP_MAX);
             }
         }
         score = DISP_SCORE;

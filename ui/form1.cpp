@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -9,8 +10,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
+
 #include "render/layout.h"
 #include "ui/form2.h"
+#include "ui/key_map.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/settings_file.h"
@@ -111,7 +115,7 @@ void Form1::buildControls() {
         SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this,
-                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(game_.TOOLTIP(index, x))); });
+                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
     }
     connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
             [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
@@ -132,6 +136,7 @@ bool Form1::Form_Load() {
     g.APP_DIR = dir.toStdString();
     g.INI_PATH = g.APP_DIR + "Vornhaze.ini";
     readSettings(g);
+    g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
     loadPictureSet(g.Picture2);
@@ -223,6 +228,12 @@ void Form1::drawIdleLook() {
 }
 
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
+
+void Form1::keyPressEvent(QKeyEvent* e) {
+    const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
+    handle([this, code, shift] { game_.KEY_DOWN(code, shift); });
+    e->accept();
+}
 
 void Form1::closeEvent(QCloseEvent* e) {
     Form_Unload();

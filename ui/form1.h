@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Every key pressed in the window reaches the game, auto-repeats as presses.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildMenus();

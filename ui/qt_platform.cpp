@@ -1,6 +1,5 @@
 #include "ui/qt_platform.h"
 
-#include <chrono>
 #include <optional>
 
 #include <QAction>
@@ -16,13 +15,6 @@ QtPlatform::QtPlatform() { clock_.start(); }
 std::uint32_t QtPlatform::GetTickCount() {
     // A monotonic clock; the game only ever looks at differences.
     return static_cast<std::uint32_t>(clock_.elapsed());
-}
-
-double QtPlatform::Rnd() { return uniform_(random_); }
-
-void QtPlatform::Randomize() {
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void QtPlatform::sndPlaySoundA(const std::string& path, unsigned flags) {

@@ -3,7 +3,6 @@
 // the menus, refreshing shown surfaces, Timer1 and closing the window.
 
 #include <map>
-#include <random>
 
 #include <QElapsedTimer>
 
@@ -30,8 +29,6 @@ public:
     void setLoopDriver(MainLoopDriver* driver) { driver_ = driver; }
 
     std::uint32_t GetTickCount() override;
-    double Rnd() override;
-    void Randomize() override;
     void sndPlaySoundA(const std::string& path, unsigned flags) override;
     void setMenuEnabled(Menu item, bool enabled) override;
     void setMenuChecked(Menu item, bool checked) override;
@@ -48,8 +45,6 @@ private:
     MainLoopDriver* driver_ = nullptr;
     SoundPlayer sound_;
     QElapsedTimer clock_;
-    std::mt19937 random_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
 
 }  // namespace vh

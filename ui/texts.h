@@ -2,6 +2,8 @@
 // Every text the player reads, in one place, exactly as the game writes it
 // (half-width katakana included). UTF-8.
 
+#include "core/tooltip.h"
+
 namespace vh::text {
 
 inline constexpr const char* CAPTION = "Vornhaze";
@@ -29,5 +31,24 @@ inline constexpr const char* TIP_PAUSE = "ﾎﾟｰｽﾞ";
 inline constexpr const char* TIP_RESUME = "ﾎﾟｰｽﾞ解除";
 inline constexpr const char* TIP_START = "ｽﾀｰﾄ";
 inline constexpr const char* TIP_PLAYING = "ﾌﾟﾚｲ中";
+
+// The text of a tooltip the game chose.
+constexpr const char* tip(Tip t) {
+    switch (t) {
+        case Tip::ThisScore: return TIP_THIS_SCORE;
+        case Tip::HighScore: return TIP_HIGH_SCORE;
+        case Tip::ThisPieces: return TIP_THIS_PIECES;
+        case Tip::HighPieces: return TIP_HIGH_PIECES;
+        case Tip::Quit: return TIP_QUIT;
+        case Tip::Stop: return TIP_STOP;
+        case Tip::PauseOff: return TIP_PAUSE_OFF;
+        case Tip::Pause: return TIP_PAUSE;
+        case Tip::Resume: return TIP_RESUME;
+        case Tip::Start: return TIP_START;
+        case Tip::Playing: return TIP_PLAYING;
+        case Tip::None: break;
+    }
+    return "";
+}
 
 }  // namespace vh::text

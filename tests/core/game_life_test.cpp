@@ -16,7 +16,7 @@
 namespace vh::test {
 namespace {
 
-using Sound = FakePlatform::Sound;
+using Sound = VirtualPlatform::Sound;
 
 const Sound kClick{"/game/WAVE/CLICK.WAV", SND_ASYNC};
 const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SND_ASYNC};
@@ -254,8 +254,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     EXPECT_EQ(g.RISE_DELAY, 40);
     EXPECT_EQ(g.CLEAR_TICKS, 150);
     EXPECT_EQ((std::array<int, 4>{g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}), (std::array<int, 4>{3, 5, 50, 60}));
-    const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
-    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_INT(s), intervals[s - 1]) << "slot " << s;
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_INT(s), slotInterval(s)) << "slot " << s;
     EXPECT_EQ(g.TM_LAST(T_CURTAIN), 12345u) << "the curtain is switched on, not armed";
     // Carried over: the next rise counts on from the last game.
     EXPECT_EQ(g.RISE_COUNT, 37);

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/module1.h"
-#include "support/fake_platform.h"
+#include "core/virtual_platform.h"
 
 namespace vh {
 namespace {
 
 // A clock that moves on by `step` after every reading.
-struct SteppingPlatform : test::FakePlatform {
+struct SteppingPlatform : VirtualPlatform {
     std::uint32_t step = 0;
     std::uint32_t GetTickCount() override {
         const std::uint32_t t = now;
@@ -33,8 +33,7 @@ struct Firing {
 class MainLoop : public ::testing::Test {
 protected:
     MainLoop() {
-        const std::uint32_t intervals[SLOTS] = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
-        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = intervals[s - 1];
+        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = slotInterval(s);
         game.slotHook = [this](int s) {
             fired.push_back({s, clock.now});
             if (auto it = actions.find(s); it != actions.end()) it->second();

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/module1.h"
-#include "support/fake_platform.h"
+#include "core/virtual_platform.h"
 
 namespace vh {
 namespace {
 
-using Sound = test::FakePlatform::Sound;
+using Sound = VirtualPlatform::Sound;
 
 struct ModeCase {
     int mode;
@@ -25,7 +25,7 @@ void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 class PlaySe : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(PlaySe, ChoosesTheFlagsByMode) {
-    test::FakePlatform platform;
+    VirtualPlatform platform;
     Module1 game(platform);
     platform.checked[Menu::SE] = true;
     game.PLAY_SE("/game/WAVE/MOVE.WAV", GetParam().mode);
@@ -59,7 +59,7 @@ class SoundSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     const SwitchCase& c = GetParam();
-    test::FakePlatform platform;
+    VirtualPlatform platform;
     Module1 game(platform);
     game.APP_DIR = "/game/";
     platform.checked[Menu::SE] = c.checkedBefore;

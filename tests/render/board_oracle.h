@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/module1.h"
-#include "support/fake_platform.h"
+#include "core/virtual_platform.h"
 #include "ui/picture_loader.h"
 
 namespace vh::test {
@@ -95,7 +95,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    FakePlatform platform;
+    VirtualPlatform platform;
     Module1 g{platform};
 };
 

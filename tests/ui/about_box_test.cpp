@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/fake_platform.h"
+#include "core/virtual_platform.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/main_loop_driver.h"
@@ -19,13 +19,12 @@
 namespace vh {
 namespace {
 
-using test::FakePlatform;
 
 TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
     Form1 window;
     window.move(37, 81);
     window.show();
-    FakePlatform fake;
+    VirtualPlatform fake;
     Module1 game(fake);
     Form2 about(game, &window);
     about.show();
@@ -56,7 +55,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     };
     for (const auto& c : cases)
         for (const auto& close : closers) {
-            FakePlatform fake;
+            VirtualPlatform fake;
             fake.checked[Menu::SE] = c.soundOn;
             Module1 game(fake);
             game.APP_DIR = "/game/";
@@ -67,8 +66,8 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
-            const std::vector<FakePlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}};
-            EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<FakePlatform::Sound>{});
+            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}};
+            EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
             EXPECT_EQ(game.JINGLE_ON, 0) << "closing the box leaves the flag alone";
         }
 }

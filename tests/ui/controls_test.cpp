@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/fake_platform.h"
+#include "core/virtual_platform.h"
 #include "ui/form1.h"
 #include "ui/picture_loader.h"
 #include "ui/surface_view.h"
@@ -19,8 +19,7 @@
 namespace vh {
 namespace {
 
-using test::FakePlatform;
-using Sound = FakePlatform::Sound;
+using Sound = VirtualPlatform::Sound;
 
 class Controls : public ::testing::Test {
 protected:
@@ -55,7 +54,7 @@ protected:
         fake.sounds.clear();
     }
 
-    FakePlatform fake;
+    VirtualPlatform fake;
     Module1 game{fake};
 };
 

@@ -2,38 +2,33 @@
 // handlers that need no window of their own.
 
 #include "core/module1.h"
-#include "ui/texts.h"
+#include "core/strip.h"
 
 namespace vh {
-namespace {
 
-// Zones of the control strip, by the pointer's x in the strip.
-enum class Zone { Left, Middle, Right };
-Zone zoneOf(int x) { return x <= 24 ? Zone::Left : x >= 100 ? Zone::Right : Zone::Middle; }
-
-}  // namespace
+using strip::ZoneId;
 
 void Module1::STRIP_MOUSE_DOWN(int x) {
-    switch (zoneOf(x)) {
-        case Zone::Left:
+    switch (strip::zoneOf(x)) {
+        case ZoneId::Left:
             if (PLAYING == 1) {
                 ENDING = 1;
                 END_MODE = 1;
                 END_GAME();
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
-                STRIP_DRAW(pic::STOP_DOWN, pic::BUTTON_MASK, 0, 25);
+                STRIP_DRAW(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
                 PLAY_SE(APP_DIR + se::CLICK, se::SYNC);
                 platform.Unload();
             }
             break;
-        case Zone::Right:
+        case ZoneId::Right:
             if (PLAYING == 1 && ENDING != 1) {
                 PAUSED = PAUSED == 0 ? 1 : 0;
                 PAUSE_SWITCH();
             }
             break;
-        case Zone::Middle:
+        case ZoneId::Middle:
             if (PLAYING == 0 && CURTAIN_Y == 0) START_GAME();
             break;
     }
@@ -82,21 +77,21 @@ void Module1::MENU_CLICK(Menu item) {
     }
 }
 
-const char* Module1::TOOLTIP(int index, int x) const {
+Tip Module1::TOOLTIP(int index, int x) const {
     switch (index) {
-        case 19: return SHOW_RECORDS == 0 ? text::TIP_THIS_SCORE : text::TIP_HIGH_SCORE;
-        case 20: return SHOW_RECORDS == 0 ? text::TIP_THIS_PIECES : text::TIP_HIGH_PIECES;
-        case 36: return SHOW_RECORDS == 0 ? text::TIP_HIGH_SCORE : text::TIP_THIS_SCORE;
-        case 21:
-            switch (zoneOf(x)) {
-                case Zone::Left: return PLAYING == 0 ? text::TIP_QUIT : text::TIP_STOP;
-                case Zone::Middle: return PLAYING == 0 ? text::TIP_START : text::TIP_PLAYING;
-                case Zone::Right:
-                    if (PLAYING == 0) return text::TIP_PAUSE_OFF;
-                    return PAUSED == 0 ? text::TIP_PAUSE : text::TIP_RESUME;
+        case pic::SCORE_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisScore : Tip::HighScore;
+        case pic::PIECES_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisPieces : Tip::HighPieces;
+        case pic::RECORDS: return SHOW_RECORDS == 0 ? Tip::HighScore : Tip::ThisScore;
+        case pic::STRIP:
+            switch (strip::zoneOf(x)) {
+                case ZoneId::Left: return PLAYING == 0 ? Tip::Quit : Tip::Stop;
+                case ZoneId::Middle: return PLAYING == 0 ? Tip::Start : Tip::Playing;
+                case ZoneId::Right:
+                    if (PLAYING == 0) return Tip::PauseOff;
+                    return PAUSED == 0 ? Tip::Pause : Tip::Resume;
             }
     }
-    return "";
+    return Tip::None;
 }
 
 }  // namespace vh

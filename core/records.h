@@ -1,0 +1,24 @@
+#pragma once
+// The record game: high score, its pieces cleared and its longest link, kept
+// as the texts of the settings file.
+
+#include <string>
+
+#include "core/fixed_text.h"
+#include "core/grid.h"
+
+namespace vh {
+
+using Records = Array<FixedText<10>, 1, 3>;
+
+// A record taken as a number; text that is not one reads as 0.
+inline long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
+
+// All three records come from one game.
+inline void storeRecords(Records& RECORD, long long score, long long panels, long long longest) {
+    RECORD(1).store(std::to_string(score));
+    RECORD(2).store(std::to_string(panels));
+    RECORD(3).store(std::to_string(longest));
+}
+
+}  // namespace vh

@@ -1,0 +1,39 @@
+#pragma once
+// The random row that rises in from below, as a pure function of the draws
+// it is given: a scripted sequence of draws gives a known row.
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace vh {
+
+// The source of the row's randomness: each draw is 0 or 1. A coin decides
+// between an empty cell (1) and a piece (0); two bits choose the piece.
+class RowDraws {
+public:
+    virtual ~RowDraws() = default;
+    virtual int coin() = 0;
+    virtual int bit() = 0;
+};
+
+// The arrays the generation works on.
+struct RowBuild {
+    Array<Code, 1, COLS>& NEXT_ROW;
+    Array<std::int32_t, 1, COLS>& EMPTY_RUN;
+    Array<std::int32_t, 1, 2>& COIN;
+};
+
+// The piece of the two bits b1 and b2.
+Code pieceOf(int b1, int b2);
+
+// Column k of the next row. A column never gets more than four empty cells
+// in a row: the fifth empty draw becomes a piece.
+void GENERATE_CELL(RowBuild row, int k, RowDraws& draws);
+
+// Once all five columns are drawn: a row without a piece gets one in the
+// column with the longest empty run (the leftmost on ties); a row of five
+// pieces loses the one in column 1, whose empty run stays 0.
+void MEND_ROW(RowBuild row, RowDraws& draws);
+
+}  // namespace vh
