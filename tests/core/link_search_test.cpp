@@ -1,0 +1,200 @@
+// Link detection: small boards with known answers, the search against its
+// literal cell-by-cell reference on many random boards, and what a found
+// link does to the game.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/link_search.h"
+#include "core/module1.h"
+#include "core/virtual_platform.h"
+#include "support/board_text.h"
+
+namespace vh::test {
+namespace {
+
+struct LinkCase {
+    const char* name;
+    std::vector<const char*> board;  // the bottom rows
+    std::vector<const char*> link;   // the same rows, linked pieces only
+};
+
+class LinkBoards : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkBoards, KeepExactlyThePiecesOnAChainFromEdgeToEdge) {
+    const LinkCase& k = GetParam();
+    BoardCells board;
+    BoardGrid<Code> expected;
+    setBoard(board, {});
+    setBoard(expected, {});
+    board(0, 1) = CELL_EMPTY;
+    int r = ROWS - static_cast<int>(k.board.size()) + 1;
+    for (std::size_t i = 0; i < k.board.size(); ++i, ++r)
+        for (int c = 1; c <= COLS; ++c) {
+            board(r, c) = codeOf(k.board[i][c - 1]);
+            expected(r, c) = codeOf(k.link[i][c - 1]);
+        }
+    BoardGrid<Code> work, link;
+    EndsGrid<Code> ends;
+    const int n = FIND_LINKS(board, work, link, ends);
+    EXPECT_EQ(boardText(link), boardText(expected));
+    int pieces = 0;
+    for (int rr = 1; rr <= ROWS; ++rr)
+        for (int c = 1; c <= COLS; ++c) pieces += isPiece(expected(rr, c)) ? 1 : 0;
+    EXPECT_EQ(n, pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkBoards,
+    ::testing::Values(
+        // Dips meet at their top corners, peaks at their bottom corners.
+        LinkCase{"FiveDips", {"vvvvv"}, {"vvvvv"}},
+        LinkCase{"FivePeaks", {"^^^^^"}, {"^^^^^"}},
+        // A falling diagonal and a rising one touch at their shared bottom
+        // corner; a falling diagonal and a dip do not touch.
+        LinkCase{"ZigZag", {"\\/\\/\\"}, {"\\/\\/\\"}},
+        LinkCase{"FallingThenDipDoNotTouch", {"\\v\\/\\"}, {"....."}},
+        // Four pieces closed on themselves keep every end joined but lead
+        // to no edge.
+        LinkCase{"ClosedDiamond", {"./\\..", ".\\/.."}, {".....", "....."}},
+        LinkCase{"DiamondAboveALink", {"./\\..", ".\\/..", ".....", "vvvvv"}, {".....", ".....", ".....", "vvvvv"}},
+        // Touching a link, the loop leads to both edges and is kept with it.
+        LinkCase{"DiamondOnALink", {"./\\..", ".\\/..", "vvvvv"}, {"./\\..", ".\\/..", "vvvvv"}},
+        // Right ends meeting in column 3 turn the chain back, left ends
+        // meeting there turn it forward again.
+        LinkCase{"TurnsBackThroughAColumn", {"vv\\..", "../..", "..\\/\\"}, {"vv\\..", "../..", "..\\/\\"}},
+        LinkCase{"NeverReachesColumnFive", {"vvvv."}, {"....."}},
+        // A branch that leads back to the left edge only is not part of it.
+        LinkCase{"DeadBranchIsDropped", {"v....", "^^^^^"}, {".....", "^^^^^"}},
+        LinkCase{"EmptyBoard", {"....."}, {"....."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A random board: each cell a piece with probability `density`.
+BoardCells randomBoard(std::mt19937& random, double density) {
+    BoardCells b;
+    b.fill(CELL_EMPTY);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::uniform_int_distribution<int> piece(0, 3);
+    static constexpr Code pieces[4] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c)
+            if (u(random) < density) b(r, c) = pieces[piece(random)];
+    return b;
+}
+
+TEST(LinkSearch, AgreesWithTheLiteralWalksOnRandomBoards) {
+    std::mt19937 random(20261213);
+    int boardsWithLinks = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const BoardCells board = randomBoard(random, 0.4 + 0.6 * (i % 7) / 6.0);
+        BoardGrid<Code> work, link, workRef, linkRef;
+        EndsGrid<Code> ends, endsRef, workEnds;
+        CornerList queue, visited;
+        const int n = FIND_LINKS(board, work, link, ends);
+        const int nRef = FIND_LINKS_LITERAL(board, workRef, linkRef, endsRef, workEnds, queue, visited);
+        ASSERT_EQ(n, nRef) << boardText(board);
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c) {
+                ASSERT_EQ(link(r, c), linkRef(r, c)) << boardText(board);
+                ASSERT_EQ(ends(1, r, c), endsRef(1, r, c)) << boardText(board);
+                ASSERT_EQ(ends(2, r, c), endsRef(2, r, c)) << boardText(board);
+            }
+        boardsWithLinks += n > 0 ? 1 : 0;
+    }
+    EXPECT_GT(boardsWithLinks, 500) << "the random boards must exercise the walks";
+}
+
+TEST(LinkSearch, EveryKeptPieceIsOnTheBoardWithBothEndsJoined) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 5000; ++i) {
+        const BoardCells board = randomBoard(random, 0.5 + 0.5 * (i % 5) / 4.0);
+        BoardGrid<Code> work, link;
+        EndsGrid<Code> ends;
+        FIND_LINKS(board, work, link, ends);
+        // How many kept ends lie at each corner.
+        std::vector<int> atCorner(700, 0);
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c)
+                if (isPiece(link(r, c))) {
+                    ++atCorner[static_cast<std::size_t>(ends(1, r, c))];
+                    ++atCorner[static_cast<std::size_t>(ends(2, r, c))];
+                }
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c) {
+                const Code v = link(r, c);
+                ASSERT_EQ(ends(1, r, c) != 0, isPiece(v)) << boardText(board);
+                ASSERT_EQ(ends(2, r, c) != 0, isPiece(v)) << boardText(board);
+                if (!isPiece(v)) continue;
+                ASSERT_EQ(v, board(r, c));
+                ASSERT_EQ(ends(1, r, c), leftEnd(v, r, c));
+                ASSERT_EQ(ends(2, r, c), rightEnd(v, r, c));
+                for (Code e : {ends(1, r, c), ends(2, r, c)})
+                    ASSERT_TRUE(onLeftEdge(e) || onRightEdge(e) || atCorner[static_cast<std::size_t>(e)] >= 2)
+                        << "a loose end at " << e << " in\n" << boardText(board);
+            }
+    }
+}
+
+// What a search that finds a link, or none, does to the game.
+class CheckLinks : public ::testing::Test {
+protected:
+    CheckLinks() {
+        g.APP_DIR = "/game/";
+        platform.checked[Menu::SE] = true;
+        g.BOARD.fill(CELL_EMPTY);
+        platform.now = 1000;
+    }
+    VirtualPlatform platform;
+    Module1 g{platform};
+};
+
+TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
+    setBoard(g.BOARD, {"vvvv.", "^^^^."});
+    g.CHECK_CAUSE = 1;
+    g.LINK_PENDING = 1;
+    g.CHECK_LINKS();
+    EXPECT_EQ(g.LINKED, 0);
+    EXPECT_EQ(g.LINK_PENDING, 0);
+    EXPECT_EQ(g.CHECK_CAUSE, 0);
+    EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
+    EXPECT_TRUE(platform.sounds.empty());
+}
+
+TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
+    setBoard(g.BOARD, {"vvvvv"});
+    g.TM_ON(T_POINTS) = kTrue16;
+    g.SCROLLING = 1;
+    g.FLOAT_COUNT = 12;
+    g.CHECK_LINKS();
+    EXPECT_EQ(g.LINKED, 5);
+    EXPECT_EQ((std::vector<int>{g.GAME_MAX, g.NEW_MAX, g.LINK_PENDING, g.SCROLLING, g.FLOAT_COUNT}),
+              (std::vector<int>{5, 1, 1, 0, 0}));
+    EXPECT_EQ(g.TM_ON(T_CLEAR), kTrue16);
+    EXPECT_EQ(g.TM_LAST(T_CLEAR), 1000u);
+    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    EXPECT_EQ(g.POINTS, 500);
+    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}}));
+    EXPECT_EQ(g.JINGLE_ON, 1);
+}
+
+TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
+    setBoard(g.BOARD, {"vvvvv"});
+    g.CHECK_LINKS();
+    g.CLEAR_TICK = 40;
+    g.GAME_MAX = 9;
+    g.NEW_MAX = 0;
+    platform.sounds.clear();
+    g.BOARD(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
+    g.CHECK_LINKS();
+    EXPECT_EQ(g.LINKED, 6);
+    EXPECT_EQ(g.CLEAR_TICK, 40);
+    EXPECT_EQ(g.GAME_MAX, 9);
+    EXPECT_EQ(g.NEW_MAX, 0);
+    EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds already";
+}
+
+}  // namespace
+}  // namespace vh::test
