@@ -1,0 +1,339 @@
+// The keyboard on the real pictures and a virtual clock: what each key does
+// to the cursor and the board, when it is refused without a frame, and what
+// the player sees once a swap has played its five frames.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "render/board_oracle.h"
+#include "support/board_text.h"
+
+namespace vh::test {
+namespace {
+
+using Sound = VirtualPlatform::Sound;
+const Sound kMove{"/game/WAVE/MOVE.WAV", SND_ASYNC};
+const Sound kChange{"/game/WAVE/CHANGE.WAV", SND_ASYNC};
+
+class Keys : public BoardTest {
+protected:
+    Keys() {
+        g.APP_DIR = "/game/";
+        platform.checked[Menu::SE] = true;
+        g.PLAYING = 1;
+        g.CLEAR_TICKS = 150;
+        cursorAt(3, 5);
+        platform.now = 1000;
+    }
+
+public:
+    void cursorAt(int col, int row) {
+        g.CUR_COL = col;
+        g.CUR_ROW = row;
+        g.CUR_X = (col - 1) * 25;
+        g.CUR_Y = row == 1 ? 0 : (row - 1) * 15 - g.SCROLL_Y;
+    }
+
+protected:
+    void board(std::initializer_list<const char*> rows) {
+        setBoard(g.BOARD, rows);
+        paintBackground();
+    }
+    int frames() const {
+        int n = 0;
+        for (const Surface* s : platform.refreshed) n += s == &g.Picture1(0) ? 1 : 0;
+        return n;
+    }
+    std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }
+    // The five frames of the running swap, as its slot draws them.
+    void animate() {
+        const int slot = g.TM_ON(T_CARRY) == kTrue16 ? T_CARRY : T_SWAP;
+        for (int i = 0; i < 5; ++i) g.SWAP_STEP(slot);
+    }
+    // The fifth frame of a swap at the cursor: the two cells blanked under
+    // the tint, and each value's line laid flat into its cell (none for a
+    // linked cell with nothing floating over it).
+    Surface lastSwapFrame(Code upper, Code lower) const {
+        Surface e = boardWithCursor();
+        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), g.CUR_X, g.CUR_Y + 15 * i);
+        andWith(e, pic(0), g.CUR_X, g.CUR_Y, 25, 30);
+        if (upper != CELL_NONE) lifted(e, upper, g.CUR_X, g.CUR_Y);
+        if (lower != CELL_NONE) lifted(e, lower, g.CUR_X, g.CUR_Y + 15);
+        return e;
+    }
+    // The board as BOARD holds it, with the cursor's tint.
+    Surface boardWithCursor() const {
+        Surface e(125, 150);
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c) put(e, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
+        andWith(e, pic(0), g.CUR_X, g.CUR_Y, 25, 30);
+        return e;
+    }
+};
+
+struct Refusal {
+    const char* name;
+    std::function<void(Keys&, Module1&)> setUp;
+    int key;
+    int shift;
+};
+
+class KeyRefusals : public Keys, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
+    const Refusal& k = GetParam();
+    board({"..../", "\\...."});
+    k.setUp(*this, g);
+    const std::vector<int> before = cursor();
+    const std::string cells = boardText(g.BOARD);
+    const Surface screen = g.Picture1(0);
+    g.KEY_DOWN(k.key, k.shift);
+    EXPECT_EQ(cursor(), before);
+    EXPECT_EQ(boardText(g.BOARD), cells);
+    EXPECT_EQ(frames(), 0);
+    EXPECT_TRUE(sameImage(g.Picture1(0), screen));
+    EXPECT_TRUE(platform.sounds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyRefusals,
+    ::testing::Values(
+        Refusal{"NotPlaying", [](Keys&, Module1& g) { g.PLAYING = 0; }, key::SPACE, key::NO_SHIFT},
+        Refusal{"Ending", [](Keys&, Module1& g) { g.ENDING = 1; }, key::LEFT, key::NO_SHIFT},
+        Refusal{"Paused", [](Keys&, Module1& g) { g.PAUSED = 1; }, key::UP, key::NO_SHIFT},
+        Refusal{"LeftAtColumn1", [](Keys& t, Module1&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
+        Refusal{"RightAtColumn5", [](Keys& t, Module1&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
+        Refusal{"UpAtRow1", [](Keys& t, Module1&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
+        Refusal{"DownAtRow9", [](Keys& t, Module1&) { t.cursorAt(3, 9); }, key::DOWN, key::NO_SHIFT},
+        Refusal{"DownAtRow8WhileARowIsBuilt",
+                [](Keys& t, Module1& g) {
+                    t.cursorAt(3, 8);
+                    g.BUILD_LEFT = 3;
+                },
+                key::DOWN, key::NO_SHIFT},
+        Refusal{"CtrlArrow", [](Keys&, Module1&) {}, key::LEFT, 2},
+        Refusal{"ShiftWithAnotherKey", [](Keys&, Module1&) {}, key::SPACE, key::SHIFT},
+        Refusal{"ShiftUpWhileCarrying", [](Keys&, Module1& g) { g.CARRYING = 1; }, key::UP, key::SHIFT},
+        Refusal{"ShiftDownAtRow1DuringARise",
+                [](Keys& t, Module1& g) {
+                    g.RISING = 1;
+                    t.cursorAt(3, 1);
+                },
+                key::DOWN, key::SHIFT},
+        Refusal{"SpaceWhileASwapRuns",
+                [](Keys&, Module1& g) {
+                    g.SWAPPING = 1;
+                    g.SWAP_ROW = 7;
+                },
+                key::SPACE, key::NO_SHIFT},
+        Refusal{"SpaceOnALinkWhileASwapAnimates",
+                [](Keys&, Module1& g) {
+                    g.LINK(5, 3) = PIECE_DIP;
+                    g.SWAPPING = 1;
+                    g.SWAP_FRAME_NO = 2;
+                },
+                key::SPACE, key::NO_SHIFT},
+        Refusal{"EnterDrawsNothing", [](Keys&, Module1&) {}, key::ENTER, key::NO_SHIFT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Move {
+    const char* name;
+    int key, col, row;
+    int rising, scrollY, jingle;
+    std::vector<int> after;  // column, row, x, y
+    bool sound;
+};
+
+class CursorMoves : public Keys, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
+    const Move& m = GetParam();
+    g.RISING = m.rising;
+    g.SCROLL_Y = m.scrollY;
+    g.JINGLE_ON = m.jingle;
+    cursorAt(m.col, m.row);
+    g.KEY_DOWN(m.key, key::NO_SHIFT);
+    EXPECT_EQ(cursor(), m.after);
+    EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
+    ASSERT_EQ(frames(), 1);
+    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorMoves,
+    ::testing::Values(Move{"Left", key::LEFT, 3, 5, 0, 0, 0, {2, 5, 25, 60}, true},
+                      Move{"Right", key::RIGHT, 4, 5, 0, 0, 0, {5, 5, 100, 60}, true},
+                      Move{"Up", key::UP, 3, 5, 0, 0, 0, {3, 4, 50, 45}, true},
+                      Move{"UpToRow1", key::UP, 3, 2, 0, 0, 0, {3, 1, 50, 0}, true},
+                      Move{"UpFromRow2DuringARiseStays", key::UP, 3, 2, 1, 0, 0, {3, 2, 50, 15}, false},
+                      Move{"Down", key::DOWN, 3, 5, 0, 0, 0, {3, 6, 50, 75}, true},
+                      Move{"DownToRow9", key::DOWN, 3, 8, 0, 0, 0, {3, 9, 50, 120}, true},
+                      // The top-row cursor did not scroll; below it, it does.
+                      Move{"DownFromRow1WhileScrolling", key::DOWN, 3, 1, 1, 6, 0, {3, 2, 50, 9}, true},
+                      Move{"SilentUnderTheJingle", key::LEFT, 3, 5, 0, 0, 1, {2, 5, 25, 60}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
+    g.KEY_DOWN('A', key::NO_SHIFT);
+    EXPECT_EQ(frames(), 1);
+    EXPECT_EQ(cursor(), (std::vector<int>{3, 5, 50, 60}));
+    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+}
+
+TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
+    g.CLEAR_TICK = 30;
+    g.ARM(T_BLINK);
+    g.BLINK_FRAME = 10;
+    g.RISE_DELAY = 32;
+    g.RISE_COUNT = 3;
+    g.KEY_DOWN(key::ENTER, key::SHIFT);
+    EXPECT_EQ(g.CLEAR_TICK, 150);
+    EXPECT_EQ(g.BLINK_FRAME, 28);
+    EXPECT_EQ(g.RISE_COUNT, 32);
+
+    // Nothing blinking: only the rise is hurried.
+    g.CLEAR_TICK = 0;
+    g.DISARM(T_BLINK);
+    g.BLINK_FRAME = 5;
+    g.RISE_COUNT = 0;
+    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    EXPECT_EQ(g.CLEAR_TICK, 0);
+    EXPECT_EQ(g.BLINK_FRAME, 5);
+    EXPECT_EQ(g.RISE_COUNT, 32);
+
+    // Refused while the board scrolls or a swap animates in the top row.
+    g.RISE_COUNT = 0;
+    g.SCROLLING = 1;
+    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    g.SCROLLING = 0;
+    g.SWAPPING = 1;
+    g.SWAP_ROW = 1;
+    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    EXPECT_EQ(g.RISE_COUNT, 0);
+}
+
+TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
+    board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
+    EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
+    EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_COL, g.SWAP_ROW, g.SWAP_X, g.SWAP_Y}),
+              (std::vector<int>{1, 3, 5, 50, 60}));
+    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+    animate();
+    EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_FRAME_NO, g.TM_ON(T_SWAP)}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(frames(), 6);
+    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
+    // The background layer holds the new cells, so later frames show them.
+    g.KEY_DOWN('A', key::NO_SHIFT);
+    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+}
+
+TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
+    g.CHECK_CAUSE = 2;
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+    animate();
+    EXPECT_EQ(frames(), 6);
+    EXPECT_EQ(g.CHECK_CAUSE, 0) << "the search ran after the fifth frame";
+    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
+}
+
+TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
+    board({"../..", "vvvvv", ".....", ".....", ".....", "....."});  // the dips in row 6 are a link
+    g.CHECK_LINKS();
+    ASSERT_EQ(g.LINKED, 5);
+    platform.sounds.clear();
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.BOARD(6, 3), PIECE_DIP) << "a link cell keeps its piece";
+    EXPECT_EQ(g.OVER(6, 3), PIECE_SLASH);
+    EXPECT_EQ(g.OVER(5, 3), CELL_NONE);
+    EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
+    animate();
+    // The last frame: the floating piece sits flat in the link's cell.
+    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
+    g.KEY_DOWN('A', key::NO_SHIFT);
+    Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
+    lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
+    brackets(lifting, 50 - 3, 75 - 3);
+    EXPECT_TRUE(sameImage(g.Picture1(0), lifting));
+
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(g.BOARD(5, 3), PIECE_SLASH);
+    EXPECT_EQ(g.OVER(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
+    animate();
+    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(PIECE_SLASH, CELL_NONE)));
+}
+
+TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
+    board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
+    cursorAt(3, 6);
+    g.CHECK_LINKS();
+    ASSERT_EQ(g.LINKED, 10);
+    const std::string cells = boardText(g.BOARD);
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(boardText(g.BOARD), cells);
+    EXPECT_EQ(g.OVER(6, 3) + g.OVER(7, 3), 0);
+    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+}
+
+TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
+    board({"vvvvv", ".....", ".....", ".....", "....."});  // row 6
+    g.CHECK_LINKS();
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // the empty (5, 3) onto the link: nothing floats
+    g.BOARD(5, 3) = PIECE_PEAK;
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet
+    EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
+    g.SWAP_STEP(T_SWAP);
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // refused during the animation
+    EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
+}
+
+TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
+    g.BLINK_MASK.fill(1);
+    cursorAt(2, 9);
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ((std::vector<int>{g.BLINK_MASK(1), g.BLINK_MASK(2), g.BLINK_MASK(3)}), (std::vector<int>{1, 0, 1}));
+}
+
+struct Carry {
+    const char* name;
+    int key, row, rising;
+    int rowAfter;
+};
+
+class Carrying : public Keys, public ::testing::WithParamInterface<Carry> {};
+
+TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
+    const Carry& k = GetParam();
+    g.RISING = k.rising;
+    cursorAt(3, k.row);
+    g.BOARD(k.row, 3) = PIECE_BACK;
+    paintBackground();
+    g.KEY_DOWN(k.key, key::SHIFT);
+    EXPECT_EQ(g.CARRYING, 1);
+    EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16);
+    EXPECT_EQ(g.TM_ON(T_SWAP), 0);
+    g.KEY_DOWN(k.key, key::SHIFT);  // refused while carrying
+    EXPECT_EQ(g.BOARD(k.row + 1, 3), PIECE_BACK);
+    animate();
+    EXPECT_EQ(g.CUR_ROW, k.rowAfter);
+    EXPECT_EQ(g.CARRYING, 0);
+    EXPECT_EQ(g.TM_ON(T_CARRY), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Carrying,
+                         ::testing::Values(Carry{"Up", key::UP, 5, 0, 4}, Carry{"Down", key::DOWN, 5, 0, 6},
+                                           Carry{"UpFromRow2", key::UP, 2, 0, 1},
+                                           Carry{"UpFromRow2DuringARise", key::UP, 2, 1, 2},
+                                           Carry{"DownAtRow9Stays", key::DOWN, 9, 0, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vh::test
