@@ -7,29 +7,7 @@
 namespace vh {
 
 namespace {
-
 constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
-
-// Draws from the game's generator, stirred with the clock before each one.
-class GameDraws : public RowDraws {
-public:
-    GameDraws(GameRandom& random, Platform& platform) : random_(random), platform_(platform) {}
-    int coin() override {
-        random_.Randomize(platform_.GetTickCount());
-        return percent() % 2;
-    }
-    int bit() override {
-        random_.Randomize(platform_.GetTickCount());
-        random_.Rnd();
-        return percent() % 2;
-    }
-
-private:
-    int percent() { return static_cast<int>(100.0 * random_.Rnd()); }
-    GameRandom& random_;
-    Platform& platform_;
-};
-
 }  // namespace
 
 void Module1::T_RISE_ACTION() {
@@ -92,7 +70,7 @@ void Module1::T_SCROLL_ACTION() {
 }
 
 void Module1::T_BUILD_ACTION() {
-    GameDraws draws(rng, platform);
+    RandomDraws draws(rng, platform);
     const RowBuild row{NEXT_ROW, EMPTY_RUN, COIN};
     GENERATE_CELL(row, COLS + 1 - BUILD_LEFT, draws);
     if (BUILD_LEFT != 1) {

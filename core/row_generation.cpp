@@ -13,6 +13,17 @@ Code drawPiece(RowBuild row, RowDraws& draws) {
 
 }  // namespace
 
+int RandomDraws::coin() {
+    random_.Randomize(platform_.GetTickCount());
+    return percent() % 2;
+}
+
+int RandomDraws::bit() {
+    random_.Randomize(platform_.GetTickCount());
+    random_.Rnd();
+    return percent() % 2;
+}
+
 Code pieceOf(int b1, int b2) {
     static constexpr Code table[4] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
     return table[b1 + 2 * b2];

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/platform.h"
+#include "core/random.h"
 
 namespace vh {
 
@@ -15,6 +17,21 @@ public:
     virtual ~RowDraws() = default;
     virtual int coin() = 0;
     virtual int bit() = 0;
+};
+
+// The game's draws: before each one the generator is stirred with the clock;
+// a coin is the integer part of 100 times the next number, modulo 2; a bit
+// discards one number first.
+class RandomDraws : public RowDraws {
+public:
+    RandomDraws(GameRandom& random, Platform& platform) : random_(random), platform_(platform) {}
+    int coin() override;
+    int bit() override;
+
+private:
+    int percent() { return static_cast<int>(100.0 * random_.Rnd()); }
+    GameRandom& random_;
+    Platform& platform_;
 };
 
 // The arrays the generation works on.
