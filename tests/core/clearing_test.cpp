@@ -1,0 +1,176 @@
+// A found link blinks, clears and scores: the points, the all-clear bonus,
+// the cap that ends the game, a chain made by a dropped piece, and the hold
+// of the labels afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scoring.h"
+#include "render/board_oracle.h"
+#include "support/board_text.h"
+
+namespace vh::test {
+namespace {
+
+using Sound = VirtualPlatform::Sound;
+
+class Clearing : public BoardTest {
+protected:
+    Clearing() {
+        g.APP_DIR = "/game/";
+        platform.checked[Menu::SE] = true;
+        g.PLAYING = 1;
+        g.CLEAR_TICKS = 150;
+        g.RISE_DELAY = 40;
+        g.CUR_COL = 3;
+        g.CUR_ROW = 5;
+        g.CUR_X = 50;
+        g.CUR_Y = 60;
+        for (int s = 1; s <= SLOTS; ++s) g.TM_INT(s) = slotInterval(s);
+        platform.now = 5000;
+    }
+    void board(std::initializer_list<const char*> rows) {
+        setBoard(g.BOARD, rows);
+        paintBackground();
+        g.CHECK_LINKS();
+    }
+    // T_CLEAR's ticks until it hands over, or `limit` of them.
+    int blinkToTheClear(int limit = 200) {
+        int ticks = 0;
+        while (g.TM_ON(T_CLEAR) == kTrue16 && g.LINK_PENDING == 1 && ticks < limit) {
+            g.T_CLEAR_ACTION();
+            ++ticks;
+        }
+        return ticks;
+    }
+    bool heard(const std::string& file, unsigned flags) const {
+        for (const Sound& s : platform.sounds)
+            if (s == Sound{"/game/WAVE/" + file, flags}) return true;
+        return false;
+    }
+};
+
+struct LinkScore {
+    const char* name;
+    std::vector<const char*> rows;
+    int pieces, points;
+};
+
+class LinkScores : public Clearing, public ::testing::WithParamInterface<LinkScore> {};
+
+TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
+    const LinkScore& k = GetParam();
+    setBoard(g.BOARD, {});
+    int r = ROWS - static_cast<int>(k.rows.size()) + 1;
+    for (const char* line : k.rows) {
+        for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = codeOf(line[c - 1]);
+        ++r;
+    }
+    g.BOARD(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
+    paintBackground();
+    g.TOTAL_SCORE = 700;
+    g.CHECK_LINKS();
+    // Ticks 0 to 149 blink; the tick that finds 150 clears.
+    EXPECT_EQ(blinkToTheClear(), 151);
+    EXPECT_EQ(g.TOTAL_SCORE, 700 + k.points);
+    EXPECT_EQ(g.DISP_SCORE, 700 + k.points) << "the panel shows it";
+    EXPECT_EQ(g.PANELS, k.pieces);
+    EXPECT_EQ(g.FLOAT_LENGTH, 50);
+    for (int rr = 2; rr <= ROWS; ++rr)
+        for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.BOARD(rr, c), CELL_EMPTY);
+    EXPECT_TRUE(heard("COMPLETE.WAV", SND_PURGE)) << "the jingle stops with the clear";
+    EXPECT_EQ((std::vector<int>{g.JINGLE_ON, g.LINK_PENDING, g.CLEAR_TICK, g.FLOAT_PHASE, g.CLEARS}),
+              (std::vector<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
+    EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkScores,
+                         ::testing::Values(LinkScore{"Five", {"vvvvv"}, 5, 500},
+                                           LinkScore{"Six", {"\\....", "vvvvv"}, 6, 1200},
+                                           // Dips and peaks in two rows do not touch: two chains
+                                           // found in one search count as one link of ten.
+                                           LinkScore{"Ten", {"vvvvv", "^^^^^"}, 10, 6000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
+    board({"vvvvv"});
+    platform.sounds.clear();
+    blinkToTheClear();
+    EXPECT_EQ(g.TOTAL_SCORE, 500 + ALL_CLEAR_BONUS);
+    EXPECT_EQ(g.DISP_SCORE, 10500);
+    EXPECT_EQ((std::vector<int>{g.POINTS, g.POINTS_X, g.POINTS_Y, g.FLOAT_LENGTH}),
+              (std::vector<int>{10000, 35, 67, 100}));
+    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SND_ASYNC}));
+    // The labels hold for 100 ticks, then stop.
+    for (int i = 0; i < 100; ++i) g.T_POINTS_ACTION();
+    EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);
+    g.T_POINTS_ACTION();
+    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    EXPECT_EQ((std::vector<int>{g.NEW_MAX, g.FLOAT_PHASE, g.FLOAT_COUNT}), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
+    board({"\\....", "vvvvv"});
+    g.BOARD(1, 1) = PIECE_BACK;
+    g.TOTAL_SCORE = SCORE_CAP - 400;
+    ASSERT_EQ(g.POINTS, 1200);
+    blinkToTheClear();
+    EXPECT_EQ(g.TOTAL_SCORE, 0) << "the game ended and its score went to the records";
+    EXPECT_EQ(g.RECORD(1).text(), "9999900   ");
+    EXPECT_EQ((std::vector<int>{g.SCORE_CAPPED, g.PLAYING, g.ENDING, g.CLEARS}), (std::vector<int>{1, 0, 1, 0}));
+    // The closing curtain ends on the capped message.
+    g.ENTER_MAIN();
+    for (int i = 0; i < 11 && g.IN_MAIN(); ++i) {
+        platform.now += 100;
+        g.MAIN_PASS();
+    }
+    ASSERT_FALSE(g.IN_MAIN());
+    Surface bottom(125, 15);
+    BitBlt(bottom, 0, 0, 125, 15, g.Picture1(0), 0, 135, Rop::SRCCOPY);
+    EXPECT_TRUE(sameImage(bottom, pic(pic::CAPPED_STRIP)));
+}
+
+TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
+    // The link: four dips along row 10 and a rising diagonal up to the
+    // right edge in row 9. A dip floats over that diagonal; once it drops
+    // in, row 9 is five dips.
+    board({"vvvv/", "vvvv."});
+    ASSERT_EQ(g.LINKED, 5);
+    ASSERT_EQ(g.LINK(9, 5), PIECE_SLASH);
+    g.OVER(9, 5) = PIECE_DIP;
+    blinkToTheClear();
+    EXPECT_EQ(g.DROPPED(9, 5), PIECE_DIP);
+    EXPECT_EQ(g.OVER(9, 5), CELL_NONE);
+    EXPECT_EQ(g.TOTAL_SCORE, 500);
+    // Found at once: a new blink, the hold of the first labels cut short.
+    EXPECT_EQ(g.LINKED, 5);
+    EXPECT_EQ(g.CHECK_CAUSE, 2);
+    EXPECT_EQ(g.LINK_PENDING, 1);
+    EXPECT_EQ(g.TM_ON(T_CLEAR), kTrue16);
+    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(9, c), PIECE_DIP);
+    blinkToTheClear();
+    EXPECT_EQ(g.TOTAL_SCORE, 1000 + ALL_CLEAR_BONUS);
+}
+
+TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {
+    board({"vvvvv"});
+    g.T_CLEAR_ACTION();  // tick 0
+    Surface want(125, 150);
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
+    andWith(want, pic(0), 50, 60, 25, 30);
+    EXPECT_TRUE(sameImage(g.Picture1(0), want));
+    g.T_CLEAR_ACTION();  // tick 1: the dips, the large sparkle in column 1
+    for (int c = 1; c <= COLS; ++c) andWith(want, pic(PIECE_DIP), (c - 1) * 25, 135, 25, 15);
+    andWith(want, pic(pic::LARGE_SPARKLE), 0, 135, 25, 15);
+    // The labels float over the board too; compare the bottom row only.
+    for (int y = 135; y < 150; ++y)
+        for (int x = 0; x < 125; ++x) EXPECT_EQ(g.Picture1(0).pixel(x, y), want.pixel(x, y)) << x << ", " << y;
+}
+
+}  // namespace
+}  // namespace vh::test
