@@ -1,0 +1,60 @@
+// A whole game against the virtual clock: the opening curtain, rows rising,
+// a link made with the keys and scored, and the game lost to the rows, with
+// the records at the end.
+
+#include <gtest/gtest.h>
+
+#include "render/board_oracle.h"
+#include "support/headless_game.h"
+
+namespace vh::test {
+namespace {
+
+class WholeGame : public BoardTest {
+protected:
+    WholeGame() {
+        g.APP_DIR = "/game/";
+        platform.checked[Menu::SE] = true;
+        platform.now = 100000;
+        g.rng.Seed(2026);
+        g.RECORD(1).store("400");
+        g.RECORD(2).store("0");
+        g.RECORD(3).store("0");
+    }
+    bool run(const std::function<bool()>& done, std::uint32_t limitMs, bool player = false) {
+        return runUntil(g, platform, done, limitMs, [&] {
+            if (player && g.TOTAL_SCORE == 0) playTowardALink(g);
+        });
+    }
+};
+
+TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
+    g.START_GAME();
+    ASSERT_TRUE(run([&] { return g.PLAYING == 1; }, 2000)) << "the opening curtain";
+    // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
+    ASSERT_TRUE(run([&] { return g.TM_ON(T_BLINK) == kTrue16; }, 41 * 120 + 400));
+    int pieces = 0;
+    for (int c = 1; c <= COLS; ++c) pieces += isPiece(g.BOARD(10, c)) ? 1 : 0;
+    EXPECT_GT(pieces, 0);
+
+    // The player walks to a swap that makes a link, and it clears.
+    ASSERT_TRUE(run([&] { return g.TOTAL_SCORE > 0; }, 10 * 60 * 1000, true)) << "no link made";
+    EXPECT_GE(g.TOTAL_SCORE, 500);
+    EXPECT_EQ(g.DISP_SCORE, g.TOTAL_SCORE) << "the panel shows the score";
+    const int score = g.TOTAL_SCORE, cleared = g.PANELS, longest = g.GAME_MAX;
+
+    // Left alone, the rows reach the top.
+    ASSERT_TRUE(run([&] { return g.ENDING == 1; }, 10 * 60 * 1000)) << "the game never ended";
+    EXPECT_EQ(g.PLAYING, 0);
+    ASSERT_TRUE(run([&] { return !g.IN_MAIN(); }, 2000)) << "the closing curtain";
+    EXPECT_EQ(g.RECORD(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
+    EXPECT_EQ(g.RECORD(2).number(), cleared);
+    EXPECT_EQ(g.RECORD(3).number(), longest);
+    Surface bottom(125, 15);
+    BitBlt(bottom, 0, 0, 125, 15, g.Picture1(0), 0, 135, Rop::SRCCOPY);
+    EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_ON(s), 0) << "slot " << s;
+}
+
+}  // namespace
+}  // namespace vh::test
