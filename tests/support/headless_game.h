@@ -30,24 +30,28 @@ inline bool runUntil(Module1& g, VirtualPlatform& platform, const std::function<
     return true;
 }
 
-// The upper cell of a cursor whose swap makes a link now; false for none.
-inline bool findLinkingSwap(const Module1& g, int& col, int& row) {
-    BoardCells board = g.BOARD;
+// The upper cell of a cursor whose swap makes a link now, or failing that
+// the first of two swaps that make one; false for none.
+inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
+    BoardCells board = start;
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends;
-    for (int c = 1; c <= COLS; ++c)
-        for (int r = 1; r <= ROWS - 1; ++r) {
-            if (board(r, c) == board(r + 1, c)) continue;
-            std::swap(board(r, c), board(r + 1, c));
-            const int n = FIND_LINKS(board, work, link, ends);
-            std::swap(board(r, c), board(r + 1, c));
-            if (n > 0) {
-                col = c;
-                row = r;
-                return true;
+    auto linksAfter = [&](int depth, auto&& self) -> bool {
+        for (int c = 1; c <= COLS; ++c)
+            for (int r = 1; r <= ROWS - 1; ++r) {
+                if (board(r, c) == board(r + 1, c)) continue;
+                std::swap(board(r, c), board(r + 1, c));
+                const bool links = FIND_LINKS(board, work, link, ends) > 0 || (depth > 1 && self(depth - 1, self));
+                std::swap(board(r, c), board(r + 1, c));
+                if (links) {
+                    col = c;
+                    row = r;
+                    return true;
+                }
             }
-        }
-    return false;
+        return false;
+    };
+    return linksAfter(1, linksAfter) || linksAfter(2, linksAfter);
 }
 
 // One key press toward a linking swap, when the board is still; true when
@@ -55,7 +59,7 @@ inline bool findLinkingSwap(const Module1& g, int& col, int& row) {
 inline bool playTowardALink(Module1& g) {
     if (g.PLAYING != 1 || g.PAUSED == 1 || g.SWAPPING == 1 || g.LINK_PENDING == 1 || g.RISING == 1) return false;
     int col = 0, row = 0;
-    if (!findLinkingSwap(g, col, row)) return false;
+    if (!findLinkingSwap(g.BOARD, col, row)) return false;
     int key = key::SPACE;
     if (g.CUR_COL < col) key = key::RIGHT;
     else if (g.CUR_COL > col) key = key::LEFT;

@@ -11,8 +11,11 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 
+#include "core/link_search.h"
 #include "render/layout.h"
+#include "support/headless_game.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -101,6 +104,69 @@ protected:
         return wrong;
     }
 
+    // The board as the screen shows it: every cell's code and the cursor, or
+    // nothing while a frame is in motion or labels float over it.
+    struct ScreenBoard {
+        BoardCells cells;
+        int col = 0, row = 0;
+    };
+    std::optional<ScreenBoard> readBoard(const QImage& client) const {
+        ScreenBoard b;
+        b.cells.fill(CELL_EMPTY);
+        int tinted = 0;
+        for (int r = 1; r <= ROWS; ++r)
+            for (int c = 1; c <= COLS; ++c) {
+                bool found = false;
+                // Plain, or under the cursor's upper or lower half; the
+                // whole frame is inverted while a piece is in the top rows.
+                // A swap's last frame lays the line flat on an empty cell,
+                // without the picture's border, and stays until the next frame.
+                for (int half = -1; half <= 1 && !found; ++half)
+                    for (Code v : {CELL_EMPTY, PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP})
+                        for (int look = 0; look < 4 && !found; ++look) {
+                            const bool flat = look >= 2;
+                            const Colour flip = look % 2 == 1 ? 0xFFFFFF : 0;
+                            bool same = true;
+                            for (int y = 0; y < 15 && same; ++y)
+                                for (int x = 0; x < 25 && same; ++x) {
+                                    const bool line = x >= 1 && x <= 23 && y >= 1 && y <= 13 &&
+                                                      pictures_(v + 1).pixel(x, y) == colour::Black;
+                                    Colour want = pictures_(flat && !line ? CELL_EMPTY : v).pixel(x, y);
+                                    if (half >= 0) want &= pictures_(0).pixel(x, y + 15 * half);
+                                    const QRgb got = client.pixel(L::FRAME_X + 2 + (c - 1) * 25 + x,
+                                                                  L::FRAME_Y + 2 + (r - 1) * 15 + y);
+                                    same = ((got & Surface::kRgbMask) ^ flip) == want;
+                                }
+                            if (!same) continue;
+                            found = true;
+                            b.cells(r, c) = v;
+                            // The cursor's halves may look alike over a cell; its
+                            // upper cell is the first tinted one.
+                            if (half >= 0 && tinted++ == 0) {
+                                b.col = c;
+                                b.row = r;
+                            }
+                        }
+                if (!found) return std::nullopt;
+            }
+        if (tinted != 2 || b.row == ROWS) return std::nullopt;
+        return b;
+    }
+    // The client shows the last strip of a lost game's curtain.
+    bool showsGameOver(const QImage& client) const {
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 125; ++x)
+                if ((client.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + 135 + y) & Surface::kRgbMask) !=
+                    pictures_(pic::GAME_OVER_STRIP).pixel(x, y))
+                    return false;
+        return true;
+    }
+    void keys(const QStringList& names) {
+        QStringList args{"key", "--delay", "60"};
+        args << names;
+        run("xdotool", args);
+    }
+
     QTemporaryDir dir_;
     QProcessEnvironment env_;
     QProcess game_;
@@ -187,6 +253,92 @@ TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {
     QThread::msleep(1600);  // the closing curtain takes eleven steps of 100 ms
     EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
         << "plates over the board after a stop";
+}
+
+// A scripted player: it reads the board off the screen, walks the cursor
+// with the arrows to a swap that makes a link, presses Space, and hurries
+// the rows with Enter; once a link has scored it lets the rows win. A game
+// lost before any link is played again, a few times at most.
+TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    run("xdotool", {"windowfocus", "--sync", window});
+    const QImage idle = shootClient(window);
+    auto scored = [&](const QImage& client) {
+        return client.copy(L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 77, 16) !=
+               idle.copy(L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 77, 16);
+    };
+
+    auto walkTo = [](const ScreenBoard& b, int col, int row) {
+        QStringList walk;
+        for (int c = b.col; c < col; ++c) walk << "Right";
+        for (int c = b.col; c > col; --c) walk << "Left";
+        for (int r = b.row; r < row; ++r) walk << "Down";
+        for (int r = b.row; r > row; --r) walk << "Up";
+        return walk;
+    };
+    auto boardNow = [&]() -> std::optional<ScreenBoard> {
+        for (int i = 0; i < 10; ++i)
+            if (auto b = readBoard(shootClient(window))) return b;
+        return std::nullopt;
+    };
+
+    // The first row, hurried in with Enter; a piece of it swapped up a row.
+    clickStrip(window, 50);
+    QThread::msleep(1300);
+    auto fresh = boardNow();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ((std::pair{fresh->col, fresh->row}), (std::pair{3, 5})) << "the cursor starts in column 3, row 5";
+    keys({"Return"});
+    QThread::msleep(1500);
+    auto risen = boardNow();
+    ASSERT_TRUE(risen);
+    int col = 0;
+    for (int c = COLS; c >= 1; --c)
+        if (isPiece(risen->cells(10, c))) col = c;
+    ASSERT_NE(col, 0) << "a new row has at least one piece";
+    keys(walkTo(*risen, col, 9) << "space");
+    QThread::msleep(400);  // the swap's five frames
+    auto swapped = boardNow();
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ((std::pair{swapped->col, swapped->row}), (std::pair{col, 9})) << "the cursor walked there";
+    EXPECT_EQ(swapped->cells(9, col), risen->cells(10, col)) << "the piece went up";
+    EXPECT_EQ(swapped->cells(10, col), CELL_EMPTY);
+
+    bool linked = false;
+    for (int game = 0; game < 3 && !linked; ++game) {
+        if (game > 0) {
+            clickStrip(window, 50);
+            QThread::msleep(1300);
+        }
+        for (int turn = 0; turn < 400; ++turn) {
+            const QImage client = shootClient(window);
+            if (showsGameOver(client)) break;
+            if (scored(client)) linked = true;
+            const auto board = readBoard(client);
+            if (!board) continue;
+            int row = 0;
+            if (linked || !test::findLinkingSwap(board->cells, col, row)) {
+                keys({"Return"});
+                continue;
+            }
+            keys(walkTo(*board, col, row) << "space");
+            QThread::msleep(400);
+        }
+        ASSERT_TRUE(showsGameOver(shootClient(window))) << "the game did not end";
+    }
+    ASSERT_TRUE(linked) << "three games without a link";
+
+    run("xdotool", {"key", "--clearmodifiers", "alt+g"});
+    QThread::msleep(300);
+    run("xdotool", {"key", "x"});
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    EXPECT_FALSE(text.contains("SCORE=0\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CLEAR_MAX=")) << text.toStdString();
 }
 
 TEST_F(RealWindow, WhenTheSystemAsksItToEndItClosesAndSaves) {
