@@ -47,8 +47,10 @@ void Module1::START_GAME() {
     STRIP_DRAW(START_DOWN, START_MASK, MIDDLE_X, MIDDLE_W);
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
-    // down through the whole new game.
-    if (CURTAIN_CLOSE == 1 && CURTAIN_Y != 0 && END_MODE == ropCode(Rop::SRCCOPY))
+    // down through the whole new game. The curtain still being armed is what
+    // counts: after its tenth step CURTAIN_Y is already 0 while the last
+    // step, the one that releases the button, is still to come.
+    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == ropCode(Rop::SRCCOPY))
         STRIP_DRAW(STOP_UP, BUTTON_MASK, LEFT_X, LEFT_W);
 
     // The fresh board is drawn off screen only; the old image stays on the
