@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ui/form1.h"
+#include "ui/sound_player.h"
 #include "ui/termination.h"
 
 namespace {
@@ -27,9 +28,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
-    vh::Form1 window;
-    if (!window.Form_Load()) return 0;  // another instance runs
-    vh::closeOnTerminationSignals(&window);
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        vh::Form1 window;
+        if (!window.Form_Load()) return 0;  // another instance runs
+        vh::closeOnTerminationSignals(&window);
+        window.show();
+        status = app.exec();
+    }
+    // The window is gone and the settings are saved; a sound thread stuck on
+    // a frozen audio server must not hold the end of the program.
+    vh::SoundPlayer::endProcessIfOutputLetGo(status);
+    return status;
 }
