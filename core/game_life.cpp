@@ -39,8 +39,10 @@ void Module1::START_GAME() {
     STRIP_DRAW(START_DOWN, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
-    // down through the whole new game.
-    if (CURTAIN_CLOSE == 1 && CURTAIN_Y != 0 && END_MODE == ropCode(Rop::SRCCOPY))
+    // down through the whole new game. The curtain still being armed is what
+    // counts: after its tenth step CURTAIN_Y is already 0 while the last
+    // step, the one that releases the button, is still to come.
+    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == ropCode(Rop::SRCCOPY))
         STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
 
     // The fresh board is drawn off screen only; the old image stays on the

@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -128,7 +130,9 @@ void Form1::buildControls() {
 
 bool Form1::Form_Load() {
     instance_ = std::make_unique<SingleInstance>();
-    if (!instance_->acquired()) return false;
+    if (instance_->anotherRuns()) return false;
+    if (!instance_->problem().isEmpty())
+        std::fprintf(stderr, "vornhaze: %s; the game starts without it\n", qPrintable(instance_->problem()));
 
     Module1& g = game_;
     QString dir = QCoreApplication::applicationDirPath();

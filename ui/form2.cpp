@@ -1,6 +1,8 @@
 #include "ui/form2.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QWindow>
 #include <QPushButton>
 
 #include "core/module1.h"
@@ -10,11 +12,16 @@
 
 namespace vh {
 
+namespace {
+// The box's size, frame included.
+constexpr QSize kOuter(185, 108);
+}  // namespace
+
 Form2::Form2(Module1& game, QWidget* parent) : QDialog(parent), game_(game) {
     setWindowTitle(QString::fromUtf8(text::ABOUT_CAPTION));
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(185, 108);
+    setFixedSize(kOuter);  // until the frame is known
     setWindowIcon(programIcon());
 
     auto* image1 = new QLabel(this);
@@ -34,14 +41,34 @@ Form2::Form2(Module1& game, QWidget* parent) : QDialog(parent), game_(game) {
 }
 
 void Form2::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    fitToFrame();
+}
+
+bool Form2::event(QEvent* e) {
+    // A window manager adds its frame after the box is shown; the box then
+    // moves, and is fitted and centred again.
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) fitToFrame();
+    return handled;
+}
+
+void Form2::fitToFrame() {
+    if (!isVisible() || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (fitted_ && frame == fittedTo_) return;  // a move by the player stays
+    fitted_ = true;
+    fittedTo_ = frame;
+    // Qt's fixed size is the inside; the frame is 185 by 108 outside.
+    setFixedSize(kOuter.shrunkBy(frame));
     // Centred over the main window, wherever that stands, outer frame on
     // outer frame.
-    if (QWidget* main = parentWidget()) {
-        const QRect outer = main->frameGeometry(), own = frameGeometry();
-        move(pos() + QPoint(outer.x() + (outer.width() - own.width()) / 2, outer.y() + (outer.height() - own.height()) / 2) -
-             own.topLeft());
+    if (const QWidget* main = parentWidget()) {
+        const QRect outer = main->frameGeometry();
+        const QPoint corner(outer.x() + (outer.width() - kOuter.width()) / 2,
+                            outer.y() + (outer.height() - kOuter.height()) / 2);
+        move(corner);  // move() places the outer frame's corner
     }
-    QDialog::showEvent(e);
 }
 
 QString Form2::versionText() {

@@ -27,8 +27,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    // Sizes the inside so that the frame is 185 by 108 outside, and centres
+    // the box over the main window, once the frame is known.
+    void fitToFrame();
+
+    bool fitted_ = false;
+    QMargins fittedTo_;
     Module1& game_;
     QLabel* label1_;
     QPushButton* command1_;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "ui/file_replace.h"
+#include "ui/regular_file.h"
 
 namespace vh::ini {
 namespace {
+
+// Far more than any settings file holds; a larger file is not ours to rewrite.
+constexpr std::size_t kLongestFile = 1 << 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -30,9 +33,15 @@ struct Line {
     std::size_t begin, end;
 };
 
+// A UTF-8 byte-order mark that some editors put before the first line; it
+// belongs to no line, and stays where it is when the file is written.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::size_t bomLength(const std::string& content) { return content.starts_with(kBom) ? kBom.size() : 0; }
+
 std::vector<Line> splitLines(const std::string& content) {
     std::vector<Line> lines;
-    std::size_t pos = 0;
+    std::size_t pos = bomLength(content);
     while (pos < content.size()) {
         std::size_t nl = content.find('\n', pos);
         if (nl == std::string::npos) nl = content.size();
@@ -87,6 +96,14 @@ Found find(const std::string& content, const std::vector<Line>& lines, const std
     return f;
 }
 
+// Inserts whole lines at a place that is the start of a line or the end of
+// the file; a last line without its line break gets one first, so that new
+// lines never run on from it.
+std::string insertLines(std::string content, std::size_t at, const std::string& lines) {
+    if (at > bomLength(content) && content[at - 1] != '\n') content.insert(at++, 1, '\n');
+    return content.insert(at, lines);
+}
+
 }  // namespace
 
 std::optional<std::string> lookup(const std::string& content, const std::string& section, const std::string& key) {
@@ -115,34 +132,13 @@ std::string withValue(std::string content, const std::string& section, const std
     const std::string entry = key + "=" + value + "\n";
     if (f.sectionEnd) {
         const std::size_t at = *f.sectionEnd < lines.size() ? lines[*f.sectionEnd].begin : content.size();
-        if (at == content.size() && !content.empty() && content.back() != '\n') content += '\n';
-        return content.insert(std::min(at, content.size()), entry);
+        return insertLines(std::move(content), at, entry);
     }
-    if (!content.empty() && content.back() != '\n') content += '\n';
-    return content + "[" + section + "]\n" + entry;
+    const std::size_t end = content.size();
+    return insertLines(std::move(content), end, "[" + section + "]\n" + entry);
 }
 
-std::string readFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-bool replaceFile(const std::string& path, const std::string& content) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (info.exists() && !info.isWritable()) return false;  // a read-only file stays as it is
-    QSaveFile file(name);
-    // Unbuffered, so that a failing write is seen here: a failure found only
-    // while flushing at commit would otherwise still replace the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+std::string readFile(const std::string& path) { return readRegularFile(path, kLongestFile).bytes; }
 
 void GetPrivateProfileStringA(const std::string& section, const std::string& key, const std::string& fallback,
                               char* buffer, std::size_t size, const std::string& path) {
@@ -157,12 +153,19 @@ void copyToBuffer(const std::string& value, char* buffer, std::size_t size) {
     buffer[n] = '\0';
 }
 
-void WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    std::string content = readFile(path);
-    if (info.exists() && content.empty() && info.size() > 0) return;  // unreadable: leave it alone
-    for (const Entry& e : entries) content = withValue(std::move(content), e.section, e.key, e.value);
-    replaceFile(path, content);
+std::string WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path) {
+    FileRead file = readRegularFile(path, kLongestFile);
+    switch (file.kind) {
+    case FileRead::NotRegular:
+        return "it is not a regular file";
+    case FileRead::Unreadable:  // what it holds would be lost
+        return std::string("it cannot be read: ") + std::strerror(file.error);
+    case FileRead::Missing:
+    case FileRead::Regular:
+        break;
+    }
+    for (const Entry& e : entries) file.bytes = withValue(std::move(file.bytes), e.section, e.key, e.value);
+    return replaceFile(path, file.bytes);
 }
 
 }  // namespace vh::ini

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file: an INI file of the usual kind, read and edited the way
 // the classic profile functions do it. Section and key names match without
-// regard to case; every other line of the file is kept as it was.
+// regard to case; every other line of the file is kept as it was, and so is
+// a byte-order mark before the first line.
 
 #include <cstddef>
 #include <optional>
@@ -20,12 +21,9 @@ std::optional<std::string> lookup(const std::string& content, const std::string&
 // section is added at the end of the file.
 std::string withValue(std::string content, const std::string& section, const std::string& key, const std::string& value);
 
-// Reads the file whole; an empty text when it cannot be read.
+// Reads the file whole; an empty text when it is missing, cannot be read or
+// is not a plain file.
 std::string readFile(const std::string& path);
-
-// Replaces the file atomically: either the whole new content is there, or the
-// old file is left untouched. A file that cannot be written is left alone.
-bool replaceFile(const std::string& path, const std::string& content);
 
 // GetPrivateProfileStringA: copies the value (or the default) into the
 // buffer, cut to size - 1 characters and followed by a NUL; the characters
@@ -37,10 +35,12 @@ void GetPrivateProfileStringA(const std::string& section, const std::string& key
 void copyToBuffer(const std::string& value, char* buffer, std::size_t size);
 
 // Several WritePrivateProfileStringA calls on one file, applied together in
-// one atomic replacement.
+// one atomic replacement. Returns why the file was not written, or an empty
+// text. A file that cannot be read, or that is not a plain file, is never
+// written: what it holds would be lost.
 struct Entry {
     std::string section, key, value;
 };
-void WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path);
+std::string WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path);
 
 }  // namespace vh::ini

@@ -2,34 +2,60 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "ui/form1.h"
+#include "ui/sound_player.h"
 #include "ui/termination.h"
 
 namespace {
 
-// Qt ends the program with a core dump when it finds no display; say so in
-// one line instead and leave with an error status.
-void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "vornhaze: cannot open a window: no display could be reached (%s%s)\n",
-                     display.isEmpty() ? "DISPLAY is not set" : "DISPLAY=", display.constData());
-        std::_Exit(2);
+// What the platform plugins said while the application was being made.
+QStringList platformSays;
+
+// Qt ends the program with a core dump when no platform plugin starts; say
+// so in one line instead, naming the platform that failed and keeping Qt's
+// own reason, and leave with an error status.
+void platformFailureHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        // Other warnings of this moment say the same thing less clearly.
+        if (context.category && QByteArray(context.category).startsWith("qt.qpa"))
+            platformSays << message.simplified();
+        return;
     }
-    (void)message;  // the platform's own warnings say the same thing less clearly
+    QStringList names;
+    static const QRegularExpression pluginName(QStringLiteral("platform plugin \"([^\"]*)\""));
+    for (const QString& said : platformSays)
+        for (const auto& m : pluginName.globalMatch(said))
+            if (!names.contains(m.captured(1))) names << m.captured(1);
+    if (names.isEmpty()) names << QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    QStringList reasons = platformSays;
+    if (reasons.isEmpty()) reasons << message.section('\n', 0, 0);
+    if (names.contains(QStringLiteral("xcb")) && qEnvironmentVariableIsEmpty("DISPLAY"))
+        reasons << QStringLiteral("DISPLAY is not set");
+    std::fprintf(stderr, "vornhaze: cannot open a window: the platform \"%s\" failed: %s\n",
+                 qPrintable(names.join(QStringLiteral("\", \""))), qPrintable(reasons.join(QStringLiteral("; "))));
+    std::_Exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QtMessageHandler previous = qInstallMessageHandler(noDisplayHandler);
+    const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
-    vh::Form1 window;
-    if (!window.Form_Load()) return 0;  // another instance runs
-    vh::closeOnTerminationSignals(&window);
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        vh::Form1 window;
+        if (!window.Form_Load()) return 0;  // another instance runs
+        vh::closeOnTerminationSignals(&window);
+        window.show();
+        status = app.exec();
+    }
+    // The window is gone and the settings are saved; a sound thread stuck on
+    // a frozen audio server must not hold the end of the program.
+    vh::SoundPlayer::endProcessIfOutputLetGo(status);
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "ui/settings_file.h"
 
+#include <cstdio>
+
 #include "ui/ini_file.h"
 
 namespace vh {
@@ -26,11 +28,14 @@ void readSettings(GameState& gs) {
 }
 
 void writeSettings(const GameState& gs) {
-    ini::WritePrivateProfileStrings({{"STATUS", "SE", gs.SE_FLAG.text()},
+    const std::string why = ini::WritePrivateProfileStrings({{"STATUS", "SE", gs.SE_FLAG.text()},
                                      {"RECORD", "SCORE", gs.RECORD(1).text()},
                                      {"RECORD", "PANEL", gs.RECORD(2).text()},
                                      {"RECORD", "CLEAR_MAX", gs.RECORD(3).text()}},
                                     gs.INI_PATH);
+    // A lost save is said, once, so the player knows why the records are gone.
+    if (!why.empty())
+        std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
 }
 
 bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }

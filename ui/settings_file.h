@@ -11,7 +11,8 @@ namespace vh {
 void readSettings(GameState& gs);
 
 // Writes SE_FLAG and RECORD(1..3) to INI_PATH, each as its text up to the
-// first NUL, keeping everything else in the file.
+// first NUL, keeping everything else in the file. When the file cannot be
+// written, one line on stderr names it and says why.
 void writeSettings(const GameState& gs);
 
 // How menu SE starts: checked for 1, unchecked for 0 or anything else.

@@ -1,17 +1,20 @@
 #include "ui/sound_player.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QElapsedTimer>
+#include <QBuffer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 #include <QWaveDecoder>
 
 #include "core/platform.h"
+#include "ui/regular_file.h"
 
 namespace vh {
 
@@ -20,6 +23,33 @@ namespace {
 // this, nor longer than the limit.
 constexpr int kSyncGraceMs = 1000;
 constexpr int kSyncLimitMs = 5000;
+// How long closing waits for the sound thread to end. A thread stuck in the
+// audio system is let go: the process ends around it.
+constexpr unsigned long kThreadEndWaitMs = 200;
+// Far longer than any of the game's sounds.
+constexpr std::size_t kLongestWave = 16 << 20;
+
+std::atomic<bool> letGo{false};
+
+struct Samples {
+    QByteArray pcm;
+    QAudioFormat format;
+};
+
+// The samples of a WAV file; nothing for a missing, odd or broken file.
+Samples decode(const QString& file) {
+    FileRead read = readRegularFile(file.toStdString(), kLongestWave);
+    if (read.kind != FileRead::Regular) return {};
+    QByteArray bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QWaveDecoder wave(&buffer);
+    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return {};
+    Samples s{wave.readAll(), wave.audioFormat()};
+    s.pcm.truncate(s.pcm.size() - s.pcm.size() % std::max(s.format.bytesPerFrame(), 1));
+    return s;
+}
+
 }  // namespace
 
 PcmSource::PcmSource(QByteArray pcm, bool loop, QObject* parent)
@@ -46,61 +76,126 @@ qint64 PcmSource::readData(char* data, qint64 maxSize) {
     return done;
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundOutput::SoundOutput(std::shared_ptr<const std::atomic<quint64>> latest)
+    : latest_(std::move(latest)), poll_(new QTimer(this)) {
+    poll_->setInterval(5);
+    connect(poll_, &QTimer::timeout, this, &SoundOutput::checkPlayed);
+}
 
-SoundPlayer::~SoundPlayer() { stop(); }
+SoundOutput::~SoundOutput() { stop(); }
 
-void SoundPlayer::stop() {
+void SoundOutput::stop() {
+    if (poll_->isActive()) {
+        poll_->stop();
+        emit finished(syncId_);
+    }
     if (sink_) sink_->stop();
     sink_.reset();
     source_.reset();
 }
 
-void SoundPlayer::play(const QString& file, unsigned flags) {
+void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync) {
     stop();
-    if (flags & SND_PURGE) return;
-
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    QWaveDecoder wave(&f);
-    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return;
-    const QAudioFormat format = wave.audioFormat();
-    QByteArray pcm = wave.readAll();
-    pcm.truncate(pcm.size() - pcm.size() % std::max(format.bytesPerFrame(), 1));
-    if (pcm.isEmpty()) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-
+    auto overtaken = [this, id] { return id != latest_->load(); };
+    // This may wait on the audio server for a long time; meanwhile newer
+    // requests queue up behind it and all but the last are dropped.
+    const QAudioDevice device = overtaken() ? QAudioDevice() : QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || overtaken()) {
+        if (sync) emit finished(id);
+        return;
+    }
     // The sink is left open when the samples run out, so the output plays
     // what it holds to the end; the next sound or a purge closes it.
-    source_ = std::make_unique<PcmSource>(pcm, (flags & SND_LOOP) != 0);
+    source_ = std::make_unique<PcmSource>(pcm, loop);
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->start(source_.get());
     if (sink_->error() != QAudio::NoError) {
         stop();
+        if (sync) emit finished(id);
         return;
     }
-    if (flags & SND_ASYNC) return;
+    if (!sync) return;
+    // Played when the samples are handed over and their time has passed,
+    // including the buffer's worth the output still holds after the last
+    // samples leave.
+    syncId_ = id;
+    syncLengthMs_ = static_cast<int>(format.durationForBytes(pcm.size() + sink_->bufferSize()) / 1000);
+    clock_.start();
+    poll_->start();
+}
 
-    // Synchronous: wait here until the samples are handed over and their
-    // time has passed, including the buffer's worth the output still holds
-    // after the last samples leave. The wait turns the event loop, which the
-    // output needs, but lets no input through.
-    const int lengthMs = static_cast<int>(format.durationForBytes(pcm.size() + sink_->bufferSize()) / 1000);
-    const int limitMs = std::min(static_cast<int>(format.durationForBytes(pcm.size()) / 1000) + kSyncGraceMs,
-                                 kSyncLimitMs);
-    QAudioSink* sink = sink_.get();
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        const bool played = sink_.get() != sink || sink->state() == QAudio::StoppedState ||
-                            (sink->state() == QAudio::IdleState && clock.elapsed() >= lengthMs);
-        if (played || clock.elapsed() >= limitMs) loop.quit();
+void SoundOutput::checkPlayed() {
+    const QAudio::State state = sink_ ? sink_->state() : QAudio::StoppedState;
+    if (state == QAudio::StoppedState || (state == QAudio::IdleState && clock_.elapsed() >= syncLengthMs_)) {
+        poll_->stop();
+        emit finished(syncId_);
+    }
+}
+
+SoundPlayer::SoundPlayer(QObject* parent)
+    : QObject(parent), latest_(std::make_shared<std::atomic<quint64>>(0)), thread_(new QThread) {
+    thread_->setObjectName(QStringLiteral("sound"));
+    output_ = new SoundOutput(latest_);
+    output_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, output_, &QObject::deleteLater);
+    thread_->start();
+}
+
+SoundPlayer::~SoundPlayer() {
+    ++*latest_;  // whatever is still queued is dropped
+    QMetaObject::invokeMethod(output_, &SoundOutput::stop, Qt::QueuedConnection);
+    thread_->quit();
+    // A thread stuck in the audio system is not waited for: it is let go
+    // with its output, and ends with the process.
+    if (thread_->wait(kThreadEndWaitMs))
+        delete thread_;
+    else
+        letGo = true;
+}
+
+bool SoundPlayer::outputLetGo() { return letGo; }
+
+void SoundPlayer::endProcessIfOutputLetGo(int status) {
+    if (!letGo) return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void SoundPlayer::stop() {
+    ++*latest_;
+    QMetaObject::invokeMethod(output_, &SoundOutput::stop, Qt::QueuedConnection);
+}
+
+void SoundPlayer::play(const QString& file, unsigned flags) {
+    if (flags & SND_PURGE) {
+        stop();
+        return;
+    }
+    // Reading and decoding stay here: a plain file never makes them wait.
+    const Samples s = decode(file);
+    if (s.pcm.isEmpty()) {
+        stop();
+        return;
+    }
+    const bool sync = !(flags & SND_ASYNC);
+    const quint64 id = ++*latest_;
+
+    QEventLoop wait;
+    if (sync) connect(output_, &SoundOutput::finished, &wait, [&wait, id](quint64 done) {
+        if (done == id) wait.quit();
     });
-    poll.start(5);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QMetaObject::invokeMethod(
+        output_, [out = output_, id, s, loop = (flags & SND_LOOP) != 0, sync] { out->play(id, s.pcm, s.format, loop, sync); },
+        Qt::QueuedConnection);
+    if (!sync) return;
+
+    // Synchronous: wait here until the sound has played, but never longer
+    // than its length and the grace. The wait turns the event loop but lets
+    // no input through.
+    const int limitMs =
+        std::min(static_cast<int>(s.format.durationForBytes(s.pcm.size()) / 1000) + kSyncGraceMs, kSyncLimitMs);
+    QTimer::singleShot(limitMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vh

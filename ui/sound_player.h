@@ -1,15 +1,25 @@
 #pragma once
 // WAV effects with one voice, on Qt Multimedia: a new sound stops the one
-// playing. A missing or unreadable file, or no audio device, gives silence.
+// playing. A missing, unreadable or odd file, or no audio device, gives
+// silence.
+//
+// The audio output lives on a thread of its own. Qt's audio code may wait on
+// the audio server for half a minute or more (a frozen PulseAudio server);
+// the window's thread never waits on it, and the program still closes at once.
 
+#include <atomic>
 #include <memory>
 
+#include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QObject>
 #include <QString>
 
 class QAudioSink;
+class QThread;
+class QTimer;
 
 namespace vh {
 
@@ -31,6 +41,34 @@ private:
     qint64 at_ = 0;
 };
 
+// The output side, living on the sound thread. Each request carries a
+// number; one that a newer request has overtaken is dropped, so a server
+// that wakes up after a freeze plays only the latest sound.
+class SoundOutput : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundOutput(std::shared_ptr<const std::atomic<quint64>> latest);
+    ~SoundOutput() override;
+
+    void play(quint64 id, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync);
+    void stop();
+
+signals:
+    // A synchronous sound has played to its end, or will not play.
+    void finished(quint64 id);
+
+private:
+    void checkPlayed();
+
+    std::shared_ptr<const std::atomic<quint64>> latest_;
+    std::unique_ptr<PcmSource> source_;
+    std::unique_ptr<QAudioSink> sink_;
+    QTimer* poll_;
+    QElapsedTimer clock_;
+    quint64 syncId_ = 0;
+    int syncLengthMs_ = 0;
+};
+
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -40,13 +78,24 @@ public:
     // Flags as the game passes them: SND_ASYNC starts and returns, SND_SYNC
     // returns when the sound has played (never later than a second after its
     // length, so a stuck output cannot hold the window), SND_LOOP with
-    // SND_ASYNC repeats, SND_PURGE stops.
+    // SND_ASYNC repeats, SND_PURGE stops. None of them waits on the audio
+    // system.
     void play(const QString& file, unsigned flags);
     void stop();
 
+    // True once a sound thread stuck in the audio system has been let go.
+    // The audio library's exit handlers would wait on that thread for ever,
+    // so the program must then end without them (see endProcessIfOutputLetGo).
+    static bool outputLetGo();
+    // Ends the process with status: at once when an output was let go (the
+    // program's own work, the settings included, is done by then), else by
+    // returning so that main returns normally.
+    static void endProcessIfOutputLetGo(int status);
+
 private:
-    std::unique_ptr<PcmSource> source_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::shared_ptr<std::atomic<quint64>> latest_;
+    QThread* thread_;
+    SoundOutput* output_;
 };
 
 }  // namespace vh

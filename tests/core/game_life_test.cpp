@@ -331,15 +331,31 @@ TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
 }
 
 // A start chosen while the closing curtain of a stop still runs skips the
-// step that would release the stop button, so the start releases it.
+// step that would release the stop button, so the start releases it, at
+// every step of the curtain: before the first, after the tenth (the board is
+// covered and the strip takes a start, but the releasing step is still to
+// come) and after the last.
 TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
-    play();
-    end(1);
-    steps(3);
-    const Surface held = g.Picture2(21);
-    ASSERT_TRUE(stripShows(held, {26, 0, 0}));
-    g.START_GAME();
-    EXPECT_TRUE(stripShows(held, {25, 23, 0}));
+    for (int done = 0; done <= 11; ++done) {
+        SCOPED_TRACE(::testing::Message() << "start after " << done << " closing steps");
+        play();
+        end(1);
+        steps(done);
+        const Surface before = g.Picture2(21);
+        ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
+        if (done >= 10) {
+            // The strip's start zone takes a start from here on.
+            ASSERT_EQ(g.CURTAIN_Y, 0);
+            ASSERT_EQ(g.PLAYING, 0);
+        }
+        g.START_GAME();
+        EXPECT_TRUE(stripShows(before, {25, 23, 0}));
+        steps(10);
+        EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
+        ASSERT_EQ(g.PLAYING, 1);
+        end(1);
+        steps(11);
+    }
 }
 
 TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {

@@ -30,7 +30,9 @@ TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
     about.show();
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
     EXPECT_EQ(about.label()->text(), "Vornhaze v1.07");
-    EXPECT_EQ(about.size(), QSize(185, 108));
+    // Outside, frame included; the inside is smaller by the frame.
+    EXPECT_EQ(about.frameGeometry().size(), QSize(185, 108));
+    EXPECT_NE(about.frameGeometry().size(), about.size()) << "the test's platform draws a frame";
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
     EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog) << "no taskbar entry of its own";
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

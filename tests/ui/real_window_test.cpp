@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/link_search.h"
+#include "pulse_server.h"
 #include "render/layout.h"
 #include "support/headless_game.h"
 #include "ui/picture_loader.h"
@@ -341,6 +346,47 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
     EXPECT_TRUE(text.contains("CLEAR_MAX=")) << text.toStdString();
 }
 
+// A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it
+// for half a minute or more, but only on the sound thread. The window goes
+// on, and SIGTERM still closes and saves at once.
+TEST_F(RealWindow, AFrozenAudioServerNeitherHoldsTheWindowNorTheEnd) {
+    test::PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    for (const QString& wav : QDir(VORNHAZE_WAVE_DIR).entryList({"*.WAV"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(VORNHAZE_WAVE_DIR).filePath(wav), path("game/WAVE/" + wav)));
+    server.freeze();
+    env_.insert("PULSE_SERVER", server.address());
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+
+    clickStrip(window, 50);  // start, with its click
+    QThread::msleep(1500);   // the opening curtain's ten strips
+    const Surface& empty = pictures_(1);
+    EXPECT_EQ(boardMismatches(shootClient(window),
+                              [&](int x, int y) {
+                                  const Colour cell = empty.pixel(x % 25, y % 15);
+                                  if (x >= 50 && x < 75 && y >= 60 && y < 90) return cell & pictures_(0).pixel(x - 50, y - 60);
+                                  return cell;
+                              }),
+              0)
+        << "the curtain stood still: the window waited on the audio server";
+
+    QElapsedTimer clock;
+    clock.start();
+    game_.terminate();  // SIGTERM
+    ASSERT_TRUE(game_.waitForFinished(60000));
+    const qint64 ms = clock.elapsed();
+    std::printf("SIGTERM to exit with a frozen audio server: %lld ms\n", static_cast<long long>(ms));
+    RecordProperty("sigterm_to_exit_ms", static_cast<int>(ms));
+    // The figure itself is printed; the bound only tells a wait on the
+    // server (half a minute) from none, with room for a loaded machine.
+    EXPECT_LT(ms, 5000) << "the end waited on the audio server";
+    EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game_.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini"))) << "the settings were saved";
+}
+
 TEST_F(RealWindow, WhenTheSystemAsksItToEndItClosesAndSaves) {
     startGame(game_);
     ASSERT_FALSE(waitForWindow().isEmpty());
@@ -351,21 +397,47 @@ TEST_F(RealWindow, WhenTheSystemAsksItToEndItClosesAndSaves) {
     EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini")));
 }
 
-TEST(NoDisplay, SaysSoInOneLineAndFails) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    p.setProcessEnvironment(env);
-    p.start(VORNHAZE_PROGRAM, {});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "no crash";
-    EXPECT_NE(p.exitCode(), 0);
-    const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
-    EXPECT_EQ(err.count('\n'), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("display")) << err.toStdString();
+// A platform that cannot start: one line that names it and keeps Qt's own
+// reason, and an error status, never a crash.
+TEST(NoWindow, SaysWhichPlatformFailedAndWhyInOneLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> env;  // a null value removes the variable
+        const char* platform;
+        const char* reason;
+    } const cases[] = {
+        {"no display", {{"DISPLAY", nullptr}}, "xcb", "DISPLAY is not set"},
+        {"an unreachable display", {{"DISPLAY", ":93"}}, "xcb", "could not connect to display :93"},
+        // The display of this test is reachable; the platform asked for is not.
+        {"a platform that does not exist", {{"QT_QPA_PLATFORM", "bogus"}}, "bogus",
+         "Could not find the Qt platform plugin \"bogus\""},
+        {"wayland without a server", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "no-such-display"}},
+         "wayland", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        for (const auto& [var, value] : c.env) {
+            if (value)
+                env.insert(var, value);
+            else
+                env.remove(var);
+        }
+        p.setProcessEnvironment(env);
+        p.start(VORNHAZE_PROGRAM, {});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "no crash";
+        EXPECT_NE(p.exitCode(), 0);
+        const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        EXPECT_EQ(err.count('\n'), 0) << err.toStdString();
+        EXPECT_TRUE(err.startsWith(QString("vornhaze: cannot open a window: the platform \"%1\" failed: ").arg(c.platform)))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains(c.reason)) << err.toStdString();
+    }
 }
 
 }  // namespace

@@ -6,15 +6,72 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <random>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ui/ini_file.h"
 #include "ui/settings_file.h"
 
 namespace vh {
 namespace {
+
+// What the code under test writes to stderr meanwhile, in this process and
+// in any child it forks. A pipe, which no file size limit cuts short.
+class CapturedStderr {
+public:
+    CapturedStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) ::dup2(pipe_[1], 2);
+    }
+    ~CapturedStderr() { text(); }
+    std::string text() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, 2);
+            ::close(saved_);
+            ::close(pipe_[1]);
+            saved_ = -1;
+            char buf[512];
+            for (ssize_t n; (n = ::read(pipe_[0], buf, sizeof buf)) > 0;) said_.append(buf, static_cast<std::size_t>(n));
+            ::close(pipe_[0]);
+        }
+        return said_;
+    }
+
+private:
+    int saved_ = -1;
+    int pipe_[2] = {-1, -1};
+    std::string said_;
+};
+
+// Runs fn in a child process with the given user and group ids; only root
+// can do that.
+void runAs(uid_t uid, gid_t gid, const std::function<void()>& fn) {
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+        fn();
+        std::fflush(stderr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child as uid " << uid << " failed";
+}
+
+// Ids no account on the machine has.
+constexpr uid_t kOtherUser = 48213;
+constexpr gid_t kOtherGroup = 48217;
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -66,6 +123,18 @@ TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
          "[status]\r\nse = 0\r\n[Record]\r\nscore= 4200 \r\nPANEL=0\nCLEAR_MAX=0\n"},
         // What is not a number keeps the default.
         {"[STATUS]\nSE=on\n[RECORD]\nSCORE=lots\n", true, 0, "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        // A last line without its line break: added keys start lines of their own.
+        {"[STATUS]\nSE=1\n[RECORD]\nSCORE=5000", true, 5000,
+         "[STATUS]\nSE=1\n[RECORD]\nSCORE=5000\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[STATUS]\nSE=1\n[RECORD]", true, 0, "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[STATUS]\nSE=0", false, 0, "[STATUS]\nSE=0\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[RECORD]\r\nSCORE=5000\r", true, 5000, "[RECORD]\r\nSCORE=5000\r\nPANEL=0\nCLEAR_MAX=0\n[STATUS]\nSE=1\n"},
+        // A byte-order mark before the first section is skipped and kept.
+        {"\xEF\xBB\xBF[STATUS]\nSE=0\n[RECORD]\nSCORE=700\n", false, 700,
+         "\xEF\xBB\xBF[STATUS]\nSE=0\n[RECORD]\nSCORE=700\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"\xEF\xBB\xBF[RECORD]\nSCORE=5000", true, 5000,
+         "\xEF\xBB\xBF[RECORD]\nSCORE=5000\nPANEL=0\nCLEAR_MAX=0\n[STATUS]\nSE=1\n"},
+        {"\xEF\xBB\xBF", true, 0, "\xEF\xBB\xBF[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -77,6 +146,9 @@ TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
         EXPECT_EQ(gs_.RECORD(1).number(), c.score);
         writeSettings(gs_);
         EXPECT_EQ(fileContent(), c.written);
+        const GameState again = reread();
+        EXPECT_EQ(soundSwitchFromSettings(again), c.soundOn) << "read back";
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.RECORD(i).number(), gs_.RECORD(i).number()) << "read back";
     }
 }
 
@@ -120,8 +192,10 @@ TEST_F(SettingsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     rlimit tiny = saved;
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    CapturedStderr err;
     writeSettings(gs_);
     setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.INI_PATH + ": File too large\n");
     EXPECT_EQ(fileContent(), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left behind";
 }
@@ -136,8 +210,185 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsLeftAloneAndTheGameGoesOn) {
     readSettings(gs_);
     EXPECT_TRUE(soundSwitchFromSettings(gs_));
     gs_.SE_FLAG.store("0");
+    CapturedStderr err;
     writeSettings(gs_);
+    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.INI_PATH + ": Not a directory\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"program"});
+}
+
+struct FileStat {
+    bool exists;
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+};
+FileStat statOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {false, 0, 0, 0};
+    return {true, st.st_uid, st.st_gid, st.st_mode};
+}
+
+// Who may save over which file: the replacement keeps the old file's owner,
+// group and mode; a file without write permission is never written, by
+// anyone; every save that does not happen is said in one line on stderr.
+TEST_F(SettingsFile, SavesKeepOwnerGroupAndModeAndEveryRefusalIsSaid) {
+    const bool root = ::geteuid() == 0;
+    const std::string old = "[STATUS]\nSE=1\n[RECORD]\nSCORE=100\nPANEL=5\nCLEAR_MAX=5\n";
+    struct Case {
+        const char* name;
+        bool needsRoot;
+        mode_t fileMode;     // 0: no file
+        bool otherOwnsFile;  // the file (and its folder) belong to another user
+        mode_t folderMode;
+        bool saveAsOther;    // the save runs as another user, not as this process
+        const char* refusal;  // nullptr when the save goes through
+    };
+    const Case cases[] = {
+        {"a user's file saved by root keeps its owner", true, 0640, true, 0755, false, nullptr},
+        {"a private file stays private", false, 0600, false, 0755, false, nullptr},
+        {"a group-writable file stays so", false, 0664, false, 0755, false, nullptr},
+        {"a read-only file is never written, even by root", false, 0444, false, 0755, false, "the file is read-only"},
+        {"a read-only file of a user, root saving", true, 0444, true, 0755, false, "the file is read-only"},
+        {"a file of another user", true, 0644, true, 0755, true, "Permission denied"},
+        {"a folder the user cannot write", true, 0, false, 0755, true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && !root) {
+            std::printf("[  SKIPPED ] %s: needs root to own files as another user\n", c.name);
+            continue;
+        }
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string folder = dir.filePath("game").toStdString(), ini = folder + "/Vornhaze.ini";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        if (c.fileMode) {
+            gs_.INI_PATH = ini;
+            writeFile(old);
+            ASSERT_EQ(::chmod(ini.c_str(), c.fileMode), 0);
+        }
+        if (c.otherOwnsFile) {
+            if (c.fileMode) {
+                ASSERT_EQ(::chown(ini.c_str(), kOtherUser, kOtherGroup), 0);
+            }
+            ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherGroup), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        // The other user must reach the folder.
+        ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0755), 0);
+        const FileStat before = statOf(ini);
+
+        GameState gs;
+        gs.INI_PATH = ini;
+        readSettings(gs);
+        gs.RECORD(1).store("777");
+        CapturedStderr err;
+        if (c.saveAsOther)
+            runAs(kOtherUser + 1, kOtherGroup + 1, [&gs] { writeSettings(gs); });
+        else
+            writeSettings(gs);
+        const std::string said = err.text();
+        const FileStat after = statOf(ini);
+
+        if (c.refusal) {
+            EXPECT_EQ(said, "vornhaze: cannot save the settings to " + ini + ": " + c.refusal + "\n");
+            EXPECT_EQ(after.exists, before.exists);
+            if (before.exists) {
+                EXPECT_EQ(ini::readFile(ini), old);
+                EXPECT_EQ(after.mode, before.mode);
+            }
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(ini::lookup(ini::readFile(ini), "RECORD", "SCORE"), "777");
+            EXPECT_EQ(after.uid, before.uid);
+            EXPECT_EQ(after.gid, before.gid);
+            EXPECT_EQ(after.mode, before.mode);
+        }
+        EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  before.exists || !c.refusal ? QStringList{"Vornhaze.ini"} : QStringList{})
+            << "no temporary file is left";
+    }
+}
+
+// Something other than a plain file where the settings file belongs: it is
+// never opened for reading (a named pipe would hold the window for ever),
+// the defaults are used, it is never written, and one line says so.
+TEST_F(SettingsFile, APipeOrAFolderInThePlaceOfTheFileGivesTheDefaultsAndIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& ini, const std::string& dir)> make;
+        mode_t kind;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const std::string& ini, const std::string&) { ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0); },
+         S_IFIFO},
+        {"folder", [](const std::string& ini, const std::string&) { ASSERT_EQ(::mkdir(ini.c_str(), 0755), 0); }, S_IFDIR},
+        {"link to a named pipe",
+         [](const std::string& ini, const std::string& dir) {
+             ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0644), 0);
+             ASSERT_EQ(::symlink("pipe", ini.c_str()), 0);
+         },
+         S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        GameState gs;
+        gs.INI_PATH = dir.filePath("Vornhaze.ini").toStdString();
+        c.make(gs.INI_PATH, dir.path().toStdString());
+        readSettings(gs);
+        EXPECT_TRUE(soundSwitchFromSettings(gs));
+        EXPECT_EQ(gs.RECORD(1).number(), 0);
+        gs.RECORD(1).store("500");
+        CapturedStderr err;
+        writeSettings(gs);
+        EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs.INI_PATH + ": it is not a regular file\n");
+        EXPECT_EQ(statOf(gs.INI_PATH).mode & S_IFMT, c.kind);
+    }
+}
+
+TEST_F(SettingsFile, ALinkToTheFileIsWrittenThroughAndStays) {
+    const std::string real = QDir(dir_.path()).filePath("real.ini").toStdString();
+    const std::string link = gs_.INI_PATH;
+    gs_.INI_PATH = real;
+    writeFile("[STATUS]\nSE=0\n");
+    ASSERT_EQ(::symlink("real.ini", link.c_str()), 0);
+    gs_ = GameState{};
+    gs_.INI_PATH = link;
+    readSettings(gs_);
+    EXPECT_FALSE(soundSwitchFromSettings(gs_));
+    gs_.RECORD(1).store("42");
+    writeSettings(gs_);
+    EXPECT_EQ(statOf(link).mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(ini::lookup(ini::readFile(real), "RECORD", "SCORE"), "42");
+}
+
+// A save killed between creating its temporary file and the rename leaves
+// that file behind; the next save removes it and nothing else.
+TEST_F(SettingsFile, TheNextSaveRemovesLeftoverTemporaryFilesAndNothingElse) {
+    const QDir dir(dir_.path());
+    auto touch = [&dir](const char* name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[RECORD]\nSCORE=1\n");
+    };
+    touch(".Vornhaze.ini.new-Ab12Cd");  // left by a killed save
+    touch(".Vornhaze.ini.new-Zz9");      // not a name the game makes
+    touch("Vornhaze.ini.backup");
+    touch("Vornhaze.ini.Ab12Cd");
+    touch(".Other.ini.new-Ab12Cd");
+    ASSERT_TRUE(dir.mkdir(".Vornhaze.ini.new-Qw12Er"));
+    touch(".Vornhaze.ini.new-Xy34Zw");  // still being written by a save
+    const int busy = ::open(dir.filePath(".Vornhaze.ini.new-Xy34Zw").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    readSettings(gs_);
+    writeSettings(gs_);
+    ::close(busy);
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".Other.ini.new-Ab12Cd", ".Vornhaze.ini.new-Qw12Er", ".Vornhaze.ini.new-Xy34Zw",
+                           ".Vornhaze.ini.new-Zz9", "Vornhaze.ini", "Vornhaze.ini.Ab12Cd", "Vornhaze.ini.backup"}));
 }
 
 TEST_F(SettingsFile, AFileOfRandomBytesNeverCrashesAndGivesNumbersOrDefaults) {

@@ -13,14 +13,19 @@
 #include <QThread>
 
 #include <cstdint>
+
+#include <sys/stat.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
+#include "pulse_server.h"
 
 namespace vh {
 namespace {
+
+using test::PulseServer;
 
 const QString kWaveDir = QStringLiteral(VORNHAZE_WAVE_DIR);
 
@@ -28,74 +33,9 @@ QString wave(const char* name) { return kWaveDir + "/" + name; }
 
 QString step(unsigned flags, const QString& file) { return QString("play:%1:%2").arg(flags).arg(file); }
 
-// A PulseAudio server of this test's own, in a temporary folder, with one
-// null sink whose monitor can be recorded.
-class PulseServer {
-public:
-    PulseServer() {
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) return;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* var : {"PULSE_RUNTIME_PATH", "XDG_RUNTIME_DIR", "HOME"}) env.insert(var, dir_.path());
-        env.remove("PULSE_SERVER");
-        server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start("pulseaudio", {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
-                                     "--use-pid-file=no", "--log-level=error",
-                                     "--load=module-null-sink sink_name=probe",
-                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()});
-        if (!server_.waitForStarted(5000)) return;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && server_.state() == QProcess::Running) {
-            if (pactl({"info"}).first == 0) {
-                up_ = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
-    }
-    ~PulseServer() {
-        if (server_.state() == QProcess::NotRunning) return;
-        server_.terminate();
-        if (!server_.waitForFinished(3000)) {
-            server_.kill();
-            server_.waitForFinished(3000);
-        }
-    }
-
-    bool up() const { return up_; }
-    QString socket() const { return dir_.filePath("native"); }
-    QString address() const { return "unix:" + socket(); }
-    QString path(const char* name) const { return dir_.filePath(name); }
-
-    QProcessEnvironment clientEnvironment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PULSE_SERVER", address());
-        return env;
-    }
-
-    std::pair<int, QString> pactl(const QStringList& args) const {
-        QProcess p;
-        p.setProcessEnvironment(clientEnvironment());
-        p.start("pactl", args);
-        if (!p.waitForFinished(5000)) return {-1, {}};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-    }
-
-    int sinkInputs() const {
-        const auto [rc, out] = pactl({"list", "short", "sink-inputs"});
-        return rc == 0 ? static_cast<int>(out.split('\n', Qt::SkipEmptyParts).size()) : -1;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QProcess server_;
-    bool up_ = false;
-};
-
 struct ProbeRun {
     int exitCode = -1;
+    qint64 wallMs = -1;       // from start to end of the whole probe
     std::vector<int> callMs;  // how long each sndPlaySoundA took
 };
 
@@ -106,13 +46,14 @@ void startProbe(QProcess& probe, const QProcessEnvironment& env, const QStringLi
     probe.start(VORNHAZE_SOUND_PROBE, steps);
 }
 
-ProbeRun finishProbe(QProcess& probe) {
+ProbeRun finishProbe(QProcess& probe, const QElapsedTimer& started) {
     ProbeRun run;
     if (!probe.waitForFinished(30000)) {
         probe.kill();
         probe.waitForFinished();
         return run;
     }
+    run.wallMs = started.elapsed();
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         if (line.startsWith("call ")) run.callMs.push_back(line.mid(5).toInt());
@@ -121,8 +62,10 @@ ProbeRun finishProbe(QProcess& probe) {
 
 ProbeRun runProbe(const QProcessEnvironment& env, const QStringList& steps) {
     QProcess probe;
+    QElapsedTimer started;
+    started.start();
     startProbe(probe, env, steps);
-    return finishProbe(probe);
+    return finishProbe(probe, started);
 }
 
 // The loudest sample of 16-bit raw audio.
@@ -145,6 +88,8 @@ TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
     ASSERT_TRUE(recorder.waitForStarted(5000));
 
     QProcess probe;
+    QElapsedTimer started;
+    started.start();
     startProbe(probe, server.clientEnvironment(),
                // A null sink renders to its monitor well over a second late.
                {step(SND_LOOP | SND_ASYNC, wave("CLICK.WAV")), "wait:3000", step(SND_PURGE, kWaveDir), "wait:3000"});
@@ -160,7 +105,7 @@ TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
         }
         QThread::msleep(30);
     }
-    const ProbeRun run = finishProbe(probe);
+    const ProbeRun run = finishProbe(probe, started);
     recorder.terminate();
     recorder.waitForFinished(3000);
 
@@ -172,22 +117,30 @@ TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
     EXPECT_GT(peak(monitor.readAll()), 2000) << "the null sink heard nothing";
 }
 
-TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEnded) {
-    PulseServer server;
-    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
-    // BONUS.WAV plays 1.35 s; the call holds at most that and a second more.
-    const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_SYNC, wave("BONUS.WAV"))});
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.callMs.size(), 1u);
-    EXPECT_GE(run.callMs[0], 1300) << "returned before the sound had played";
-    EXPECT_LE(run.callMs[0], 2350 + 500);
+// The quit click's wait: until the sound has played, and never longer than
+// its length and a second, even when the audio server is frozen.
+TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEndedEvenWithAFrozenServer) {
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen server" : "running server");
+        PulseServer server;
+        ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+        if (frozen) server.freeze();
+        // BONUS.WAV plays 1.35 s; the call holds at most that and a second more.
+        const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_SYNC, wave("BONUS.WAV"))});
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.callMs.size(), 1u);
+        EXPECT_GE(run.callMs[0], 1300) << "returned before the sound had played";
+        EXPECT_LE(run.callMs[0], 2350 + 500);
+    }
 }
 
 // Silence, and every call returns at once (well within the second a
 // synchronous sound may overrun its length).
+enum class Server { None, Running, Frozen };
+
 struct SilentCase {
     const char* name;
-    bool server;
+    Server server;
     std::vector<std::pair<unsigned, QString>> plays;
 };
 
@@ -203,12 +156,15 @@ TEST_P(SilentSound, TheGameGoesOnAtOnce) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write(QByteArray(4000, '\x5a'));
     broken.close();
+    // A named pipe that nobody writes: opening it would wait for ever.
+    ASSERT_EQ(::mkfifo(dir.filePath("PIPE.WAV").toUtf8().constData(), 0644), 0);
 
     std::unique_ptr<PulseServer> server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (c.server) {
+    if (c.server != Server::None) {
         server = std::make_unique<PulseServer>();
         ASSERT_TRUE(server->up());
+        if (c.server == Server::Frozen) server->freeze();
         env = server->clientEnvironment();
     } else {
         env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-server-here"));
@@ -220,24 +176,37 @@ TEST_P(SilentSound, TheGameGoesOnAtOnce) {
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.callMs.size(), c.plays.size());
     for (std::size_t i = 0; i < run.callMs.size(); ++i) EXPECT_LT(run.callMs[i], 900) << "call " << i;
+    // Ending the program does not wait on the audio system either.
+    EXPECT_LT(run.wallMs, 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SilentSound,
     ::testing::Values(
         SilentCase{"NoAudioServer",
-                   false,
+                   Server::None,
                    {{SND_SYNC, wave("COMPLETE.WAV")},
                     {SND_ASYNC, wave("COMPLETE.WAV")},
                     {SND_LOOP | SND_ASYNC, wave("CLICK.WAV")},
                     {SND_PURGE, kWaveDir}}},
-        SilentCase{"MissingAndBrokenFiles",
-                   true,
+        SilentCase{"MissingBrokenAndOddFiles",
+                   Server::Running,
                    {{SND_SYNC, "@/MISSING.WAV"},
                     {SND_ASYNC, "@/MISSING.WAV"},
                     {SND_SYNC, "@/BROKEN.WAV"},
                     {SND_LOOP | SND_ASYNC, "@/BROKEN.WAV"},
-                    {SND_SYNC, "@"}}}),
+                    {SND_SYNC, "@"},
+                    {SND_ASYNC, "@/PIPE.WAV"},
+                    {SND_SYNC, "@/PIPE.WAV"}}},
+        // The server stopped (SIGSTOP): the audio library waits on it, but
+        // only on the sound thread.
+        SilentCase{"FrozenAudioServer",
+                   Server::Frozen,
+                   {{SND_ASYNC, wave("CLICK.WAV")},
+                    {SND_ASYNC, wave("MOVE.WAV")},
+                    {SND_LOOP | SND_ASYNC, wave("COMPLETE.WAV")},
+                    {SND_PURGE, kWaveDir},
+                    {SND_ASYNC, wave("GAMEOVER.WAV")}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,8 +15,9 @@
 
 #include "ui/qt_platform.h"
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+namespace {
+
+int run(int argc, char** argv) {
     vh::QtPlatform platform;
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
@@ -36,4 +37,15 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // Like the program: a sound thread stuck on a frozen server does not
+    // hold the end.
+    const int status = run(argc, argv);
+    vh::SoundPlayer::endProcessIfOutputLetGo(status);
+    return status;
 }

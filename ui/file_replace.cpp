@@ -1,0 +1,142 @@
+#include "ui/file_replace.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vh {
+namespace {
+
+std::string errorText(int error) { return std::strerror(error); }
+
+// Closes a descriptor and, until the rename has happened, removes the
+// temporary file it belongs to.
+class Temporary {
+public:
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    explicit Temporary(std::string name) : name_(std::move(name)) {
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        // Held for the file's whole life: a save that finds a temporary file
+        // it cannot lock knows another save is still writing it.
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~Temporary() {
+        if (fd_ < 0) return;
+        if (!renamed_) ::unlink(name_.c_str());
+        ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+    void renamed() { renamed_ = true; }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+bool writeAll(int fd, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool isRandomPart(const char* s) {
+    for (int i = 0; i < 6; ++i) {
+        const char c = s[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return s[6] == '\0';
+}
+
+// Temporary files of this file that a killed save left behind: plain files
+// of ours with the exact temporary name that no save holds any more.
+// Anything else in the folder is not touched.
+void removeLeftovers(const std::string& folder, const std::string& fileName) {
+    const std::string prefix = temporaryPrefix(fileName);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0 || !isRandomPart(e->d_name + prefix.size()))
+            continue;
+        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+std::string temporaryPrefix(const std::string& fileName) { return "." + fileName + ".new-"; }
+
+std::string replaceFile(const std::string& path, const std::string& content) {
+    // A link is followed, so the file it names is replaced and the link stays.
+    std::string target = path;
+    if (std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free); real)
+        target = real.get();
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return errorText(errno);
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) return "it is not a regular file";
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "the file is read-only";
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errorText(errno);
+    }
+
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string fileName = target.substr(folder.size());
+    removeLeftovers(folder.empty() ? "." : folder, fileName);
+
+    Temporary temp(folder + temporaryPrefix(fileName) + "XXXXXX");
+    if (temp.fd() < 0) return errorText(errno);
+
+    if (exists) {
+        struct stat now {};
+        if (::fstat(temp.fd(), &now) != 0) return errorText(errno);
+        if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+            ::fchown(temp.fd(), old.st_uid, old.st_gid) != 0)
+            return "the new file cannot be given the old one's owner: " + errorText(errno);
+        // After the owner, which may clear the set-id bits.
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return errorText(errno);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(temp.fd(), 0666 & ~mask) != 0) return errorText(errno);
+    }
+
+    if (!writeAll(temp.fd(), content) || ::fsync(temp.fd()) != 0) return errorText(errno);
+    if (::rename(temp.name().c_str(), target.c_str()) != 0) return errorText(errno);
+    temp.renamed();
+    return {};
+}
+
+}  // namespace vh

@@ -1,0 +1,20 @@
+#pragma once
+// Replacing a file whole and atomically: either the new content is there, or
+// the old file is left untouched. The new file keeps the old one's owner,
+// group and mode, so running the game once as root does not take a user's
+// file away from them; a file whose mode grants no write permission is
+// never replaced, by anyone.
+
+#include <string>
+
+namespace vh {
+
+// Writes content over path through a temporary file beside it. Returns why
+// the file could not be written, or an empty text when it was. Leftovers of
+// earlier replacements that were killed half way are removed first.
+std::string replaceFile(const std::string& path, const std::string& content);
+
+// The name a temporary file of path starts with; six random characters follow.
+std::string temporaryPrefix(const std::string& fileName);
+
+}  // namespace vh
