@@ -2,7 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "ui/form2.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
+#include "ui/program_places.h"
 #include "ui/settings_file.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
@@ -127,10 +129,9 @@ bool Form1::Form_Load() {
     if (!instance_->acquired()) return false;
 
     Module1& g = game_;
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith('/')) dir += '/';
-    g.APP_DIR = dir.toStdString();
-    g.INI_PATH = g.APP_DIR + "Vornhaze.ini";
+    const ProgramPlaces places = programPlaces();
+    g.APP_DIR = places.APP_DIR;
+    g.INI_PATH = places.INI_PATH;
     readSettings(g);
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
@@ -234,6 +235,8 @@ void Form1::Form_Unload() {
     unloaded_ = true;
     Module1& g = game_;
     g.PLAY_SE(g.APP_DIR, se::STOP);
+    // An installed copy's first save creates its configuration folder.
+    QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
     writeSettings(g);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more

@@ -1,8 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/termination.h"
 
@@ -23,9 +27,17 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so that they need no display.
+    if (const auto answer = vh::answerCommandLine(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+
     const QtMessageHandler previous = qInstallMessageHandler(noDisplayHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
 
     vh::Form1 window;
     if (!window.Form_Load()) return 0;  // another instance runs
