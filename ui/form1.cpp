@@ -4,8 +4,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include "ui/key_map.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
+#include "ui/program_places.h"
 #include "ui/settings_file.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
@@ -135,10 +137,9 @@ bool Form1::Form_Load() {
         std::fprintf(stderr, "vornhaze: %s; the game starts without it\n", qPrintable(instance_->problem()));
 
     Module1& g = game_;
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith('/')) dir += '/';
-    g.APP_DIR = dir.toStdString();
-    g.INI_PATH = g.APP_DIR + "Vornhaze.ini";
+    const ProgramPlaces places = programPlaces();
+    g.APP_DIR = places.APP_DIR;
+    g.INI_PATH = places.INI_PATH;
     readSettings(g);
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
@@ -249,6 +250,8 @@ void Form1::Form_Unload() {
     unloaded_ = true;
     Module1& g = game_;
     g.PLAY_SE(g.APP_DIR, se::STOP);
+    // An installed copy's first save creates its configuration folder.
+    QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
     writeSettings(g);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more

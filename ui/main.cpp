@@ -1,10 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/sound_player.h"
 #include "ui/termination.h"
@@ -42,9 +46,17 @@ void platformFailureHandler(QtMsgType type, const QMessageLogContext& context, c
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so that they need no display.
+    if (const auto answer = vh::answerCommandLine(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+
     const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
 
     int status = 0;
     {

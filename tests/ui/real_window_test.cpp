@@ -21,6 +21,7 @@
 #include "pulse_server.h"
 #include "render/layout.h"
 #include "support/headless_game.h"
+#include "support/x_session.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -28,12 +29,7 @@ namespace {
 
 namespace L = layout;
 
-QString run(const QString& program, const QStringList& args, int timeoutMs = 10000) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(timeoutMs);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using xsession::run;
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -48,6 +44,7 @@ protected:
         QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("XDG_RUNTIME_DIR", path("run"));
+        env_.insert("XDG_CONFIG_HOME", path("config"));
         env_.insert("QT_QPA_PLATFORM", "xcb");
         env_.insert("ASAN_OPTIONS", "detect_leaks=0");
         loadPictureSet(pictures_);
@@ -66,15 +63,8 @@ protected:
         p.start(path("game/vornhaze"), {});
         ASSERT_TRUE(p.waitForStarted());
     }
-    QStringList windows() const {
-        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^Vornhaze$"});
-        return ids.isEmpty() ? QStringList{} : ids.split('\n');
-    }
-    QString waitForWindow() {
-        for (int i = 0; i < 100 && windows().isEmpty(); ++i) QThread::msleep(100);
-        const QStringList w = windows();
-        return w.isEmpty() ? QString() : w.first();
-    }
+    static QStringList windows() { return xsession::gameWindows(); }
+    static QString waitForWindow() { return xsession::waitForGameWindow(); }
     // Where the client area begins on the screen.
     QPoint clientOrigin(const QString& window) const {
         int x = 0, y = 0, h = 0;
@@ -214,15 +204,13 @@ TEST_F(RealWindow, ShowsTheIdleLookRefusesASecondStartAndSavesOnClose) {
     EXPECT_FALSE(QFile::exists(path("game/Vornhaze.ini")));
 
     // Game menu by its access key, then quit by its own.
-    run("xdotool", {"windowfocus", "--sync", window});
-    run("xdotool", {"key", "--clearmodifiers", "alt+g"});
-    QThread::msleep(300);
-    run("xdotool", {"key", "x"});
+    xsession::chooseMenu(window, "g", "x");
     ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
     EXPECT_EQ(game_.exitCode(), 0);
     QFile ini(path("game/Vornhaze.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+    EXPECT_FALSE(QFile::exists(path("config"))) << "a copy with WAVE/ beside it keeps its settings there";
 }
 
 TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {

@@ -1,0 +1,38 @@
+# Installs the build into a scratch prefix, afresh, and checks that exactly
+# the files of an installed game are there.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" OUTPUT_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+set(expected
+  games/vornhaze
+  share/applications/vornhaze.desktop
+  share/icons/hicolor/128x128/apps/vornhaze.png
+  share/icons/hicolor/256x256/apps/vornhaze.png
+  share/icons/hicolor/32x32/apps/vornhaze.png
+  share/icons/hicolor/64x64/apps/vornhaze.png
+  share/metainfo/vornhaze.metainfo.xml
+  share/vornhaze/WAVE/BONUS.WAV
+  share/vornhaze/WAVE/CHANGE.WAV
+  share/vornhaze/WAVE/CLICK.WAV
+  share/vornhaze/WAVE/COMPLETE.WAV
+  share/vornhaze/WAVE/GAMEOVER.WAV
+  share/vornhaze/WAVE/MOVE.WAV
+)
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " got "${installed}")
+  message(FATAL_ERROR "the installed tree is not the expected one; it holds:\n  ${got}")
+endif()
+foreach(name BONUS CHANGE CLICK COMPLETE GAMEOVER MOVE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${PREFIX}/share/vornhaze/WAVE/${name}.WAV"
+                          "${SOURCE}/assets/WAVE/${name}.WAV" RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "the installed ${name}.WAV is not the game's sound")
+  endif()
+endforeach()
+string(REPLACE ";" "\n  " tree "${installed}")
+message(STATUS "installed into ${PREFIX}:\n  ${tree}")

@@ -1,0 +1,153 @@
+// The game as installed into a scratch prefix (the install test sets it up),
+// run on an X server of its own (the test runs under xvfb-run).
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include "support/x_session.h"
+
+namespace vh {
+namespace {
+
+const QString kPrefix = VORNHAZE_PREFIX;
+const QString kProgram = kPrefix + "/games/vornhaze";
+
+// Every file and folder under the prefix with what a write would change.
+std::map<QString, QString> snapshot(const QString& root) {
+    std::map<QString, QString> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString state = QStringLiteral("%1 %2 %3")
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(static_cast<int>(info.permissions()));
+        if (info.isFile()) {
+            QFile f(info.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                state += ' ' + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        entries[QDir(root).relativeFilePath(info.filePath())] = state;
+    }
+    return entries;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+class InstalledProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << "the install test puts the game into " << kPrefix.toStdString();
+        ASSERT_TRUE(home_.isValid());
+        QDir(home_.path()).mkpath("run");
+        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("HOME", home_.path());
+        env_.insert("XDG_CONFIG_HOME", path("config"));
+        env_.insert("XDG_RUNTIME_DIR", path("run"));
+        env_.insert("QT_QPA_PLATFORM", "xcb");
+        env_.insert("ASAN_OPTIONS", "detect_leaks=0");
+    }
+    void TearDown() override {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished();
+        }
+    }
+    QString path(const QString& name) const { return QDir(home_.path()).filePath(name); }
+
+    // Starts the installed game, then chooses the given menu items in turn,
+    // the last of which should close it. The X server runs with -noreset, so
+// that the next start does not meet it restarting after the last one left.
+    void play(const std::vector<std::pair<const char*, const char*>>& menuItems) {
+        game_.setProcessEnvironment(env_);
+        game_.start(kProgram, {});
+        ASSERT_TRUE(game_.waitForStarted());
+        const QString window = xsession::waitForGameWindow();
+        ASSERT_FALSE(window.isEmpty()) << "no window appeared; the program said: "
+                                       << (game_.waitForFinished(100), game_.readAllStandardError().toStdString());
+        for (auto [menu, item] : menuItems) xsession::chooseMenu(window, menu, item);
+        ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+        EXPECT_EQ(game_.exitCode(), 0);
+    }
+
+    QTemporaryDir home_;
+    QProcessEnvironment env_;
+    QProcess game_;
+};
+
+// CI runs this as root, who could write into the installation: the program
+// itself must keep out of it.
+TEST_F(InstalledProgram, KeepsTheSoundSwitchAndRecordsInTheConfigurationFolderAndLeavesItsInstallationAlone) {
+    const auto before = snapshot(kPrefix);
+    ASSERT_FALSE(before.empty());
+    const QString ini = path("config/vornhaze/Vornhaze.ini");
+
+    // Sound off by its menu, then quit: the folder and the file are created.
+    ASSERT_NO_FATAL_FAILURE(play({{"o", "s"}, {"g", "x"}}));
+    EXPECT_EQ(readAll(ini), "[STATUS]\nSE=0 \n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+
+    // A record game from an earlier session. The next start reads the file:
+    // turning the sound back on writes 1, and the records, had they not been
+    // read, would go back as 0.
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[STATUS]\nSE=0\n[RECORD]\nSCORE=4321\nPANEL=55\nCLEAR_MAX=7\n");
+    f.close();
+    ASSERT_NO_FATAL_FAILURE(play({{"o", "s"}, {"g", "x"}}));
+    EXPECT_EQ(readAll(ini), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=4321\nPANEL=55\nCLEAR_MAX=7\n");
+
+    EXPECT_EQ(snapshot(kPrefix), before) << "the installation was written to";
+}
+
+TEST(InstalledProgramCommandLine, AnswersVersionAndHelpWithoutADisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    for (const auto& [option, startsWith] : {std::pair{"--version", "vornhaze 1.0.7\n"}, {"--help", "Usage: vornhaze"}}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {option});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << option;
+        EXPECT_TRUE(p.readAllStandardOutput().startsWith(startsWith)) << option;
+        EXPECT_TRUE(p.readAllStandardError().isEmpty()) << option;
+    }
+}
+
+// Each size is the 32 x 32 icon with every pixel grown into a square block.
+TEST(InstalledIcons, AreTheIconScaledByWholeFactors) {
+    const QImage icon = QImage(VORNHAZE_ICON).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (int factor : {1, 2, 4, 8}) {
+        const int n = 32 * factor;
+        const QImage scaled = QImage(kPrefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/vornhaze.png").arg(n))
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(scaled.size(), QSize(n, n)) << n;
+        int wrong = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) wrong += scaled.pixel(x, y) != icon.pixel(x / factor, y / factor);
+        EXPECT_EQ(wrong, 0) << n;
+    }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,41 @@
+#pragma once
+// Driving the program in a real window on an X server (the tests that use
+// this run under xvfb-run): command-line tools, and the game's window found
+// by its title.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+namespace vh::xsession {
+
+// Runs a tool and gives its standard output, trimmed.
+inline QString run(const QString& program, const QStringList& args, int timeoutMs = 10000) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(timeoutMs);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QStringList gameWindows() {
+    const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^Vornhaze$"});
+    return ids.isEmpty() ? QStringList{} : ids.split('\n');
+}
+
+// The game's window once it shows, within ten seconds; empty if it never does.
+inline QString waitForGameWindow() {
+    for (int i = 0; i < 100 && gameWindows().isEmpty(); ++i) QThread::msleep(100);
+    const QStringList w = gameWindows();
+    return w.isEmpty() ? QString() : w.first();
+}
+
+// Chooses a menu item by the access keys of its menu and of itself.
+inline void chooseMenu(const QString& window, const char* menuKey, const char* itemKey) {
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", QStringLiteral("alt+%1").arg(menuKey)});
+    QThread::msleep(300);
+    run("xdotool", {"key", itemKey});
+}
+
+}  // namespace vh::xsession
