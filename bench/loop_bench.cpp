@@ -1,4 +1,5 @@
-// The main loop's cost and timing with the rise chain running: the driver
+// The main loop's cost and timing while a game runs, with its real slot
+// actions and frames and a player pressing a key twice a second: the driver
 // that sleeps until the next slot is due against a loop that spins on event
 // processing and tick polling. Reports processor time per second of wall
 // time and how late each firing ran after its due time.
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,9 +18,11 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/keys.h"
 #include "core/module1.h"
 #include "core/virtual_platform.h"
 #include "ui/main_loop_driver.h"
+#include "ui/picture_loader.h"
 
 namespace {
 
@@ -55,54 +59,58 @@ struct Result {
     double load() const { return cpu / wall; }
 };
 
-// The rise chain with its intervals; each action hands over to the next
-// slot and notes how late it ran.
-class RiseChain {
+// A game from its start: every firing runs the game's own action and notes
+// how late it came; the player moves the cursor to and fro twice a second
+// and hurries the rows with Enter every third second.
+class RunningGame {
 public:
-    RiseChain(vh::Module1& game, BenchPlatform& platform) : game_(game), platform_(platform) {
-        using namespace vh;
-        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = slotInterval(s);
-        game.slotHook = [this](int s) { fire(s); };
+    explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform) {
+        vh::loadPictureSet(game_.Picture2);
+        game_.platform.setMenuChecked(vh::Menu::SE, false);
+        game_.rng.Seed(1);
+        game_.slotHook = [this](int s) { fire(s); };
+        QObject::connect(&keys_, &QTimer::timeout, [this] {
+            static constexpr int presses[] = {vh::key::LEFT, vh::key::RIGHT, vh::key::LEFT,
+                                              vh::key::RIGHT, vh::key::LEFT, vh::key::ENTER};
+            game_.KEY_DOWN(presses[presses_++ % 6], vh::key::NO_SHIFT);
+            if (reschedule_) reschedule_();
+        });
     }
 
-    void start(Result& result) {
+    vh::Module1& game() { return game_; }
+    void start(Result& result, std::function<void()> reschedule) {
         result_ = &result;
-        for (int s = 1; s <= vh::SLOTS; ++s) game_.DISARM(s);
-        arm(vh::T_RISE);
-        game_.ENTER_MAIN();
+        reschedule_ = std::move(reschedule);
+        game_.START_GAME();
+        remember();
+        keys_.start(500);
+    }
+    void stop() {
+        keys_.stop();
+        game_.LEAVE_MAIN();
     }
 
 private:
-    void arm(int s) {
-        game_.ARM(s);
-        due_[s] = game_.TM_LAST(s) + game_.TM_INT(s);
+    void remember() {
+        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = game_.TM_LAST(s);
     }
-
     void fire(int s) {
-        const long long now = platform_.nanos();
-        result_->lateMs.push_back(static_cast<double>(now - static_cast<long long>(due_[s]) * 1'000'000) / 1e6);
-        static constexpr int next[] = {0, vh::T_SCROLL, vh::T_BUILD, vh::T_SLIDE, vh::T_BLINK, vh::T_RISE};
-        game_.DISARM(s);
-        arm(next[s]);
+        const long long due = static_cast<long long>(last_[s] + game_.TM_INT(s)) * 1'000'000;
+        result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
+        auto hook = std::move(game_.slotHook);
+        game_.SLOT_ACTION(s);
+        game_.slotHook = std::move(hook);
+        remember();
     }
 
-    vh::Module1& game_;
     BenchPlatform& platform_;
+    vh::Module1 game_;
+    QTimer keys_;
+    int presses_ = 0;
     Result* result_ = nullptr;
-    std::uint32_t due_[vh::SLOTS + 1] = {};
+    std::function<void()> reschedule_;
+    std::uint32_t last_[vh::SLOTS + 1] = {};
 };
-
-template <class Run>
-Result measure(RiseChain& chain, Run run) {
-    Result r;
-    chain.start(r);
-    const double cpu0 = processSeconds();
-    const auto wall0 = Clock::now();
-    run();
-    r.wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    r.cpu = processSeconds() - cpu0;
-    return r;
-}
 
 }  // namespace
 
@@ -111,16 +119,25 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    BenchPlatform platform;
-    vh::Module1 game(platform);
-    RiseChain chain(game, platform);
+    auto measure = [](auto run) {
+        Result r;
+        const double cpu0 = processSeconds();
+        const auto wall0 = Clock::now();
+        run(r);
+        r.wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+        r.cpu = processSeconds() - cpu0;
+        return r;
+    };
 
-    // The driver of the game: a pass when a slot falls due, sleep otherwise.
-    vh::MainLoopDriver driver(game);
-    const Result sleeping = measure(chain, [&] {
+    // The game's driver: a pass when a slot falls due, sleep otherwise.
+    const Result sleeping = measure([&](Result& r) {
+        BenchPlatform platform;
+        RunningGame running(platform);
+        vh::MainLoopDriver driver(running.game());
+        running.start(r, [&] { driver.reschedule(); });
         driver.reschedule();
         QTimer::singleShot(seconds * 1000, &app, [&] {
-            game.LEAVE_MAIN();
+            running.stop();
             driver.reschedule();
             app.quit();
         });
@@ -128,19 +145,22 @@ int main(int argc, char** argv) {
     });
 
     // A loop that never sleeps: pending events, then a pass, again and again.
-    const Result spinning = measure(chain, [&] {
+    const Result spinning = measure([&](Result& r) {
+        BenchPlatform platform;
+        RunningGame running(platform);
+        running.start(r, {});
         const auto end = Clock::now() + std::chrono::seconds(seconds);
         while (Clock::now() < end) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            game.MAIN_PASS();
+            running.game().MAIN_PASS();
         }
-        game.LEAVE_MAIN();
+        running.stop();
     });
 
-    std::printf("%d s per driver, rise chain 120/10/1/50/25 ms\n\n", seconds);
+    std::printf("%d s per driver, a game running with a key pressed twice a second\n\n", seconds);
     std::printf("| driver | firings | CPU per wall second | late, median | late, 99th pct | late, max |\n");
     std::printf("|---|---|---|---|---|---|\n");
-    for (const auto& [name, r] : {std::pair{"sleeping (timer)", &sleeping}, std::pair{"spinning", &spinning}})
+    for (const auto& [name, r] : {std::pair{"sleeping (the game's)", &sleeping}, std::pair{"spinning", &spinning}})
         std::printf("| %s | %zu | %.4f | %.3f ms | %.3f ms | %.3f ms |\n", name, r->lateMs.size(), r->load(),
                     r->percentile(0.5), r->percentile(0.99), r->percentile(1.0));
     std::printf("\nCPU ratio sleeping/spinning: %.4f\n", sleeping.load() / spinning.load());

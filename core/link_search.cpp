@@ -124,17 +124,16 @@ bool keeps(Reach fromLeft, Reach fromRight) {
 // Phase 2: two rounds over the remaining pieces, columns outer and rows
 // inner. A piece that fails leaves at once, so later walks no longer pass
 // through it; a second round catches pieces that leaned on one that left
-// after them. `walk(start, r, c)` tells which edges the corners reachable
-// from `start` without the piece at (r, c) touch.
-template <class Walk>
-void keepCrossingPieces(BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS, Walk&& walk) {
+// after them. `keep(r, c)` walks from both ends of the piece at (r, c);
+// `left(r, c)` hears of a piece that leaves.
+template <class Keep, class Left>
+void keepCrossingPieces(BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS, Keep&& keep, Left&& left) {
     for (int round = 1; round <= 2; ++round)
         for (int c = 1; c <= COLS; ++c)
             for (int r = 1; r <= ROWS; ++r) {
-                if (!isPiece(LINK(r, c))) continue;
-                const Reach fromLeft = walk(ENDS(1, r, c), r, c);
-                const Reach fromRight = walk(ENDS(2, r, c), r, c);
-                if (!keeps(fromLeft, fromRight)) clearCell(LINK, ENDS, r, c);
+                if (!isPiece(LINK(r, c)) || keep(r, c)) continue;
+                clearCell(LINK, ENDS, r, c);
+                left(r, c);
             }
 }
 
@@ -156,52 +155,128 @@ constexpr int MAX_AT_CORNER = 4;  // four cells share a corner
 Code leftEnd(Code piece, int r, int c) { return cornerOf(leftCorner(piece), r, c); }
 Code rightEnd(Code piece, int r, int c) { return cornerOf(rightCorner(piece), r, c); }
 
+namespace {
+
+// The pieces that passed the sweeps as a graph on the corner lattice: each
+// piece an edge between its two end corners. A walk from an end reaches
+// exactly the corners of that end's component once the walker itself is
+// taken out, whatever order the cell-by-cell scan takes them in.
+class CornerGraph {
+public:
+    CornerGraph(const BoardGrid<Code>& LINK, const EndsGrid<Code>& ENDS) {
+        for (int c = 1; c <= COLS; ++c)
+            for (int r = 1; r <= ROWS; ++r) {
+                if (!isPiece(LINK(r, c))) continue;
+                const int e = edges_++;
+                index_(r, c) = e;
+                end_[e] = {static_cast<std::uint8_t>(cornerSlot(ENDS(1, r, c))),
+                           static_cast<std::uint8_t>(cornerSlot(ENDS(2, r, c)))};
+                alive_[e] = true;
+                for (std::uint8_t k : end_[e]) at_[k][count_[k]++] = static_cast<std::uint8_t>(e);
+            }
+    }
+
+    void remove(int r, int c) {
+        alive_[index_(r, c)] = false;
+        labelled_ = false;
+    }
+
+    // Both walks of the piece at (r, c), as the keep rule judges them.
+    bool keeps(int r, int c) {
+        const int e = index_(r, c);
+        if (!labelled_) label();
+        // Neither walk leaves the piece's own component.
+        const Reach whole = reach_[component_[end_[e][0]]];
+        if (!whole.left || !whole.right) return false;
+        // When the piece's ends are joined without it, both walks cover the
+        // whole component, which touches both edges.
+        Reach fromLeft;
+        if (walk(end_[e][0], e, end_[e][1], fromLeft)) return true;
+        Reach fromRight;
+        walk(end_[e][1], e, end_[e][0], fromRight);
+        return ::vh::keeps(fromLeft, fromRight);
+    }
+
+private:
+    // A walk from corner `from` without edge `skip`: true as soon as it
+    // reaches `stop`, otherwise false with the edges it touched in `reach`.
+    bool walk(int from, int skip, int stop, Reach& reach) {
+        ++generation_;
+        int head = 0, tail = 0;
+        queue_[tail++] = static_cast<std::uint8_t>(from);
+        seen_[from] = generation_;
+        while (head < tail) {
+            const int k = queue_[head++];
+            if (k == stop) return true;
+            touch(k, reach);
+            for (int i = 0; i < count_[k]; ++i) {
+                const int e = at_[k][i];
+                if (e == skip || !alive_[e]) continue;
+                const int other = end_[e][0] == k ? end_[e][1] : end_[e][0];
+                if (seen_[other] == generation_) continue;
+                seen_[other] = generation_;
+                queue_[tail++] = static_cast<std::uint8_t>(other);
+            }
+        }
+        return false;
+    }
+
+    // The components of the remaining pieces and the edges each touches.
+    void label() {
+        component_.fill(kNone);
+        int next = 0;
+        for (int k = 0; k < CORNERS; ++k) {
+            if (component_[k] != kNone) continue;
+            int head = 0, tail = 0;
+            queue_[tail++] = static_cast<std::uint8_t>(k);
+            component_[k] = static_cast<std::uint8_t>(next);
+            Reach reach;
+            while (head < tail) {
+                const int j = queue_[head++];
+                touch(j, reach);
+                for (int i = 0; i < count_[j]; ++i) {
+                    const int e = at_[j][i];
+                    if (!alive_[e]) continue;
+                    const int other = end_[e][0] == j ? end_[e][1] : end_[e][0];
+                    if (component_[other] != kNone) continue;
+                    component_[other] = static_cast<std::uint8_t>(next);
+                    queue_[tail++] = static_cast<std::uint8_t>(other);
+                }
+            }
+            reach_[next++] = reach;
+        }
+        labelled_ = true;
+    }
+
+    // Slots of the left edge come first, those of the right edge last.
+    static void touch(int k, Reach& reach) {
+        reach.left = reach.left || k < LATTICE_ROWS;
+        reach.right = reach.right || k >= CORNERS - LATTICE_ROWS;
+    }
+
+    static constexpr std::uint8_t kNone = 0xFF;
+    static constexpr int MAX_PIECES = ROWS * COLS;
+    Grid<int, 1, ROWS, 1, COLS> index_;
+    int edges_ = 0;
+    std::array<std::array<std::uint8_t, 2>, MAX_PIECES> end_{};
+    std::array<bool, MAX_PIECES> alive_{};
+    std::array<std::array<std::uint8_t, MAX_AT_CORNER>, CORNERS> at_{};
+    std::array<std::uint8_t, CORNERS> count_{};
+    std::array<std::uint8_t, CORNERS> queue_{};
+    std::array<unsigned, CORNERS> seen_{};
+    unsigned generation_ = 0;
+    std::array<std::uint8_t, CORNERS> component_{};
+    std::array<Reach, CORNERS> reach_{};
+    bool labelled_ = false;
+};
+
+}  // namespace
+
 int FIND_LINKS(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS) {
     removeLooseEnds(BOARD, WORK, LINK, ENDS);
-
-    // The pieces meeting at each corner, listed once; a piece that leaves
-    // is skipped through LINK. The walk reaches exactly the corners that the
-    // cell-by-cell scan reaches: all of the start corner's component in the
-    // graph whose edges are the remaining pieces but the walker itself.
-    struct Piece {
-        std::int8_t r, c;
-    };
-    std::array<std::array<Piece, MAX_AT_CORNER>, CORNERS> at{};
-    std::array<std::uint8_t, CORNERS> count{};
-    for (int c = 1; c <= COLS; ++c)
-        for (int r = 1; r <= ROWS; ++r) {
-            if (!isPiece(LINK(r, c))) continue;
-            for (int e = 1; e <= 2; ++e) {
-                const int k = cornerSlot(ENDS(e, r, c));
-                at[k][count[k]++] = {static_cast<std::int8_t>(r), static_cast<std::int8_t>(c)};
-            }
-        }
-
-    auto walk = [&](Code start, int fromR, int fromC) {
-        std::array<bool, CORNERS> seen{};
-        std::array<Code, CORNERS> queue{};
-        int head = 0, tail = 0;
-        queue[tail++] = start;
-        seen[cornerSlot(start)] = true;
-        Reach reach;
-        while (head < tail) {
-            const Code p = queue[head++];
-            reach.left = reach.left || onLeftEdge(p);
-            reach.right = reach.right || onRightEdge(p);
-            const int k = cornerSlot(p);
-            for (int i = 0; i < count[k]; ++i) {
-                const Piece n = at[k][i];
-                if ((n.r == fromR && n.c == fromC) || !isPiece(LINK(n.r, n.c))) continue;
-                const Code other = ENDS(1, n.r, n.c) == p ? ENDS(2, n.r, n.c) : ENDS(1, n.r, n.c);
-                const int o = cornerSlot(other);
-                if (seen[o]) continue;
-                seen[o] = true;
-                queue[tail++] = other;
-            }
-        }
-        return reach;
-    };
-    keepCrossingPieces(LINK, ENDS, walk);
+    CornerGraph graph(LINK, ENDS);
+    keepCrossingPieces(
+        LINK, ENDS, [&](int r, int c) { return graph.keeps(r, c); }, [&](int r, int c) { graph.remove(r, c); });
     return countLinked(LINK);
 }
 
@@ -243,7 +318,9 @@ int FIND_LINKS_LITERAL(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid
         }
         return reach;
     };
-    keepCrossingPieces(LINK, ENDS, walk);
+    keepCrossingPieces(
+        LINK, ENDS, [&](int r, int c) { return keeps(walk(ENDS(1, r, c), r, c), walk(ENDS(2, r, c), r, c)); },
+        [](int, int) {});
     return countLinked(LINK);
 }
 

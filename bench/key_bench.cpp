@@ -1,0 +1,43 @@
+// A key press to the presented frame, in process: the key event goes into
+// the real window, the game moves the cursor, composes the frame, copies it
+// to the screen surface and the view repaints, all before sendEvent returns.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/form1.h"
+#include "ui/picture_loader.h"
+
+namespace {
+
+void BM_KeyToPresentedFrame(benchmark::State& state) {
+    vh::Form1 window;
+    vh::Module1& g = window.module();
+    vh::loadPictureSet(g.Picture2);
+    g.PLAYING = 1;
+    g.CUR_COL = 3, g.CUR_ROW = 5, g.CUR_X = 50, g.CUR_Y = 60;
+    window.show();
+    QApplication::processEvents();
+    bool right = true;
+    for (auto _ : state) {
+        // Back and forth between columns 3 and 4: every press moves and redraws.
+        QKeyEvent press(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+        right = !right;
+    }
+    if (g.CUR_COL < 3 || g.CUR_COL > 4) state.SkipWithError("the cursor did not move as pressed");
+}
+BENCHMARK(BM_KeyToPresentedFrame);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
