@@ -9,6 +9,7 @@
 
 #include "core/scoring.h"
 #include "render/board_oracle.h"
+#include "support/in_play.h"
 #include "support/board_text.h"
 
 namespace vh::test {
@@ -19,16 +20,8 @@ using Sound = VirtualPlatform::Sound;
 class Clearing : public BoardTest {
 protected:
     Clearing() {
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
-        g.PLAYING = 1;
-        g.CLEAR_TICKS = 150;
-        g.RISE_DELAY = 40;
-        g.CUR_COL = 3;
-        g.CUR_ROW = 5;
-        g.CUR_X = 50;
-        g.CUR_Y = 60;
-        for (int s = 1; s <= SLOTS; ++s) g.TM_INT(s) = slotInterval(s);
+        soundOn(g, platform);
+        inPlay(g);
         platform.now = 5000;
     }
     void board(std::initializer_list<const char*> rows) {

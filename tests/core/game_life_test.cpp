@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/board_oracle.h"
+#include "support/in_play.h"
 
 namespace vh::test {
 namespace {
@@ -35,8 +36,7 @@ class GameLife : public BoardTest {
 protected:
     GameLife() {
         // As the Load handler leaves the window.
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
+        soundOn(g, platform);
         platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
         masked(g.Picture2(21), 25, 29, 0, 0);
         masked(g.Picture2(21), 22, 24, 25, 0);
@@ -124,12 +124,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::vector<int> armed() const {
-        std::vector<int> v;
-        for (int s = 1; s <= SLOTS; ++s)
-            if (g.TM_ON(s) == kTrue16) v.push_back(s);
-        return v;
-    }
+    std::vector<int> armed() const { return armedSlots(g); }
 };
 
 TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {

@@ -10,6 +10,7 @@
 
 #include "core/keys.h"
 #include "render/board_oracle.h"
+#include "support/in_play.h"
 #include "support/board_text.h"
 
 namespace vh::test {
@@ -22,11 +23,8 @@ const Sound kChange{"/game/WAVE/CHANGE.WAV", SND_ASYNC};
 class Keys : public BoardTest {
 protected:
     Keys() {
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
-        g.PLAYING = 1;
-        g.CLEAR_TICKS = 150;
-        cursorAt(3, 5);
+        soundOn(g, platform);
+        inPlay(g);
         platform.now = 1000;
     }
 

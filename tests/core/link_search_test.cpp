@@ -12,6 +12,7 @@
 #include "core/module1.h"
 #include "core/virtual_platform.h"
 #include "support/board_text.h"
+#include "support/in_play.h"
 
 namespace vh::test {
 namespace {
@@ -142,8 +143,7 @@ TEST(LinkSearch, EveryKeptPieceIsOnTheBoardWithBothEndsJoined) {
 class CheckLinks : public ::testing::Test {
 protected:
     CheckLinks() {
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
+        soundOn(g, platform);
         g.BOARD.fill(CELL_EMPTY);
         platform.now = 1000;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/board_oracle.h"
+#include "support/in_play.h"
 #include "support/board_text.h"
 
 namespace vh::test {
@@ -15,16 +16,8 @@ namespace {
 class Rising : public BoardTest {
 protected:
     Rising() {
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
-        g.PLAYING = 1;
-        g.CLEAR_TICKS = 150;
-        g.RISE_DELAY = 40;
-        g.CUR_COL = 3;
-        g.CUR_ROW = 5;
-        g.CUR_X = 50;
-        g.CUR_Y = 60;
-        for (int s = 1; s <= SLOTS; ++s) g.TM_INT(s) = slotInterval(s);
+        soundOn(g, platform);
+        inPlay(g);
         g.rng.Seed(1);
         platform.now = 5000;
     }
@@ -32,12 +25,7 @@ protected:
         setBoard(g.BOARD, rows);
         paintBackground();
     }
-    std::vector<int> armed() const {
-        std::vector<int> v;
-        for (int s = 1; s <= SLOTS; ++s)
-            if (g.TM_ON(s) == kTrue16) v.push_back(s);
-        return v;
-    }
+    std::vector<int> armed() const { return armedSlots(g); }
 };
 
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {

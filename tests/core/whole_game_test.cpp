@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "render/board_oracle.h"
+#include "support/in_play.h"
 #include "support/headless_game.h"
 
 namespace vh::test {
@@ -13,8 +14,7 @@ namespace {
 class WholeGame : public BoardTest {
 protected:
     WholeGame() {
-        g.APP_DIR = "/game/";
-        platform.checked[Menu::SE] = true;
+        soundOn(g, platform);
         platform.now = 100000;
         g.rng.Seed(2026);
         g.RECORD(1).store("400");

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "support/in_play.h"
 #include "ui/form1.h"
 
 namespace vh {
@@ -14,14 +15,7 @@ namespace {
 class Keyboard : public ::testing::Test {
 protected:
     Keyboard() {
-        Module1& g = window.module();
-        g.PLAYING = 1;
-        g.CLEAR_TICKS = 150;
-        g.RISE_DELAY = 40;
-        g.CUR_COL = 3;
-        g.CUR_ROW = 5;
-        g.CUR_X = 50;
-        g.CUR_Y = 60;
+        test::inPlay(window.module());
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
