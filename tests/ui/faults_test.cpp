@@ -56,6 +56,7 @@ public:
     }
     ~Place() {
         for (auto m = mounts_.rbegin(); m != mounts_.rend(); ++m) ::umount2(m->c_str(), MNT_DETACH);
+        ::chmod(QFile::encodeName(path("game")).constData(), 0755);  // so that it can be removed
     }
 
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
