@@ -33,6 +33,10 @@ void Module1::KEY_DOWN(int KeyCode, int Shift) {
             CARRY_DOWN = KeyCode == key::DOWN ? 1 : 0;
             CARRYING = 1;
             KEY_ACTION();
+            // A refused swap (another still animating) starts no carry, so
+            // nothing would ever end it: Shift+Up and Shift+Down would stay
+            // dead for the rest of the game.
+            if (TM_ON(T_CARRY) != kTrue16) CARRYING = 0;
             break;
         default: break;
     }

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    vh::SoundPlayer::quietAudioBackend();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
 

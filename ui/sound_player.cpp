@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
 
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -31,23 +35,70 @@ constexpr std::size_t kLongestWave = 16 << 20;
 
 std::atomic<bool> letGo{false};
 
+// Each sound that cannot play is said once, in one line, when it is first
+// asked for; the game goes on in silence. The key names what is wrong (a
+// file, its folder, the output), so a missing folder is one line, not six.
+void sayOnce(const QString& key, const QString& line) {
+    static std::mutex mutex;
+    static std::set<QString> said;
+    const std::lock_guard<std::mutex> hold(mutex);
+    if (!said.insert(key).second) return;
+    std::fprintf(stderr, "vornhaze: %s\n", qPrintable(line));
+}
+
 struct Samples {
     QByteArray pcm;
     QAudioFormat format;
 };
 
-// The samples of a WAV file; nothing for a missing, odd or broken file.
-Samples decode(const QString& file) {
+// The samples of a WAV file; nothing for a missing, odd or broken file, and
+// then why.
+Samples decode(const QString& file, QString& why) {
     FileRead read = readRegularFile(file.toStdString(), kLongestWave);
-    if (read.kind != FileRead::Regular) return {};
+    switch (read.kind) {
+    case FileRead::Missing:
+        why = QStringLiteral("it does not exist");
+        return {};
+    case FileRead::NotRegular:
+        why = QStringLiteral("it is not a regular file");
+        return {};
+    case FileRead::Unreadable:
+        why = QString::fromLocal8Bit(std::strerror(read.error));
+        return {};
+    case FileRead::Regular:
+        break;
+    }
     QByteArray bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QWaveDecoder wave(&buffer);
-    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return {};
-    Samples s{wave.readAll(), wave.audioFormat()};
-    s.pcm.truncate(s.pcm.size() - s.pcm.size() % std::max(s.format.bytesPerFrame(), 1));
+    Samples s;
+    if (wave.open(QIODevice::ReadOnly) && wave.audioFormat().isValid()) {
+        s = {wave.readAll(), wave.audioFormat()};
+        s.pcm.truncate(s.pcm.size() - s.pcm.size() % std::max(s.format.bytesPerFrame(), 1));
+    }
+    if (s.pcm.isEmpty()) why = QStringLiteral("it is not a WAV file with sound in it");
     return s;
+}
+
+void sayUnplayable(const QString& file, const QString& why) {
+    const QString folder = QFileInfo(file).path();
+    if (!QFileInfo(folder).isDir())
+        sayOnce(folder, QStringLiteral("the sound folder %1 is missing; the game plays without sound").arg(folder));
+    else
+        sayOnce(file, QStringLiteral("cannot play %1: %2").arg(file, why));
+}
+
+// Qt's audio backend says in its own words that it found no server; the
+// player below says what that means for the game, once.
+QtMessageHandler chainedHandler = nullptr;
+
+void withoutAudioBackendChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService:"))) return;
+    if (chainedHandler)
+        chainedHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 }  // namespace
@@ -101,6 +152,10 @@ void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& fo
     // requests queue up behind it and all but the last are dropped.
     const QAudioDevice device = overtaken() ? QAudioDevice() : QMediaDevices::defaultAudioOutput();
     if (device.isNull() || overtaken()) {
+        if (device.isNull() && !overtaken())
+            sayOnce(QStringLiteral("output"),
+                    QStringLiteral("no audio output was found (is the sound server running?); "
+                                   "the game plays without sound"));
         if (sync) emit finished(id);
         return;
     }
@@ -110,6 +165,8 @@ void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& fo
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->start(source_.get());
     if (sink_->error() != QAudio::NoError) {
+        sayOnce(QStringLiteral("output"), QStringLiteral("the audio output %1 refused to play; the game plays without sound")
+                                              .arg(device.description()));
         stop();
         if (sync) emit finished(id);
         return;
@@ -153,6 +210,8 @@ SoundPlayer::~SoundPlayer() {
         letGo = true;
 }
 
+void SoundPlayer::quietAudioBackend() { chainedHandler = qInstallMessageHandler(withoutAudioBackendChatter); }
+
 bool SoundPlayer::outputLetGo() { return letGo; }
 
 void SoundPlayer::endProcessIfOutputLetGo(int status) {
@@ -172,8 +231,10 @@ void SoundPlayer::play(const QString& file, unsigned flags) {
         return;
     }
     // Reading and decoding stay here: a plain file never makes them wait.
-    const Samples s = decode(file);
+    QString why;
+    const Samples s = decode(file, why);
     if (s.pcm.isEmpty()) {
+        sayUnplayable(file, why);
         stop();
         return;
     }

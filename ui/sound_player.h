@@ -1,7 +1,7 @@
 #pragma once
 // WAV effects with one voice, on Qt Multimedia: a new sound stops the one
 // playing. A missing, unreadable or odd file, or no audio device, gives
-// silence.
+// silence, and one line on stderr that says so the first time.
 //
 // The audio output lives on a thread of its own. Qt's audio code may wait on
 // the audio server for half a minute or more (a frozen PulseAudio server);
@@ -82,6 +82,11 @@ public:
     // system.
     void play(const QString& file, unsigned flags);
     void stop();
+
+    // Keeps Qt's audio backend from saying on stderr what the player says
+    // itself more plainly (no audio server). Call once, after the application
+    // object exists.
+    static void quietAudioBackend();
 
     // True once a sound thread stuck in the audio system has been let go.
     // The audio library's exit handlers would wait on that thread for ever,

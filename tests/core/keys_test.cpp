@@ -326,6 +326,25 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     EXPECT_EQ(g.TM_ON(T_CARRY), 0);
 }
 
+// Shift+Up pressed while a Space swap still animates is refused; it leaves
+// nothing behind that would refuse the next one.
+TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
+    cursorAt(3, 5);
+    g.BOARD(6, 3) = PIECE_BACK;
+    paintBackground();
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.KEY_DOWN(key::UP, key::SHIFT);  // refused: the swap is still animating
+    EXPECT_EQ(g.CARRYING, 0);
+    EXPECT_EQ(g.TM_ON(T_CARRY), 0);
+    animate();
+    EXPECT_EQ(g.BOARD(5, 3), PIECE_BACK);
+    g.KEY_DOWN(key::UP, key::SHIFT);
+    EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16) << "Shift+Up works again";
+    animate();
+    EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
+    EXPECT_EQ(g.CUR_ROW, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,
                          ::testing::Values(Carry{"Up", key::UP, 5, 0, 4}, Carry{"Down", key::DOWN, 5, 0, 6},
                                            Carry{"UpFromRow2", key::UP, 2, 0, 1},

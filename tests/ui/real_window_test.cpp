@@ -11,9 +11,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "render/layout.h"
 #include "support/headless_game.h"
 #include "support/x_session.h"
+#include "ui/ini_file.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -80,10 +86,58 @@ protected:
     // The client area in a screenshot of the whole screen.
     QImage shootClient(const QString& window) {
         QThread::msleep(300);  // let the last paint reach the server
+        return shootNow(window);
+    }
+    // At once, for what lasts a moment only.
+    QImage shootNow(const QString& window) {
         const QString shot = path("shot.png");
         run("import", {"-window", "root", shot});
         const QPoint o = clientOrigin(window);
         return QImage(shot).copy(o.x(), o.y(), L::CLIENT_W, L::CLIENT_H);
+    }
+    void clickRecords(const QString& window) {
+        const QPoint o = clientOrigin(window);
+        run("xdotool", {"mousemove", QString::number(o.x() + L::RECORDS_X + 12), QString::number(o.y() + L::RECORDS_Y + 9),
+                        "click", "1"});
+    }
+    // The score panel shows number in the digits of the given picture.
+    bool scoreReads(const QImage& client, long long number, int digits) const {
+        const QString text = QString::number(number).rightJustified(7, '0');
+        for (int i = 0; i < 7; ++i) {
+            const int g = text[i].digitValue() * pic::GLYPH_W;
+            for (int y = 0; y < pic::GLYPH_H; ++y)
+                for (int x = 0; x < pic::GLYPH_W; ++x)
+                    if (pictures_(pic::DIGIT_MASK).pixel(g + x, y) == colour::Black &&
+                        (client.pixel(L::SCORE_PANEL_X + pic::GLYPH_W * i + x, L::SCORE_PANEL_Y + y) & Surface::kRgbMask) !=
+                            pictures_(digits).pixel(g + x, y))
+                        return false;
+        }
+        return true;
+    }
+    // The fresh board of a new game: empty cells, the cursor on rows 5 and 6 of column 3.
+    Colour freshBoard(int x, int y) const {
+        const Colour cell = pictures_(CELL_EMPTY).pixel(x % 25, y % 15);
+        if (x >= 50 && x < 75 && y >= 60 && y < 90) return cell & pictures_(pic::CURSOR).pixel(x - 50, y - 60);
+        return cell;
+    }
+    // Whether row r (1 to 10) of the board shows what expected(x, y) says.
+    static bool rowShows(const QImage& client, int r, const std::function<Colour(int, int)>& expected) {
+        for (int y = (r - 1) * 15; y < r * 15; ++y)
+            for (int x = 0; x < 125; ++x)
+                if ((client.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected(x, y)) return false;
+        return true;
+    }
+    // Cell (r, c) shows the picture, straight or with the whole frame inverted.
+    static bool cellShows(const QImage& client, int r, int c, const Surface& picture) {
+        for (const Colour flip : {Colour{0}, Colour{0xFFFFFF}}) {
+            bool same = true;
+            for (int y = 0; y < 15 && same; ++y)
+                for (int x = 0; x < 25 && same; ++x)
+                    same = ((client.pixel(L::FRAME_X + 2 + (c - 1) * 25 + x, L::FRAME_Y + 2 + (r - 1) * 15 + y) &
+                             Surface::kRgbMask) ^ flip) == picture.pixel(x, y);
+            if (same) return true;
+        }
+        return false;
     }
     void clickStrip(const QString& window, int x) {
         const QPoint o = clientOrigin(window);
@@ -213,23 +267,41 @@ TEST_F(RealWindow, ShowsTheIdleLookRefusesASecondStartAndSavesOnClose) {
     EXPECT_FALSE(QFile::exists(path("config"))) << "a copy with WAVE/ beside it keeps its settings there";
 }
 
-TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {
+// The strip's three zones, then the menus by their access keys, with the
+// sounds heard at an audio server of the test's own; the sound switch is
+// saved on closing.
+TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
+    test::PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    for (const QString& wav : QDir(VORNHAZE_WAVE_DIR).entryList({"*.WAV"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(VORNHAZE_WAVE_DIR).filePath(wav), path("game/WAVE/" + wav)));
+    env_.insert("PULSE_SERVER", server.address());
+    QProcess recorder;
+    recorder.setProcessEnvironment(server.clientEnvironment());
+    recorder.setStandardOutputFile(server.path("monitor.raw"));
+    recorder.start("parec", {"--latency-msec=20", "-d", "probe.monitor", "--raw", "--format=s16le", "--channels=1",
+                             "--rate=22050"});
+    ASSERT_TRUE(recorder.waitForStarted(5000));
+    // Whether a sound stream reaches the server within the time given.
+    auto heardWithin = [&server](int ms) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            if (server.sinkInputs() > 0) return true;
+            QThread::msleep(30);
+        } while (t.elapsed() < ms);
+        return false;
+    };
+
     startGame(game_);
     const QString window = waitForWindow();
     ASSERT_FALSE(window.isEmpty()) << "no window appeared";
     const Surface& empty = pictures_(1);
-    const Surface& cursor = pictures_(0);
 
     clickStrip(window, 50);  // start
-    QThread::msleep(1500);   // the opening curtain takes ten strips of 100 ms
-    EXPECT_EQ(boardMismatches(shootClient(window),
-                              [&](int x, int y) {
-                                  const Colour cell = empty.pixel(x % 25, y % 15);
-                                  // The cursor covers rows 5 and 6 of column 3.
-                                  if (x >= 50 && x < 75 && y >= 60 && y < 90) return cell & cursor.pixel(x - 50, y - 60);
-                                  return cell;
-                              }),
-              0)
+    EXPECT_TRUE(heardWithin(3000)) << "the start's click never reached the audio server";
+    QThread::msleep(1200);   // the opening curtain takes ten strips of 100 ms
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return freshBoard(x, y); }), 0)
         << "the empty board with the cursor after the curtain";
 
     clickStrip(window, 110);  // pause
@@ -246,18 +318,62 @@ TEST_F(RealWindow, PlaysThroughStartPauseAndStop) {
     QThread::msleep(1600);  // the closing curtain takes eleven steps of 100 ms
     EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
         << "plates over the board after a stop";
+
+    // Sound off: opening the menu stops the sound, and nothing plays again.
+    xsession::chooseMenu(window, "o", "s");
+    QThread::msleep(500);
+    EXPECT_EQ(server.sinkInputs(), 0) << "opening a menu stops the sound";
+    xsession::chooseMenu(window, "g", "s");  // start, silently
+    EXPECT_FALSE(heardWithin(800)) << "a sound with the sound switched off";
+    QThread::msleep(1000);
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return freshBoard(x, y); }), 0)
+        << "the menu started a game";
+    xsession::chooseMenu(window, "g", "q");  // stop
+    QThread::msleep(1600);
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
+        << "the menu stopped the game";
+    EXPECT_FALSE(heardWithin(100)) << "the closing curtain was heard with the sound switched off";
+
+    xsession::chooseMenu(window, "g", "x");
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), "[STATUS]\nSE=0 \n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+
+    recorder.terminate();
+    recorder.waitForFinished(3000);
+    QFile monitor(server.path("monitor.raw"));
+    ASSERT_TRUE(monitor.open(QIODevice::ReadOnly));
+    const QByteArray raw = monitor.readAll();
+    int loudest = 0;
+    for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
+        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(
+                                        static_cast<std::uint8_t>(raw[i]) | (static_cast<std::uint8_t>(raw[i + 1]) << 8)))));
+    EXPECT_GT(loudest, 2000) << "the audio server's output stayed silent";
 }
 
-// A scripted player: it reads the board off the screen, walks the cursor
-// with the arrows to a swap that makes a link, presses Space, and hurries
-// the rows with Enter; once a link has scored it lets the rows win. A game
-// lost before any link is played again, a few times at most.
+// A scripted player: it looks at the records, starts by the menu, reads the
+// board off the screen, walks the cursor with the arrows, swaps with Space and
+// Shift+Up/Down, pauses by the menu, hurries the rows with Enter, and makes a
+// link, watched as it blinks and clears; then it lets the rows win. A game
+// lost before that is played again, a few times at most. The new record is
+// shown in red and reaches the settings file.
 TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
+    {
+        QFile ini(path("game/Vornhaze.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[STATUS]\nSE=1\n[RECORD]\nSCORE=100\nPANEL=1\nCLEAR_MAX=1\n");
+    }
     startGame(game_);
     const QString window = waitForWindow();
     ASSERT_FALSE(window.isEmpty()) << "no window appeared";
     run("xdotool", {"windowfocus", "--sync", window});
     const QImage idle = shootClient(window);
+    EXPECT_TRUE(scoreReads(idle, 0, pic::BLUE_DIGITS)) << "this game's score, 0, in blue";
+    clickRecords(window);
+    EXPECT_TRUE(scoreReads(shootClient(window), 100, pic::RED_DIGITS)) << "the records button shows the high score in red";
+    clickRecords(window);
+    EXPECT_TRUE(scoreReads(shootClient(window), 0, pic::BLUE_DIGITS)) << "and back";
     auto scored = [&](const QImage& client) {
         return client.copy(L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 77, 16) !=
                idle.copy(L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 77, 16);
@@ -277,30 +393,95 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
         return std::nullopt;
     };
 
-    // The first row, hurried in with Enter; a piece of it swapped up a row.
-    clickStrip(window, 50);
-    QThread::msleep(1300);
+    // Start by the menu; the curtain half way down shows the fresh board
+    // above it and the plates still below.
+    xsession::chooseMenu(window, "g", "s");
+    QThread::msleep(150);
+    {
+        const QImage curtain = shootNow(window);
+        int revealed = 0;
+        while (revealed < ROWS && rowShows(curtain, revealed + 1, [&](int x, int y) { return freshBoard(x, y); }))
+            ++revealed;
+        std::printf("opening curtain shot with %d of 10 rows revealed\n", revealed);
+        EXPECT_GE(revealed, 1) << "the curtain opens from the top";
+        EXPECT_LT(revealed, ROWS) << "the curtain had already passed";
+        for (int r = revealed + 1; r <= ROWS; ++r)
+            EXPECT_TRUE(rowShows(curtain, r, [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); }))
+                << "row " << r << " is still covered";
+    }
+    QThread::msleep(1200);
     auto fresh = boardNow();
     ASSERT_TRUE(fresh);
     EXPECT_EQ((std::pair{fresh->col, fresh->row}), (std::pair{3, 5})) << "the cursor starts in column 3, row 5";
+    keys({"Right", "Down"});
+    auto moved = boardNow();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ((std::pair{moved->col, moved->row}), (std::pair{4, 6})) << "the arrows move the cursor";
+
+    // Enter hurries the first row in: the board scrolls up over the incoming
+    // strip, and the row slides in over it from the right.
     keys({"Return"});
-    QThread::msleep(1500);
+    bool incoming = false;
+    for (QElapsedTimer t; !incoming && (!t.isValid() || t.elapsed() < 2000);) {
+        if (!t.isValid()) t.start();
+        incoming = cellShows(shootNow(window), ROWS, 1, pictures_(pic::INCOMING_STRIP));
+    }
+    EXPECT_TRUE(incoming) << "the incoming strip was never seen under the rising board";
+    QThread::msleep(1200);
     auto risen = boardNow();
     ASSERT_TRUE(risen);
     int col = 0;
     for (int c = COLS; c >= 1; --c)
         if (isPiece(risen->cells(10, c))) col = c;
     ASSERT_NE(col, 0) << "a new row has at least one piece";
+    const Code piece = risen->cells(10, col);
     keys(walkTo(*risen, col, 9) << "space");
     QThread::msleep(400);  // the swap's five frames
     auto swapped = boardNow();
     ASSERT_TRUE(swapped);
     EXPECT_EQ((std::pair{swapped->col, swapped->row}), (std::pair{col, 9})) << "the cursor walked there";
-    EXPECT_EQ(swapped->cells(9, col), risen->cells(10, col)) << "the piece went up";
+    EXPECT_EQ(swapped->cells(9, col), piece) << "the piece went up";
     EXPECT_EQ(swapped->cells(10, col), CELL_EMPTY);
 
-    bool linked = false;
-    for (int game = 0; game < 3 && !linked; ++game) {
+    // Shift+Up swaps and the cursor goes up with the piece; Shift+Down swaps
+    // and the cursor goes down. The next rise may come meanwhile and lift
+    // everything one row.
+    auto shows = [&](const std::optional<ScreenBoard>& b, int pieceRow, int emptyRow, int cursorRow) {
+        for (int lift : {0, 1})
+            if (b && b->cells(pieceRow - lift, col) == piece && b->cells(emptyRow - lift, col) == CELL_EMPTY &&
+                b->row == cursorRow - lift && b->col == col)
+                return true;
+        return false;
+    };
+    keys({"Up", "shift+Up"});
+    QThread::msleep(500);
+    auto carriedUp = boardNow();
+    EXPECT_TRUE(shows(carriedUp, 8, 9, 7)) << "Shift+Up: the piece goes up and the cursor with it";
+    ASSERT_TRUE(carriedUp);
+    int cursorRow = carriedUp->row;
+    keys({"shift+Down"});
+    QThread::msleep(500);
+    auto carriedDown = boardNow();
+    EXPECT_TRUE(shows(carriedDown, cursorRow, cursorRow + 1, cursorRow + 1)) << "Shift+Down: the swap, then the cursor goes down";
+    ASSERT_TRUE(carriedDown);
+    cursorRow = carriedDown->row;
+
+    // Pause and resume by the menu: the label over empty cells, then the board again.
+    xsession::chooseMenu(window, "g", "p");
+    EXPECT_EQ(boardMismatches(shootClient(window),
+                              [&](int x, int y) {
+                                  const bool label = x >= 38 && x < 88 && y >= 68 && y < 83 &&
+                                                     pictures_(pic::PAUSE_LABEL_MASK).pixel(x - 38, y - 68) == colour::Black;
+                                  return label ? pictures_(pic::PAUSE_LABEL).pixel(x - 38, y - 68)
+                                               : pictures_(CELL_EMPTY).pixel(x % 25, y % 15);
+                              }),
+              0)
+        << "empty cells and the pause label";
+    xsession::chooseMenu(window, "g", "p");
+    EXPECT_TRUE(shows(boardNow(), cursorRow - 1, cursorRow, cursorRow)) << "the board comes back";
+
+    bool linked = false, blinked = false, cleared = false;
+    for (int game = 0; game < 3 && !cleared; ++game) {
         if (game > 0) {
             clickStrip(window, 50);
             QThread::msleep(1300);
@@ -312,26 +493,72 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
             const auto board = readBoard(client);
             if (!board) continue;
             int row = 0;
-            if (linked || !test::findLinkingSwap(board->cells, col, row)) {
+            if (cleared || !test::findLinkingSwap(board->cells, col, row)) {
                 keys({"Return"});
                 continue;
             }
+            BoardCells after = board->cells;
+            std::swap(after(row, col), after(row + 1, col));
+            BoardGrid<Code> work, link;
+            EndsGrid<Code> ends;
+            const bool links = FIND_LINKS(after, work, link, ends) > 0;
             keys(walkTo(*board, col, row) << "space");
-            QThread::msleep(400);
+            if (!links) {
+                QThread::msleep(400);
+                continue;
+            }
+            // The link blinks: its cells go empty and come back, for a few
+            // seconds; then they are cleared.
+            std::vector<std::pair<int, int>> cells;
+            for (int r = 1; r <= ROWS; ++r)
+                for (int c = 1; c <= COLS; ++c)
+                    if (isPiece(link(r, c)) && !(c == col && (r == row || r == row + 1))) cells.emplace_back(r, c);
+            std::set<std::pair<int, int>> wentEmpty, cameBack;
+            for (QElapsedTimer t; !t.isValid() || t.elapsed() < 1800;) {
+                if (!t.isValid()) t.start();
+                const QImage shot = shootNow(window);
+                for (auto [r, c] : cells) {
+                    if (cellShows(shot, r, c, pictures_(CELL_EMPTY))) wentEmpty.insert({r, c});
+                    else if (wentEmpty.count({r, c}) && cellShows(shot, r, c, pictures_(after(r, c)))) cameBack.insert({r, c});
+                }
+            }
+            std::printf("a link of %zu cells away from the cursor: %zu seen blinking off, %zu back on\n", cells.size(),
+                        wentEmpty.size(), cameBack.size());
+            if (!cameBack.empty()) blinked = true;
+            for (QElapsedTimer t; !cleared && (!t.isValid() || t.elapsed() < 10000);) {
+                if (!t.isValid()) t.start();
+                const auto b = readBoard(shootClient(window));
+                if (!b) continue;
+                // A rise may have come since, lifting the cleared cells one row.
+                for (int lift : {0, 1}) {
+                    bool allEmpty = true;
+                    for (auto [r, c] : cells) allEmpty = allEmpty && r - lift >= 1 && b->cells(r - lift, c) == CELL_EMPTY;
+                    cleared = cleared || allEmpty;
+                }
+            }
+            EXPECT_TRUE(blinked) << "the link's cells never blinked";
+            EXPECT_TRUE(cleared) << "the link was never cleared";
+            if (!blinked || !cleared) return;
         }
         ASSERT_TRUE(showsGameOver(shootClient(window))) << "the game did not end";
     }
-    ASSERT_TRUE(linked) << "three games without a link";
+    ASSERT_TRUE(cleared) << "three games without a link";
+    EXPECT_TRUE(linked || scored(shootClient(window))) << "the link scored";
 
+    // The new record, in red, and in the settings file.
+    clickRecords(window);
+    const QImage records = shootClient(window);
     run("xdotool", {"key", "--clearmodifiers", "alt+g"});
     QThread::msleep(300);
     run("xdotool", {"key", "x"});
     ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
     QFile ini(path("game/Vornhaze.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(ini.readAll());
-    EXPECT_FALSE(text.contains("SCORE=0\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("CLEAR_MAX=")) << text.toStdString();
+    const std::string text = ini.readAll().toStdString();
+    const long long record = std::stoll(ini::lookup(text, "RECORD", "SCORE").value_or("0"));
+    EXPECT_GT(record, 100) << text;
+    EXPECT_TRUE(scoreReads(records, record, pic::RED_DIGITS)) << "the records button shows the new record " << record;
+    EXPECT_TRUE(ini::lookup(text, "RECORD", "CLEAR_MAX")) << text;
 }
 
 // A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it

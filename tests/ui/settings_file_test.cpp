@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ui/file_replace.h"
 #include "ui/ini_file.h"
 #include "ui/settings_file.h"
 
@@ -389,6 +390,76 @@ TEST_F(SettingsFile, TheNextSaveRemovesLeftoverTemporaryFilesAndNothingElse) {
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{".Other.ini.new-Ab12Cd", ".Vornhaze.ini.new-Qw12Er", ".Vornhaze.ini.new-Xy34Zw",
                            ".Vornhaze.ini.new-Zz9", "Vornhaze.ini", "Vornhaze.ini.Ab12Cd", "Vornhaze.ini.backup"}));
+}
+
+// Killed at any moment while saving: the file holds the old values or the
+// new ones, whole, with the lines the game does not own; what a killed save
+// leaves behind is removed by the next save. A child saves as fast as it can,
+// every save with new values, until it is killed at a random moment.
+TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesNeverABrokenFile) {
+    const std::string notes = "; written by hand, kept by every save\n";
+    writeFile(notes + "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+    const QDir dir(dir_.path());
+    const QString leftoverPattern = QString::fromStdString(temporaryPrefix("Vornhaze.ini")) + "*";
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    constexpr int kKills = 250;
+    int keptOld = 0, tookNew = 0, leftTemporary = 0;
+    long long saves = 0;
+    CapturedStderr err;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int announce[2];
+        ASSERT_EQ(::pipe2(announce, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(announce[0]);
+            for (;;) {
+                GameState gs;
+                gs.INI_PATH = gs_.INI_PATH;
+                readSettings(gs);
+                const long long n = gs.RECORD(2).number().value_or(-1000) + 1;
+                gs.SE_FLAG.store(n % 2 ? "0" : "1");
+                gs.RECORD(1).store(std::to_string(n * 100));
+                gs.RECORD(2).store(std::to_string(n));
+                gs.RECORD(3).store(std::to_string(n % 9 + 1));
+                if (::write(announce[1], &n, sizeof n) != sizeof n) ::_exit(1);  // saving n now
+                writeSettings(gs);
+            }
+        }
+        ::close(announce[1]);
+        long long started = 0, n = 0;
+        ASSERT_EQ(::read(announce[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+        ::usleep(static_cast<useconds_t>(random() % 30000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        while (::read(announce[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) started = n;
+        ::close(announce[0]);
+
+        const std::string text = fileContent();
+        SCOPED_TRACE("kill " + std::to_string(kill) + ", seed " + std::to_string(seed) + ":\n" + text);
+        ASSERT_TRUE(text.starts_with(notes));
+        const auto panel = ini::lookup(text, "RECORD", "PANEL");
+        ASSERT_TRUE(panel);
+        const long long k = std::stoll(*panel);
+        ASSERT_TRUE(k == started || k == started - 1) << "saving " << started;
+        EXPECT_EQ(ini::lookup(text, "RECORD", "SCORE"), std::to_string(k * 100));
+        EXPECT_EQ(ini::lookup(text, "RECORD", "CLEAR_MAX"), std::to_string(k % 9 + 1));
+        EXPECT_EQ(ini::lookup(text, "STATUS", "SE"), k == 0 || k % 2 == 0 ? "1" : "0");
+        (k == started ? tookNew : keptOld) += 1;
+        const int leftovers = static_cast<int>(dir.entryList({leftoverPattern}, QDir::Files | QDir::Hidden).size());
+        EXPECT_LE(leftovers, 1) << "the next save removes what a killed one left";
+        leftTemporary += leftovers;
+        saves = started;
+    }
+    writeSettings(gs_);
+    EXPECT_EQ(err.text(), "") << "no save failed";
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Vornhaze.ini"});
+    std::printf("%d kills (seed %u) over %lld saves: %d left the old values, %d the new ones; "
+                "%d landed while the new file was being written\n",
+                kKills, seed, saves, keptOld, tookNew, leftTemporary);
+    // Some kills must land inside the save itself, or the loop shows nothing.
+    EXPECT_GT(leftTemporary, 0);
 }
 
 TEST_F(SettingsFile, AFileOfRandomBytesNeverCrashesAndGivesNumbersOrDefaults) {

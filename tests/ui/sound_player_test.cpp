@@ -37,12 +37,12 @@ struct ProbeRun {
     int exitCode = -1;
     qint64 wallMs = -1;       // from start to end of the whole probe
     std::vector<int> callMs;  // how long each sndPlaySoundA took
+    QStringList said;         // its lines on stderr
 };
 
 // Starts the probe; the caller waits for it.
 void startProbe(QProcess& probe, const QProcessEnvironment& env, const QStringList& steps) {
     probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(VORNHAZE_SOUND_PROBE, steps);
 }
 
@@ -57,6 +57,7 @@ ProbeRun finishProbe(QProcess& probe, const QElapsedTimer& started) {
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         if (line.startsWith("call ")) run.callMs.push_back(line.mid(5).toInt());
+    run.said = QString::fromUtf8(probe.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -135,13 +136,15 @@ TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEndedEvenWithAFrozenServer) {
 }
 
 // Silence, and every call returns at once (well within the second a
-// synchronous sound may overrun its length).
+// synchronous sound may overrun its length). What cannot play is said once,
+// in one line.
 enum class Server { None, Running, Frozen };
 
 struct SilentCase {
     const char* name;
     Server server;
     std::vector<std::pair<unsigned, QString>> plays;
+    QStringList said;  // @ stands for the test's folder
 };
 
 void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
@@ -178,6 +181,9 @@ TEST_P(SilentSound, TheGameGoesOnAtOnce) {
     for (std::size_t i = 0; i < run.callMs.size(); ++i) EXPECT_LT(run.callMs[i], 900) << "call " << i;
     // Ending the program does not wait on the audio system either.
     EXPECT_LT(run.wallMs, 5000);
+    QStringList said;
+    for (const QString& line : c.said) said << "vornhaze: " + QString(line).replace("@", dir.path());
+    EXPECT_EQ(run.said, said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{SND_SYNC, wave("COMPLETE.WAV")},
                     {SND_ASYNC, wave("COMPLETE.WAV")},
                     {SND_LOOP | SND_ASYNC, wave("CLICK.WAV")},
-                    {SND_PURGE, kWaveDir}}},
+                    {SND_PURGE, kWaveDir}},
+                   {"no audio output was found (is the sound server running?); the game plays without sound"}},
         SilentCase{"MissingBrokenAndOddFiles",
                    Server::Running,
                    {{SND_SYNC, "@/MISSING.WAV"},
@@ -197,7 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {SND_LOOP | SND_ASYNC, "@/BROKEN.WAV"},
                     {SND_SYNC, "@"},
                     {SND_ASYNC, "@/PIPE.WAV"},
-                    {SND_SYNC, "@/PIPE.WAV"}}},
+                    {SND_SYNC, "@/PIPE.WAV"},
+                    {SND_ASYNC, "@/GONE/CLICK.WAV"},
+                    {SND_ASYNC, "@/GONE/MOVE.WAV"}},
+                   {"cannot play @/MISSING.WAV: it does not exist",
+                    "cannot play @/BROKEN.WAV: it is not a WAV file with sound in it",
+                    "cannot play @: it is not a regular file", "cannot play @/PIPE.WAV: it is not a regular file",
+                    "the sound folder @/GONE is missing; the game plays without sound"}},
         // The server stopped (SIGSTOP): the audio library waits on it, but
         // only on the sound thread.
         SilentCase{"FrozenAudioServer",
@@ -206,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {SND_ASYNC, wave("MOVE.WAV")},
                     {SND_LOOP | SND_ASYNC, wave("COMPLETE.WAV")},
                     {SND_PURGE, kWaveDir},
-                    {SND_ASYNC, wave("GAMEOVER.WAV")}}}),
+                    {SND_ASYNC, wave("GAMEOVER.WAV")}},
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

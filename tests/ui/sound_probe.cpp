@@ -43,6 +43,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    vh::SoundPlayer::quietAudioBackend();
     // Like the program: a sound thread stuck on a frozen server does not
     // hold the end.
     const int status = run(argc, argv);
