@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "render/board_oracle.h"
-#include "support/headless_game.h"
+#include "sim/headless_run.h"
+#include "sim/linking_player.h"
 
 namespace vh::test {
 namespace {
+
+using sim::playTowardALink;
+using sim::runUntil;
 
 class WholeGame : public BoardTest {
 protected:
