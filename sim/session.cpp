@@ -65,7 +65,7 @@ public:
         if (chance(50)) storeRecords(g_.RECORD, 500LL * pick(40), pick(80), 5 + pick(8));
         else storeRecords(g_.RECORD, 0, 0, 0);
         g_.RISE_COUNT = pick(41);
-        skill_ = 1 + pick(4);
+        skill_ = 1 + pick(5);
     }
 
     Session run() {
