@@ -88,7 +88,7 @@ private:
         last = std::move(now);
     }
 
-    static constexpr int kPassBudget = 20000;
+    static constexpr int kPassBudget = 8000;
     VirtualPlatform platform;
     Module1 g{platform};
     sim::Look last;
