@@ -57,6 +57,11 @@ void Module1::START_GAME() {
     for (int r = 0; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) BOARD(r, c) = CELL_EMPTY;
     OVER.fill(CELL_NONE);
+    // A game stopped or lost while its link blinked leaves that link behind;
+    // kept, it would make the new game's empty cells act as linked ones, and
+    // a piece swapped onto one would float there instead of moving.
+    LINK.fill(CELL_NONE);
+    ENDS.fill(0);
     EMPTY_RUN.fill(0);
 
     // TOTAL_SCORE, PANELS, POINTS, LINKED and GAME_MAX are zero already, from

@@ -7,6 +7,7 @@
 namespace vh {
 
 void Module1::CHECK_LINKS() {
+    ++linkSearches;
     LINKED = FIND_LINKS(BOARD, WORK, LINK, ENDS);
     if (LINKED == 0) {
         CHECK_CAUSE = 0;

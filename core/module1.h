@@ -91,6 +91,9 @@ public:
 
     // --- Link detection (core/links.cpp) --------------------------------------
     void CHECK_LINKS();
+    // Runs of CHECK_LINKS so far: the simulator checks LINK against ENDS
+    // right after each, before a rise moves LINK without ENDS.
+    std::uint64_t linkSearches = 0;
 
     // --- Rising rows (core/rising.cpp) ----------------------------------------
     void T_RISE_ACTION();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
 
@@ -256,6 +257,34 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
               (std::array<int, 5>{1200, 6, 1200, 6, 6}));
     EXPECT_TRUE(platform.timer1) << "the panels are drawn, which starts Timer1";
+}
+
+// A game stopped (or lost) while its link blinks must not hand that link to
+// the next game: a swap there would float the piece over an empty cell.
+TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
+    play();
+    for (int c = 1; c <= 5; ++c) g.BOARD(7, c) = PIECE_DIP;
+    g.CHECK_LINKS();
+    ASSERT_EQ(g.LINK_PENDING, 1);
+    g.MENU_CLICK(Menu::STOPG);
+    steps(11);
+    ASSERT_FALSE(g.IN_MAIN());
+
+    play();
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            EXPECT_EQ(g.LINK(r, c), CELL_NONE) << r << ", " << c;
+            EXPECT_EQ(g.ENDS(1, r, c), 0) << r << ", " << c;
+            EXPECT_EQ(g.ENDS(2, r, c), 0) << r << ", " << c;
+        }
+    g.BOARD(8, 1) = PIECE_BACK;
+    g.CUR_COL = 1;
+    g.CUR_ROW = 7;
+    g.CUR_X = 0;
+    g.CUR_Y = 90;
+    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    EXPECT_EQ(g.BOARD(7, 1), PIECE_BACK) << "the piece is swapped into the board";
+    EXPECT_EQ(g.OVER(7, 1), CELL_NONE);
 }
 
 TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "render/board_oracle.h"
+#include "sim/headless_run.h"
+#include "sim/linking_player.h"
 #include "support/in_play.h"
-#include "support/headless_game.h"
 
 namespace vh::test {
 namespace {
+
+using sim::playTowardALink;
+using sim::runUntil;
 
 class WholeGame : public BoardTest {
 protected:

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/headless_game.h"
+#include "sim/headless_run.h"
+#include "sim/linking_player.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void check(bool ok, const char* what) {
 
 int main() {
     using namespace vh;
-    using namespace vh::test;
+    using namespace vh::sim;
     VirtualPlatform platform;
     platform.keepRefreshes = false;
     platform.checked[Menu::SE] = true;

@@ -25,7 +25,7 @@
 #include "core/link_search.h"
 #include "pulse_server.h"
 #include "render/layout.h"
-#include "support/headless_game.h"
+#include "sim/linking_player.h"
 #include "support/x_session.h"
 #include "ui/ini_file.h"
 #include "ui/picture_loader.h"
@@ -493,7 +493,7 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
             const auto board = readBoard(client);
             if (!board) continue;
             int row = 0;
-            if (cleared || !test::findLinkingSwap(board->cells, col, row)) {
+            if (cleared || !sim::findLinkingSwap(board->cells, col, row)) {
                 keys({"Return"});
                 continue;
             }

@@ -1,0 +1,107 @@
+// The whole game driven by a byte stream: each byte is an input (a key with
+// its shift state, a click on the strip or the records button, a menu, the
+// sound switch, Timer1) or a step of the clock, with passes of the main loop
+// as they fall due. Every invariant is checked after every pass and input.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "core/virtual_platform.h"
+#include "sim/invariants.h"
+
+namespace {
+
+using namespace vh;
+
+class Driver {
+public:
+    explicit Driver(std::uint64_t seed) {
+        platform.keepRefreshes = false;
+        platform.checked[Menu::SE] = (seed & 1) != 0;
+        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
+        platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included
+        g.APP_DIR = "./";
+        g.rng.Seed(seed);
+        last = sim::lookAt(g);
+        g.MENU_CLICK(Menu::START);
+        check();
+    }
+
+    // Passes of the main loop as they fall due within ms of game time. An
+    // input runs a few minutes of game time at most, so that each stays quick.
+    void advance(std::uint32_t ms) {
+        const std::uint32_t end = platform.now + ms;
+        for (; passes < kPassBudget; ++passes) {
+            const long long wait = g.MS_UNTIL_DUE();
+            if (wait < 0 || static_cast<std::int32_t>(end - platform.now) < wait) break;
+            platform.now += static_cast<std::uint32_t>(wait);
+            g.MAIN_PASS();
+            check();
+        }
+        platform.now = end;
+    }
+
+    void input(std::uint8_t op, std::uint8_t arg) {
+        static constexpr int kKeys[] = {key::ENTER, key::SPACE, key::LEFT, key::UP, key::RIGHT, key::DOWN, 65, 0};
+        static constexpr Menu kMenus[] = {Menu::GAME, Menu::START, Menu::PAUSEG, Menu::STOPG,
+                                          Menu::OPTION, Menu::SE, Menu::VERSION};
+        switch (op) {
+            case 0: g.KEY_DOWN(kKeys[arg % 8], key::NO_SHIFT); break;
+            case 1: g.KEY_DOWN(kKeys[arg % 8], key::SHIFT); break;
+            case 2: g.KEY_DOWN(kKeys[arg % 8], arg >> 3); break;
+            case 3: {
+                // Quit, the left zone while idle, closes the window: not driven here.
+                const int x = arg % 125;
+                if (x >= 25 || g.PLAYING == 1) g.STRIP_MOUSE_DOWN(x);
+                break;
+            }
+            case 4:
+                g.RECORDS_MOUSE_DOWN();
+                g.RECORDS_MOUSE_UP();
+                break;
+            case 5: {
+                // Only what the menu bar lets the player choose.
+                const Menu m = kMenus[arg % 7];
+                const auto it = platform.enabled.find(m);
+                if (it == platform.enabled.end() || it->second) g.MENU_CLICK(m);
+                break;
+            }
+            case 6: g.TIMER1_TIMER(); break;
+            case 7: platform.now += arg * 20u; return;  // a menu held open: the game stands still
+            default: advance(arg * (op == 8 ? 1u : 10u)); return;
+        }
+        check();
+    }
+
+private:
+    void check() {
+        sim::Look now = sim::lookAt(g);
+        const std::vector<std::string> broken = sim::brokenInvariants(last, now);
+        if (!broken.empty()) {
+            for (const std::string& b : broken) std::fprintf(stderr, "t=%u %s\n", platform.now, b.c_str());
+            std::abort();
+        }
+        last = std::move(now);
+    }
+
+    static constexpr int kPassBudget = 8000;
+    VirtualPlatform platform;
+    Module1 g{platform};
+    sim::Look last;
+    int passes = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 8) return 0;
+    std::uint64_t seed = 0;
+    for (int i = 0; i < 8; ++i) seed = seed << 8 | data[i];
+    Driver d(seed);
+    for (std::size_t i = 8; i + 1 < size; i += 2) d.input(static_cast<std::uint8_t>(data[i] % 10), data[i + 1]);
+    return 0;
+}

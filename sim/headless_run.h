@@ -1,0 +1,31 @@
+#pragma once
+// A game run headless against the virtual clock: passes of the main loop
+// with the clock moved to the next due slot in between, as fast as the
+// machine allows. Links only the game library.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/module1.h"
+#include "core/virtual_platform.h"
+
+namespace vh::sim {
+
+// Runs passes of the main loop, moving the clock to the next due slot in
+// between, until `done` holds, the loop ends or `limitMs` of game time pass.
+// `between` runs after every pass, as the player's moment to press keys.
+inline bool runUntil(Module1& g, VirtualPlatform& platform, const std::function<bool()>& done,
+                     std::uint32_t limitMs, const std::function<void()>& between = {}) {
+    const std::uint32_t end = platform.now + limitMs;
+    while (!done()) {
+        if (!g.MAIN_PASS()) return done();
+        if (between) between();
+        const long long wait = g.MS_UNTIL_DUE();
+        if (wait < 0) return done();
+        platform.now += static_cast<std::uint32_t>(wait);
+        if (static_cast<std::int32_t>(platform.now - end) > 0) return false;
+    }
+    return true;
+}
+
+}  // namespace vh::sim

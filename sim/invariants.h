@@ -1,0 +1,29 @@
+#pragma once
+// What must hold between any two moments of a game: checked by the
+// simulator after every pass of the main loop and every input, over two
+// looks at the game, the one before and the one now.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/module1.h"
+
+namespace vh::sim {
+
+// One look at the game: its state, whether the main loop runs, and how many
+// link searches have run so far.
+struct Look {
+    GameState state;
+    bool inMain = false;
+    std::uint64_t linkSearches = 0;
+};
+
+Look lookAt(const Module1& g);
+
+// The invariants that `now` breaks, given the look `before` it (the last
+// pass or input of the same session), each as one line that names it.
+// Empty when all hold. Both looks are taken after the session's first start.
+std::vector<std::string> brokenInvariants(const Look& before, const Look& now);
+
+}  // namespace vh::sim

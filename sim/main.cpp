@@ -1,0 +1,76 @@
+// vornhaze-sim: real games on the game library alone, against a virtual
+// clock and a random player drawn from a seed, as fast as the machine
+// allows. The same seed gives the same games and the same summary.
+//
+//   vornhaze-sim --games 10000 --seed 42
+//   vornhaze-sim --seed 42 --game 17 --trace
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim/summary.h"
+
+namespace {
+
+void usage(std::FILE* to) {
+    std::fputs(
+        "usage: vornhaze-sim [--games N] [--seed S]\n"
+        "       vornhaze-sim --seed S --game N [--trace]\n"
+        "Plays N games (default 100) from seed S (default 1) and sums them up;\n"
+        "--game N plays game N of that run alone, --trace prints its inputs and passes.\n",
+        to);
+}
+
+bool number(const char* text, std::uint64_t& out) {
+    char* end = nullptr;
+    if (!text || *text == '\0' || *text == '-') return false;
+    out = std::strtoull(text, &end, 10);
+    return *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t games = 100, seed = 1, only = 0;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (a == "--games" && number(value, games)) ++i;
+        else if (a == "--seed" && number(value, seed)) ++i;
+        else if (a == "--game" && number(value, only) && only > 0) ++i;
+        else if (a == "--trace") trace = true;
+        else if (a == "--help") return usage(stdout), EXIT_SUCCESS;
+        else return usage(stderr), 2;
+    }
+    if (trace && only == 0) {
+        std::fputs("vornhaze-sim: --trace needs --game N\n", stderr);
+        return 2;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    auto shown = began;
+    const std::uint64_t first = only ? only : 1, last = only ? only : games;
+    vh::sim::Summary summary;
+    for (std::uint64_t n = first; n <= last; ++n) {
+        summary.add(seed, n, vh::sim::playSession(seed, n, trace ? stdout : nullptr));
+        if (Clock::now() - shown > std::chrono::milliseconds(500)) {
+            shown = Clock::now();
+            std::fprintf(stderr, "\rgame %llu of %llu", static_cast<unsigned long long>(n - first + 1),
+                         static_cast<unsigned long long>(last - first + 1));
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    std::fprintf(stderr, "\r%40s\r", "");
+
+    std::printf("vornhaze-sim --seed %llu", static_cast<unsigned long long>(seed));
+    if (only) std::printf(" --game %llu\n", static_cast<unsigned long long>(only));
+    else std::printf(" --games %llu\n", static_cast<unsigned long long>(games));
+    std::printf("%s", summary.text().c_str());
+    std::printf("games/s: %.1f\n", static_cast<double>(last - first + 1) / (seconds > 0 ? seconds : 1e-9));
+    return summary.clean() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,314 @@
+#include "sim/session.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/keys.h"
+#include "core/random.h"
+#include "core/records.h"
+#include "core/strip.h"
+#include "core/virtual_platform.h"
+#include "sim/invariants.h"
+#include "sim/linking_player.h"
+
+namespace vh::sim {
+namespace {
+
+constexpr int kMaxPlays = 3;
+constexpr std::size_t kMaxBroken = 5;
+// A play the player has neither lost nor stopped in an hour of game time is
+// stopped; a session that runs on for this many passes is itself a fault.
+constexpr std::uint32_t kPlayLimitMs = 60u * 60u * 1000u;
+constexpr std::uint64_t kPassLimit = 20'000'000;
+constexpr std::uint32_t kTimer1Ms = 1000;
+
+std::uint64_t splitmix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+char cellChar(Code v) {
+    switch (v) {
+        case CELL_EMPTY: return '.';
+        case PIECE_BACK: return '\\';
+        case PIECE_SLASH: return '/';
+        case PIECE_PEAK: return '^';
+        case PIECE_DIP: return 'v';
+        default: return '?';
+    }
+}
+
+bool sameBoard(const BoardCells& a, const BoardCells& b) {
+    for (int r = 0; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c)
+            if (a(r, c) != b(r, c)) return false;
+    return true;
+}
+
+class Runner {
+public:
+    Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
+        : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
+        platform_.keepRefreshes = false;
+        // Any tick count, so that some sessions run across its wrap.
+        platform_.now = dice_.Next();
+        platform_.checked[Menu::SE] = chance(80);
+        platform_.enabled[Menu::START] = true;
+        platform_.enabled[Menu::PAUSEG] = false;
+        platform_.enabled[Menu::STOPG] = false;
+        g_.APP_DIR = "./";
+        g_.rng.Seed(gameSeed(seed, number));
+        g_.SE_FLAG.store(platform_.checked[Menu::SE] ? "1" : "0");
+        // Records of an earlier game, and the rise count it left behind.
+        if (chance(50)) storeRecords(g_.RECORD, 500LL * pick(40), pick(80), 5 + pick(8));
+        else storeRecords(g_.RECORD, 0, 0, 0);
+        g_.RISE_COUNT = pick(41);
+        skill_ = 1 + pick(5);
+    }
+
+    Session run() {
+        last_ = lookAt(g_);
+        start(chance(50));
+        nextAct_ = platform_.now + gap();
+        while (g_.IN_MAIN()) {
+            if (out_.passes > kPassLimit) {
+                fault("the session never ended");
+                break;
+            }
+            if (g_.PLAYING == 1 && platform_.now - playStart_ > kPlayLimitMs) stop();
+            followTimer1();
+            // Paused, nothing is armed and only the player moves the game on.
+            long long wait = g_.MS_UNTIL_DUE();
+            if (wait < 0 && g_.PAUSED == 1) wait = std::numeric_limits<std::uint32_t>::max();
+            if (wait < 0) {
+                fault("the main loop runs with no slot armed");
+                break;
+            }
+            const std::uint32_t untilAct = nextAct_ - platform_.now;
+            const std::uint32_t untilTimer =
+                timer1On_ ? nextTimer1_ - platform_.now : std::numeric_limits<std::uint32_t>::max();
+            if (wait <= untilAct && wait <= untilTimer && g_.PAUSED == 0) {
+                platform_.now += static_cast<std::uint32_t>(wait);
+                g_.MAIN_PASS();
+                ++out_.passes;
+                check("pass");
+            } else if (untilTimer <= untilAct) {
+                platform_.now = nextTimer1_;
+                nextTimer1_ += kTimer1Ms;
+                input("Timer1", [&] { g_.TIMER1_TIMER(); });
+            } else {
+                platform_.now = nextAct_;
+                act();
+                nextAct_ = platform_.now + gap();
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    VirtualPlatform platform_;
+    Module1 g_{platform_};
+    GameRandom dice_;
+    std::FILE* trace_;
+    Session out_;
+    Look last_;
+    Play play_;
+    std::uint32_t playStart_ = 0;
+    std::uint32_t nextAct_ = 0, nextTimer1_ = 0;
+    bool timer1On_ = false;
+    int skill_ = 0;  // of five actions, how many look for a link first
+    BoardCells planBoard_{};
+    bool planFound_ = false;
+    int planCol_ = 0, planRow_ = 0;
+
+    int pick(int n) { return static_cast<int>(dice_.Next() % static_cast<std::uint32_t>(n)); }
+    bool chance(int percent) { return pick(100) < percent; }
+    // Moments between the player's actions: mostly quick, sometimes a pause.
+    std::uint32_t gap() { return chance(90) ? 15 + pick(300) : 300 + pick(3000); }
+
+    bool enabled(Menu m) { return platform_.enabled[m]; }
+
+    void followTimer1() {
+        if (platform_.timer1 && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
+        timer1On_ = platform_.timer1;
+    }
+
+    template <class F>
+    void input(const char* what, F&& f) {
+        if (trace_) std::fprintf(trace_, "%10u input %s\n", platform_.now, what);
+        f();
+        ++out_.inputs;
+        check(what);
+    }
+
+    void key(int code, int shift) {
+        static const char* names[] = {"Enter", "Space", "Left", "Up", "Right", "Down"};
+        const char* name = code == key::ENTER   ? names[0]
+                           : code == key::SPACE ? names[1]
+                           : code >= key::LEFT && code <= key::DOWN ? names[2 + code - key::LEFT]
+                                                                    : "other key";
+        char what[64];
+        std::snprintf(what, sizeof what, "key %s shift %d", name, shift);
+        input(what, [&] { g_.KEY_DOWN(code, shift); });
+    }
+
+    // Clicks that do not fit the moment are made too; the game ignores them.
+    void start(bool byMenu) {
+        if (byMenu && enabled(Menu::START)) input("menu START", [&] { g_.MENU_CLICK(Menu::START); });
+        else if (!byMenu) input("strip start", [&] { g_.STRIP_MOUSE_DOWN(strip::MIDDLE.x + pick(strip::MIDDLE.w)); });
+    }
+
+    void stop() {
+        if (chance(50) && enabled(Menu::STOPG)) input("menu STOPG", [&] { g_.MENU_CLICK(Menu::STOPG); });
+        else if (g_.PLAYING == 1) input("strip stop", [&] { g_.STRIP_MOUSE_DOWN(strip::LEFT.x + pick(strip::LEFT.w)); });
+    }
+
+    void pause() {
+        if (chance(50) && enabled(Menu::PAUSEG)) input("menu PAUSEG", [&] { g_.MENU_CLICK(Menu::PAUSEG); });
+        else input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x + pick(strip::RIGHT.w)); });
+    }
+
+    void records() {
+        input("records down", [&] { g_.RECORDS_MOUSE_DOWN(); });
+        input("records up", [&] { g_.RECORDS_MOUSE_UP(); });
+    }
+
+    // A top-level menu opened and held: the game stands still meanwhile,
+    // then an item may be chosen.
+    void holdMenu() {
+        const Menu top = chance(50) ? Menu::GAME : Menu::OPTION;
+        input(top == Menu::GAME ? "menu GAME opened" : "menu OPTION opened", [&] { g_.MENU_CLICK(top); });
+        platform_.now += static_cast<std::uint32_t>(pick(3000));
+        switch (pick(6)) {
+            case 0: start(true); break;
+            case 1: if (enabled(Menu::PAUSEG)) pause(); break;
+            case 2: if (chance(20) && enabled(Menu::STOPG)) stop(); break;
+            case 3: input("menu SE", [&] { g_.SE_CLICK(); }); break;
+            case 4:
+                // The about box: modal, the game waits until it is closed.
+                input("menu VERSION", [&] { g_.MENU_CLICK(Menu::VERSION); });
+                platform_.now += static_cast<std::uint32_t>(pick(5000));
+                break;
+            default: break;  // closed without a choice
+        }
+    }
+
+    // The key toward a swap that makes a link, when the player sees one.
+    bool plannedKey(int& code) {
+        if (g_.SWAPPING == 1 || g_.LINK_PENDING == 1 || g_.RISING == 1) return false;
+        if (!sameBoard(planBoard_, g_.BOARD)) {
+            planBoard_ = g_.BOARD;
+            planFound_ = findLinkingSwap(g_.BOARD, planCol_, planRow_);
+        }
+        if (!planFound_) return false;
+        code = keyToward(g_, planCol_, planRow_);
+        return true;
+    }
+
+    void act() {
+        if (g_.PLAYING == 1 && g_.PAUSED == 0) return actPlaying();
+        const int roll = pick(1000);
+        if (g_.PLAYING == 1) {  // paused
+            if (roll < 200) pause();
+            else if (roll < 250) records();
+            else if (roll < 300) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+            else if (roll < 303) stop();
+            else if (roll < 400) key(key::LEFT + pick(4), key::NO_SHIFT);
+            return;
+        }
+        // Behind a curtain.
+        if (roll < 20 && static_cast<int>(out_.plays.size()) < kMaxPlays) {
+            if (g_.CURTAIN_CLOSE == 1 && g_.CURTAIN_Y != 0) ++out_.restarts;
+            start(chance(70));
+        } else if (roll < 70) records();
+        else if (roll < 90) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 170) key(pick(2) ? key::SPACE : key::LEFT + pick(4), pick(2));
+        else if (roll < 190) input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x); });
+        else if (roll < 200) holdMenu();
+    }
+
+    void actPlaying() {
+        int code = 0;
+        if (pick(5) < skill_ && plannedKey(code)) return key(code, key::NO_SHIFT);
+        const int roll = pick(1000);
+        if (roll < 400) key(key::LEFT + pick(4), key::NO_SHIFT);
+        else if (roll < 540) key(key::SPACE, key::NO_SHIFT);
+        else if (roll < 620) key(pick(2) ? key::UP : key::DOWN, key::SHIFT);
+        else if (roll < 640) key(key::ENTER, key::NO_SHIFT);
+        else if (roll < 660) key(pick(3) == 0 ? key::ENTER : pick(2) ? key::LEFT : key::RIGHT, key::SHIFT);
+        else if (roll < 675) key(pick(2) ? key::SPACE : key::LEFT + pick(4), 2 + pick(5));
+        else if (roll < 690) key(pick(2) ? 65 : 0, pick(2));
+        else if (roll < 720) records();
+        else if (roll < 735) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 760) pause();
+        else if (roll < 775) holdMenu();
+        else if (roll < 776) {
+            if (chance(20)) stop();
+        } else if (roll < 790) start(chance(50));
+    }
+
+    void fault(const std::string& what) {
+        if (out_.broken.size() < kMaxBroken) out_.broken.push_back("t=" + std::to_string(platform_.now) + " " + what);
+    }
+
+    void check(const char* after) {
+        Look now = lookAt(g_);
+        for (const std::string& rule : brokenInvariants(last_, now)) fault(std::string("after ") + after + ": " + rule);
+        notePlay(now.state);
+        if (trace_) tracePass(after, now);
+        last_ = std::move(now);
+    }
+
+    // Follows the play under way and records it when it ends.
+    void notePlay(const GameState& s) {
+        const GameState& was = last_.state;
+        if (s.PLAYING == 1 && was.PLAYING == 0) {
+            play_ = Play{};
+            playStart_ = platform_.now;
+        }
+        if (s.PLAYING == 1) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.RISE_DELAY));
+        if (s.PLAYING == 0 && was.PLAYING == 1) {
+            play_.score = s.DISP_SCORE;
+            play_.pieces = s.DISP_PANELS;
+            play_.longest = s.DISP_MAX;
+            play_.ending = s.END_MODE == static_cast<std::int32_t>(Rop::SRCCOPY) ? Ending::Stopped
+                           : s.SCORE_CAPPED == 1                               ? Ending::Capped
+                                                                               : Ending::Lost;
+            out_.plays.push_back(play_);
+        }
+    }
+
+    void tracePass(const char* after, const Look& now) {
+        const GameState& s = now.state;
+        if (std::string(after) == "pass") {
+            std::string armed;
+            for (int t = 1; t <= SLOTS; ++t)
+                if (s.TM_ON(t) == kTrue16) armed += std::to_string(t) + (t < SLOTS ? " " : "");
+            std::fprintf(trace_,
+                         "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
+                         "score %d pieces %d\n",
+                         platform_.now, armed.c_str(), s.CUR_ROW, s.CUR_COL, s.RISE_COUNT, s.RISE_DELAY, s.SCROLL_Y,
+                         s.BUILD_LEFT, s.LINK_PENDING, s.CLEAR_TICK, s.TOTAL_SCORE, s.PANELS);
+        }
+        if (!sameBoard(s.BOARD, last_.state.BOARD)) {
+            std::string rows;
+            for (int r = 0; r <= ROWS; ++r) {
+                for (int c = 1; c <= COLS; ++c) rows += cellChar(s.BOARD(r, c));
+                if (r < ROWS) rows += '|';
+            }
+            std::fprintf(trace_, "%10u board %s\n", platform_.now, rows.c_str());
+        }
+    }
+};
+
+}  // namespace
+
+std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t number) { return splitmix(splitmix(seed) ^ number); }
+
+Session playSession(std::uint64_t seed, std::uint64_t number, std::FILE* trace) {
+    return Runner(seed, number, trace).run();
+}
+
+}  // namespace vh::sim

@@ -1,0 +1,97 @@
+// The simulator's invariants hold on a game as it is, and each one catches
+// a state that breaks it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/scoring.h"
+#include "core/virtual_platform.h"
+#include "sim/headless_run.h"
+#include "sim/invariants.h"
+
+namespace vh::sim {
+namespace {
+
+// A game at the start of play: board empty but for a link of five dips in
+// row 10, found by a search and blinking.
+class Invariants : public ::testing::Test {
+protected:
+    Invariants() {
+        platform.keepRefreshes = false;
+        platform.now = 1000;
+        g.APP_DIR = "./";
+        g.START_GAME();
+        EXPECT_TRUE(runUntil(g, platform, [&] { return g.PLAYING == 1; }, 2000));
+        before = lookAt(g);
+        for (int c = 1; c <= COLS; ++c) g.BOARD(10, c) = PIECE_DIP;
+        g.CHECK_LINKS();
+    }
+
+    // The rules broken by the state after `change`, looked at from `before`.
+    std::vector<std::string> brokenBy(const std::function<void(GameState&)>& change) {
+        Look now = lookAt(g);
+        change(now.state);
+        return brokenInvariants(before, now);
+    }
+
+    VirtualPlatform platform;
+    Module1 g{platform};
+    Look before;
+};
+
+TEST_F(Invariants, HoldOnAGameAsItIs) {
+    EXPECT_EQ(g.LINKED, 5);
+    EXPECT_EQ(brokenBy([](GameState&) {}), std::vector<std::string>{});
+}
+
+struct Case {
+    const char* rule;
+    std::function<void(GameState&)> breakIt;
+};
+
+TEST_F(Invariants, EachCatchesItsFault) {
+    const Case cases[] = {
+        {"codes in range", [](GameState& s) { s.BOARD(4, 2) = 4; }},
+        {"codes in range", [](GameState& s) { s.OVER(10, 1) = 1; }},
+        {"row 0 empty while playing", [](GameState& s) { s.BOARD(0, 3) = PIECE_PEAK; }},
+        {"cursor inside the board", [](GameState& s) { s.CUR_ROW = 10; }},
+        {"cursor inside the board", [](GameState& s) { s.CUR_Y += 3; }},
+        {"LINK only on pieces of BOARD", [](GameState& s) { s.BOARD(10, 4) = PIECE_PEAK; }},
+        {"ENDS exactly where LINK is", [](GameState& s) { s.ENDS(2, 10, 5) = 0; }},
+        {"ENDS exactly where LINK is", [](GameState& s) { s.ENDS(1, 3, 3) = 303; }},
+        {"OVER only over linked cells", [](GameState& s) { s.OVER(9, 1) = PIECE_BACK; }},
+        {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = 600; s.PANELS = 5; }},
+        {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = SCORE_CAP + 100; }},
+        {"records from one game", [](GameState& s) { storeRecords(s.RECORD, 500, 5, 6); }},
+        {"slots of the phase", [](GameState& s) { s.TM_ON(T_SCROLL) = kTrue16; }},
+        {"slots of the phase", [](GameState& s) { s.TM_ON(T_CLEAR) = 0; }},
+        {"slots of the phase", [](GameState& s) { s.SWAPPING = 1; }},
+    };
+    for (const Case& c : cases) {
+        const auto broken = brokenBy(c.breakIt);
+        ASSERT_EQ(broken.size(), 1u) << c.rule << (broken.empty() ? "" : ": " + broken.front());
+        EXPECT_TRUE(broken.front().starts_with(c.rule)) << broken.front();
+    }
+}
+
+TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
+    Look cleared = lookAt(g);
+    cleared.state.TOTAL_SCORE = linkPoints(5) + ALL_CLEAR_BONUS;
+    cleared.state.PANELS = 5;
+    EXPECT_EQ(brokenInvariants(before, cleared), std::vector<std::string>{});
+}
+
+TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
+    g.MENU_CLICK(Menu::STOPG);
+    ASSERT_TRUE(runUntil(g, platform, [&] { return !g.IN_MAIN(); }, 2000));
+    Look after = lookAt(g);
+    EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});
+    after.state.TM_ON(T_CURTAIN) = kTrue16;
+    const auto broken = brokenInvariants(after, after);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_TRUE(broken.front().starts_with("slots of the phase: no game running")) << broken.front();
+}
+
+}  // namespace
+}  // namespace vh::sim

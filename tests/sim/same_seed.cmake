@@ -1,0 +1,27 @@
+# The same seed gives the same summary, all but the speed line; another seed
+# gives another one.
+function(summary seed out)
+  execute_process(COMMAND ${SIM} --games ${GAMES} --seed ${seed}
+                  OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "vornhaze-sim --seed ${seed} failed (${rc}):\n${text}")
+  endif()
+  string(REGEX REPLACE "games/s: [^\n]*\n" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+summary(5 first)
+summary(5 again)
+summary(6 other)
+if(NOT first STREQUAL again)
+  message(FATAL_ERROR "seed 5 gave two summaries:\n${first}\n---\n${again}")
+endif()
+string(REPLACE "--seed 5" "" first_body "${first}")
+string(REPLACE "--seed 6" "" other_body "${other}")
+if(first_body STREQUAL other_body)
+  message(FATAL_ERROR "seeds 5 and 6 gave the same games:\n${first}")
+endif()
+if(NOT first MATCHES "score: min [0-9]+, median [0-9]+, max [0-9]+\n")
+  message(FATAL_ERROR "no score distribution in:\n${first}")
+endif()
+message(STATUS "${first}")
