@@ -103,9 +103,12 @@ void withoutAudioBackendChatter(QtMsgType type, const QMessageLogContext& contex
 
 }  // namespace
 
-PcmSource::PcmSource(QByteArray pcm, bool loop, QObject* parent)
-    : QIODevice(parent), pcm_(std::move(pcm)), loop_(loop) {
-    open(QIODevice::ReadOnly);
+PcmSource::PcmSource(QObject* parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+
+void PcmSource::load(QByteArray pcm, bool loop) {
+    pcm_ = std::move(pcm);
+    loop_ = loop;
+    at_ = 0;
 }
 
 qint64 PcmSource::bytesAvailable() const {
@@ -141,8 +144,7 @@ void SoundOutput::stop() {
         emit finished(syncId_);
     }
     if (sink_) sink_->stop();
-    sink_.reset();
-    source_.reset();
+    source_.load({}, false);
 }
 
 void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync) {
@@ -160,14 +162,21 @@ void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& fo
         return;
     }
     // The sink is left open when the samples run out, so the output plays
-    // what it holds to the end; the next sound or a purge closes it.
-    source_ = std::make_unique<PcmSource>(pcm, loop);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->start(source_.get());
+    // what it holds to the end; the next sound or a purge stops it. A new
+    // output is made only for another device or format.
+    if (!sink_ || device != device_ || format != format_) {
+        sink_.reset();
+        sink_ = std::make_unique<QAudioSink>(device, format);
+        device_ = device;
+        format_ = format;
+    }
+    source_.load(pcm, loop);
+    sink_->start(&source_);
     if (sink_->error() != QAudio::NoError) {
         sayOnce(QStringLiteral("output"), QStringLiteral("the audio output %1 refused to play; the game plays without sound")
                                               .arg(device.description()));
         stop();
+        sink_.reset();
         if (sync) emit finished(id);
         return;
     }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -23,11 +24,16 @@ class QTimer;
 
 namespace vh {
 
-// The samples of one sound, read once through or round and round.
+// The samples of one sound, read once through or round and round. One
+// source serves every sound in turn: Qt's PulseAudio output may still read
+// from the device it was given after it has been stopped, so the device
+// lives as long as the output does.
 class PcmSource : public QIODevice {
     Q_OBJECT
 public:
-    PcmSource(QByteArray pcm, bool loop, QObject* parent = nullptr);
+    explicit PcmSource(QObject* parent = nullptr);
+    // The next sound, from its start.
+    void load(QByteArray pcm, bool loop);
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
@@ -37,7 +43,7 @@ protected:
 
 private:
     QByteArray pcm_;
-    bool loop_;
+    bool loop_ = false;
     qint64 at_ = 0;
 };
 
@@ -61,8 +67,12 @@ private:
     void checkPlayed();
 
     std::shared_ptr<const std::atomic<quint64>> latest_;
-    std::unique_ptr<PcmSource> source_;
+    // Declared before the output, so that it outlives it; a child, so that it
+    // moves to the sound thread with this object.
+    PcmSource source_{this};
     std::unique_ptr<QAudioSink> sink_;
+    QAudioDevice device_;
+    QAudioFormat format_;
     QTimer* poll_;
     QElapsedTimer clock_;
     quint64 syncId_ = 0;
