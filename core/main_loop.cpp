@@ -6,6 +6,10 @@
 
 namespace vh {
 
+// Defined here, so that the game library alone holds every member of the module.
+Module1::Module1(Platform& platform) : platform(platform) {}
+Module1::~Module1() = default;
+
 void Module1::ARM(int s) {
     TM_ON(s) = kTrue16;
     TM_LAST(s) = platform.GetTickCount();

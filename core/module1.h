@@ -17,7 +17,8 @@ namespace vh {
 
 class Module1 : public GameState, public Surfaces {
 public:
-    explicit Module1(Platform& platform) : platform(platform) {}
+    explicit Module1(Platform& platform);
+    ~Module1();
     Module1(const Module1&) = delete;
     Module1& operator=(const Module1&) = delete;
 

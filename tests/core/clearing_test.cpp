@@ -55,12 +55,7 @@ class LinkScores : public Clearing, public ::testing::WithParamInterface<LinkSco
 
 TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     const LinkScore& k = GetParam();
-    setBoard(g.BOARD, {});
-    int r = ROWS - static_cast<int>(k.rows.size()) + 1;
-    for (const char* line : k.rows) {
-        for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = codeOf(line[c - 1]);
-        ++r;
-    }
+    setBoard(g.BOARD, k.rows);
     g.BOARD(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
     paintBackground();
     g.TOTAL_SCORE = 700;

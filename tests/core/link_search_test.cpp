@@ -29,15 +29,8 @@ TEST_P(LinkBoards, KeepExactlyThePiecesOnAChainFromEdgeToEdge) {
     const LinkCase& k = GetParam();
     BoardCells board;
     BoardGrid<Code> expected;
-    setBoard(board, {});
-    setBoard(expected, {});
-    board(0, 1) = CELL_EMPTY;
-    int r = ROWS - static_cast<int>(k.board.size()) + 1;
-    for (std::size_t i = 0; i < k.board.size(); ++i, ++r)
-        for (int c = 1; c <= COLS; ++c) {
-            board(r, c) = codeOf(k.board[i][c - 1]);
-            expected(r, c) = codeOf(k.link[i][c - 1]);
-        }
+    setBoard(board, k.board);
+    setBoard(expected, k.link);
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends;
     const int n = FIND_LINKS(board, work, link, ends);

@@ -33,8 +33,8 @@ inline char charOf(Code v) {
 }
 
 // The rows given are the bottom rows of the board: `rows` lines end at row 10.
-template <class Board>
-void setBoard(Board& board, std::initializer_list<const char*> rows) {
+template <class Board, class Rows = std::initializer_list<const char*>>
+void setBoard(Board& board, const Rows& rows) {
     board.fill(CELL_EMPTY);
     int r = ROWS - static_cast<int>(rows.size()) + 1;
     for (const char* line : rows) {
