@@ -16,15 +16,19 @@
 #include <chrono>
 
 #include "render/layout.h"
+#include "ui/absence_pause.h"
+#include "ui/accessible_controls.h"
 #include "ui/form2.h"
 #include "ui/key_map.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/settings_file.h"
+#include "ui/shortcuts.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
+#include "ui/zoom.h"
 
 namespace vh {
 
@@ -43,6 +47,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     platform_.setLoopDriver(driver_);
     buildMenus();
     buildControls();
+    new AbsencePause(*this, *actions_[Menu::PAUSEG]);
 }
 
 Form1::~Form1() = default;
@@ -62,6 +67,8 @@ void Form1::buildMenus() {
     add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    zoom_ = new ZoomController(*this);
+    optionMenu_->addMenu(zoom_->menu());
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
     actions_[Menu::GAME] = gameMenu_->menuAction();
@@ -85,11 +92,13 @@ void Form1::buildMenus() {
         });
     }
     connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+    addShortcuts(actions_);
 }
 
 void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
+    accessible_->refresh();
 }
 
 void Form1::showAbout() {
@@ -102,7 +111,7 @@ void Form1::showAbout() {
 void Form1::buildControls() {
     auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
         auto* v = new SurfaceView(s, parent);
-        v->move(x, y);
+        v->setPlace({x, y});
         views_[&s] = v;
         platform_.addView(s, v);
         return v;
@@ -128,6 +137,11 @@ void Form1::buildControls() {
     connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
             [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
     connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
+    accessible_ = new AccessibleControls(game_, *views_[&game_.Picture2(pic::STRIP)], *views_[&game_.Picture2(pic::RECORDS)],
+                                         *views_[&game_.Picture2(pic::SCORE_PANEL)],
+                                         *views_[&game_.Picture2(pic::PIECES_PANEL)],
+                                         [this](const std::function<void()>& h) { handle(h); });
+    connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
 bool Form1::Form_Load() {
@@ -151,7 +165,7 @@ bool Form1::Form_Load() {
     setWindowIcon(programIcon());
 
     // Size and place: the client area is set directly, the frame follows.
-    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBar()->sizeHint().height());
+    zoom_->apply();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,

@@ -17,9 +17,11 @@ class QTimer;
 
 namespace vh {
 
+class AccessibleControls;
 class MainLoopDriver;
 class SingleInstance;
 class SurfaceView;
+class ZoomController;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     // Runs the main loop's passes; handlers that arm or disarm a slot call
     // its reschedule().
     MainLoopDriver& loopDriver() { return *driver_; }
+    ZoomController& zoom() { return *zoom_; }
+    AccessibleControls& accessibleControls() { return *accessible_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -65,6 +69,8 @@ private:
     QMenu* optionMenu_ = nullptr;
     QTimer* timer1_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
+    ZoomController* zoom_ = nullptr;
+    AccessibleControls* accessible_ = nullptr;
     bool unloaded_ = false;
 };
 
