@@ -12,6 +12,7 @@
 #include "ui/form1.h"
 #include "ui/sound_player.h"
 #include "ui/termination.h"
+#include "ui/version.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     vh::SoundPlayer::quietAudioBackend();
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vh::version::APP_ID));
 
     int status = 0;
     {
