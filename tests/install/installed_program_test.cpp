@@ -115,7 +115,7 @@ TEST_F(InstalledProgram, KeepsTheSoundSwitchAndRecordsInTheConfigurationFolderAn
     EXPECT_EQ(snapshot(kPrefix), before) << "the installation was written to";
 }
 
-TEST(InstalledProgramCommandLine, AnswersVersionAndHelpWithoutADisplay) {
+TEST(InstalledProgramCommandLine, AnswersVersionAndHelpAndRefusesUnknownOptionsWithoutADisplay) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -130,6 +130,19 @@ TEST(InstalledProgramCommandLine, AnswersVersionAndHelpWithoutADisplay) {
         EXPECT_EQ(p.exitCode(), 0) << option;
         EXPECT_TRUE(p.readAllStandardOutput().startsWith(startsWith)) << option;
         EXPECT_TRUE(p.readAllStandardError().isEmpty()) << option;
+    }
+    // An unknown option: one line that names it, status 2, and no attempt at
+    // a window (which would fail here with a line about the display).
+    for (const char* option : {"--bogus", "--HELP", "-hv"}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {option});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2) << option;
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << option;
+        EXPECT_EQ(p.readAllStandardError().toStdString(),
+                  std::string("vornhaze: unknown option \"") + option + "\"; see vornhaze --help\n");
     }
 }
 

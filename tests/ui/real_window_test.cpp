@@ -25,9 +25,9 @@
 #include "core/link_search.h"
 #include "pulse_server.h"
 #include "render/layout.h"
+#include "settings/ini_text.h"
 #include "sim/linking_player.h"
 #include "support/x_session.h"
-#include "ui/ini_file.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
