@@ -154,7 +154,8 @@ bool Form1::Form_Load() {
     const ProgramPlaces places = programPlaces();
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
-    readSettings(g);
+    const settings::Contents settingsFile = readSettings(g);
+    zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
@@ -266,7 +267,10 @@ void Form1::Form_Unload() {
     g.PLAY_SE(g.APP_DIR, se::STOP);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    writeSettings(g);
+    // The zoom is kept only once the player has chosen one.
+    std::vector<settings::Value> own;
+    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
+    writeSettings(g, own);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

@@ -48,6 +48,10 @@ ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(
     window.addAction(zoomOut_);
 }
 
+int ZoomController::factorOf(std::string_view text) {
+    return text.size() == 1 && inRange(text[0] - '0') ? text[0] - '0' : 0;
+}
+
 void ZoomController::setChosen(int factor) { chosen_ = inRange(factor) ? factor : 0; }
 
 void ZoomController::setForThisRun(int factor) { forThisRun_ = inRange(factor) ? factor : 0; }

@@ -5,6 +5,7 @@
 // chose (kept in the settings file), else the largest that suits the screen.
 
 #include <array>
+#include <string_view>
 
 #include <QObject>
 
@@ -37,6 +38,8 @@ public:
     int chosen() const { return chosen_; }
     // As read from the settings file: a factor out of range means none.
     void setChosen(int factor);
+    // The factor a text names, "1" to "4"; 0 for anything else.
+    static int factorOf(std::string_view text);
     // Given on the command line: in effect for this run, never kept.
     void setForThisRun(int factor);
     // The factor in effect.

@@ -12,9 +12,12 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "render/layout.h"
 #include "support/x_session.h"
+#include "settings/settings.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -53,14 +56,14 @@ protected:
         qputenv("DISPLAY", ":" + number.trimmed());
     }
     // The game with its sounds left out, in a folder of its own; its window.
-    QString startGame() {
+    QString startGame(const QStringList& args = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", path("run"));
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         game_.setProcessEnvironment(env);
-        game_.start(path("game/vornhaze"), {});
+        game_.start(path("game/vornhaze"), args);
         EXPECT_TRUE(game_.waitForStarted());
         return xsession::waitForGameWindow();
     }
@@ -192,6 +195,60 @@ TEST_F(DesktopWindow, F2PPauseAndCtrlQActAsTheirMenuItemsAndOnlyWhenThoseAreEnab
     ASSERT_TRUE(game_.waitForFinished(10000)) << "Ctrl+Q quits";
     EXPECT_EQ(game_.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini"))) << "and saves";
+}
+
+TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOnly) {
+    startServer("1024x768");  // the screen alone would choose 1
+    const std::string ini = path("game/Vornhaze.ini").toStdString();
+    auto writeIni = [&](const char* text) {
+        QFile f(QString::fromStdString(ini));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    auto keptZoom = [&] { return settings::read(ini).value(settings::kZoom); };
+    auto close = [this] {
+        game_.terminate();
+        ASSERT_TRUE(game_.waitForFinished(10000));
+        EXPECT_EQ(game_.exitCode(), 0);
+    };
+    struct Case {
+        const char* file;
+        QStringList args;
+        int shown;
+        const char* keys;  // pressed before closing, or nullptr
+        std::optional<std::string> kept;
+    } const cases[] = {
+        {"[STATUS]\nSE=1\nZOOM=3\n", {}, 3, nullptr, "3"},
+        {"[STATUS]\nSE=1\nZOOM=3\n", {"--zoom", "2"}, 2, nullptr, "3"},
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, nullptr, "7"},  // out of range: not chosen, left as it was
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, "ctrl+plus", "2"},
+        {"[STATUS]\nSE=1\n", {"--zoom=4"}, 4, "ctrl+minus", "3"},  // the player's choice is kept
+        {"[STATUS]\nSE=1\n", {}, 1, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + c.args.join(' ').toStdString());
+        writeIni(c.file);
+        const QString window = startGame(c.args);
+        ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+        EXPECT_TRUE(waitForZoom(window, c.shown));
+        if (c.keys) {
+            key(window, c.keys);
+            EXPECT_TRUE(waitForZoom(window, c.shown + (QString(c.keys).contains("plus") ? 1 : -1)));
+        }
+        close();
+        EXPECT_EQ(keptZoom(), c.kept);
+    }
+
+    // A bad value: one line naming the values, status 2, no window, the file untouched.
+    writeIni("[STATUS]\nSE=0\nZOOM=3\n");
+    QProcess bad;
+    bad.start(path("game/vornhaze"), {"--zoom", "5"});
+    ASSERT_TRUE(bad.waitForFinished(10000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_EQ(bad.readAllStandardError().toStdString(),
+              "vornhaze: --zoom takes a whole number from 1 to 4, not \"5\"; see vornhaze --help\n");
+    EXPECT_TRUE(xsession::gameWindows().isEmpty());
+    EXPECT_EQ(settings::read(ini).text, "[STATUS]\nSE=0\nZOOM=3\n");
 }
 
 }  // namespace
