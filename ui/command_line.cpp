@@ -97,7 +97,12 @@ bool isJoinedQtOption(std::string_view arg) {
                        [arg](const char* prefix) { return arg.starts_with(prefix) && arg.size() > std::string_view(prefix).size(); });
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "\"" + std::string.
+    std::string q(1, '"');
+    q.append(s).push_back('"');
+    return q;
+}
 
 CommandLine refusal(std::string line) {
     CommandLine c;

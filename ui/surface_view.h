@@ -4,6 +4,9 @@
 // applies on top, again without smoothing, so the pixel art stays sharp.
 // Mouse positions are reported in the surface's own pixels.
 
+#include <cstdint>
+#include <vector>
+
 #include <QImage>
 #include <QWidget>
 
@@ -24,6 +27,9 @@ public:
     int zoom() const { return zoom_; }
     // The surface as an image that shares its pixels.
     QImage image() const;
+    // Shows what the surface holds now, at once: the rows that changed since
+    // they were last shown are painted, and nothing when none did.
+    void present();
 
 signals:
     void mouseDown(int x, int y);
@@ -41,9 +47,18 @@ private:
     // the widget while a button is held.
     QPoint gamePixel(QPointF position) const;
 
+    // The surface with each pixel grown into a zoom x zoom block, redrawn on
+    // every paint: copying whole rows is several times cheaper than letting
+    // the painter scale.
+    void zoomRows(int first, int last);
+
     const Surface& surface_;
     QPoint place_;
     int zoom_ = 1;
+    QImage zoomed_;
+    // The pixels each row of the view shows now; a row painted in part holds
+    // a value no pixel has, so it counts as changed.
+    std::vector<std::uint32_t> shown_;
 };
 
 }  // namespace vh
