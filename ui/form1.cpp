@@ -18,6 +18,7 @@
 #include "render/layout.h"
 #include "ui/form2.h"
 #include "ui/key_map.h"
+#include "ui/language.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
@@ -41,6 +42,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     platform_.setWindow(this);
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
+    language_ = new Language(this);
     buildMenus();
     buildControls();
 }
@@ -49,19 +51,26 @@ Form1::~Form1() = default;
 
 void Form1::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(text::shown(caption));
         actions_[item] = a;
+        captions_[item] = caption;
         platform_.addMenu(item, a);
         return a;
     };
-    gameMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_GAME));
+    gameMenu_ = menuBar()->addMenu(text::shown(text::MENU_GAME));
+    captions_[Menu::GAME] = text::MENU_GAME;
     add(gameMenu_, Menu::START, text::MENU_START);
     add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
     add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
     gameMenu_->addSeparator();
     add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
-    optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
+    optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
+    captions_[Menu::OPTION] = text::MENU_OPTION;
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    // Choosing a language changes only the texts: the game goes on as it was.
+    languageMenu_ = language_->buildMenu(optionMenu_);
+    optionMenu_->addMenu(languageMenu_);
+    connect(language_, &Language::chosen, this, [this](const QString& code) { rememberedLanguage_ = code; });
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
     actions_[Menu::GAME] = gameMenu_->menuAction();
@@ -118,8 +127,10 @@ void Form1::buildControls() {
     for (auto [index, place] : controls) {
         SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
-        connect(v, &SurfaceView::mouseMoved, this,
-                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
+        connect(v, &SurfaceView::mouseMoved, this, [this, v, index](int x, int) {
+            tips_[v] = text::tip(game_.TOOLTIP(index, x));
+            v->setToolTip(text::shown(tips_[v]));
+        });
     }
     connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
             [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
@@ -141,6 +152,7 @@ bool Form1::Form_Load() {
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
     readSettings(g);
+    startLanguage();
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
@@ -166,6 +178,23 @@ bool Form1::Form_Load() {
     platform_.setMenuEnabled(Menu::STOPG, false);
     g.QUIT_LOOP = 0;
     return true;
+}
+
+void Form1::startLanguage() {
+    const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
+    if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
+    language_->use(start.code);
+}
+
+void Form1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) showTexts();
+    QMainWindow::changeEvent(e);
+}
+
+void Form1::showTexts() {
+    for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
+    languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
+    for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));
 }
 
 void Form1::drawFrame() {

@@ -114,7 +114,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
     }
     EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
     EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
-    EXPECT_TRUE(window_.topMenu(Menu::OPTION)->actions()[1]->isSeparator());
+    EXPECT_TRUE(window_.topMenu(Menu::OPTION)->actions()[2]->isSeparator()) << "sound effects, language, separator";
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
