@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "render/layout.h"
@@ -163,7 +164,11 @@ bool Form1::Form_Load() {
     setWindowIcon(programIcon());
 
     // Size and place: the client area is set directly, the frame follows.
-    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBar()->sizeHint().height());
+    // The menu bar is as tall in every language, so the window never changes
+    // its size when the language does.
+    const int menuBarHeight = tallestMenuBar();
+    menuBar()->setFixedHeight(menuBarHeight);
+    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,
@@ -184,6 +189,21 @@ void Form1::startLanguage() {
     const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
     if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
     language_->use(start.code);
+}
+
+int Form1::tallestMenuBar() {
+    // A caption's height comes from the fonts its characters need: Japanese
+    // ones are taller than Latin ones.
+    const QString shown = language_->current();
+    int tallest = 0;
+    for (const QString& code : Language::codes()) {
+        language_->use(code);
+        showTexts();
+        tallest = std::max(tallest, menuBar()->sizeHint().height());
+    }
+    language_->use(shown);
+    showTexts();
+    return tallest;
 }
 
 void Form1::changeEvent(QEvent* e) {

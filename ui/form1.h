@@ -60,6 +60,8 @@ private:
     void buildMenus();
     void buildControls();
     void startLanguage();
+    // The height of the menu bar with the tallest captions of any language.
+    int tallestMenuBar();
     void showTexts();
     // Runs a handler of the game, then sets the main loop's timer again.
     void handle(const std::function<void()>& handler);

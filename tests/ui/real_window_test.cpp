@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include "sim/linking_player.h"
 #include "support/x_session.h"
 #include "ui/ini_file.h"
+#include "ui/texts.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -214,6 +219,92 @@ protected:
         QStringList args{"key", "--delay", "60"};
         args << names;
         run("xdotool", args);
+    }
+
+    // The window's place and size on the screen.
+    static QRect geometry(const QString& window) {
+        QRect r;
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+            const auto kv = line.split('=');
+            if (kv.size() != 2) continue;
+            if (kv[0] == "X") r.moveLeft(kv[1].toInt());
+            if (kv[0] == "Y") r.moveTop(kv[1].toInt());
+            if (kv[0] == "WIDTH") r.setWidth(kv[1].toInt());
+            if (kv[0] == "HEIGHT") r.setHeight(kv[1].toInt());
+        }
+        return r;
+    }
+    QImage shootScreen(const QRect& area) {
+        const QString shot = path("shot.png");
+        run("import", {"-window", "root", shot});
+        return QImage(shot).copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    // The menu bar above the client area.
+    QImage shootMenuBar(const QString& window) {
+        QThread::msleep(300);
+        const QRect w = geometry(window);
+        return shootScreen({w.x(), w.y(), w.width(), w.height() - L::CLIENT_H});
+    }
+    // The tooltip the game shows after the pointer rests on the strip at x.
+    QImage tooltipOverStrip(const QString& window, int x) {
+        run("xdotool", {"windowfocus", "--sync", window});  // Qt shows tips in the active window only
+        const QPoint o = clientOrigin(window);
+        for (int step : {0, 2}) {
+            run("xdotool", {"mousemove", QString::number(o.x() + L::STRIP_X + x + step), QString::number(o.y() + L::STRIP_Y + 9)});
+            QThread::msleep(100);
+        }
+        for (int i = 0; i < 40; ++i) {
+            QThread::msleep(100);
+            const QString ids = run("xdotool", {"search", "--onlyvisible", "--classname", "vornhaze"});
+            for (const QString& id : ids.split('\n'))
+                if (!id.isEmpty() && id != window) {
+                    QThread::msleep(200);  // let it paint
+                    return shootScreen(geometry(id));
+                }
+        }
+        return {};
+    }
+
+    // What Qt draws on this display, in the game's style and fonts, for a
+    // tooltip or a menu bar of the game's width with the given texts: the
+    // look of the texts the game should show.
+    static QApplication& ownApplication() {
+        static int argc = 1;
+        static char name[] = "real_window_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        return *app;
+    }
+    static void settle(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    QImage tooltipAsQtDraws(const char* text) {
+        ownApplication();
+        QToolTip::showText(QPoint(20, 500), QString::fromUtf8(text));
+        settle(400);
+        QImage shot;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) shot = shootScreen(w->geometry());
+        QToolTip::hideText();
+        settle(100);
+        return shot;
+    }
+    QImage menuBarAsQtDraws(const char* game, const char* option, int height) {
+        ownApplication();
+        QMainWindow w;
+        w.menuBar()->addMenu(QString::fromUtf8(game));
+        w.menuBar()->addMenu(QString::fromUtf8(option));
+        w.menuBar()->setFixedHeight(height);
+        w.setFixedSize(L::CLIENT_W, L::CLIENT_H + height);
+        w.move(0, 0);
+        w.show();
+        settle(400);
+        return shootScreen({w.geometry().x(), w.geometry().y(), L::CLIENT_W, w.menuBar()->height()});
     }
 
     QTemporaryDir dir_;
@@ -559,6 +650,48 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
     EXPECT_GT(record, 100) << text;
     EXPECT_TRUE(scoreReads(records, record, pic::RED_DIGITS)) << "the records button shows the new record " << record;
     EXPECT_TRUE(ini::lookup(text, "RECORD", "CLEAR_MAX")) << text;
+}
+
+// English chosen in the menu during a game: the menu bar and the tooltips
+// read in English at once, the game goes on, and the window keeps its size
+// and its client area, so the English menu bar is one line like the Japanese.
+TEST_F(RealWindow, SpeaksEnglishAtOnceWhenChosenDuringAGameInAWindowOfTheSameSize) {
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    const QRect japaneseWindow = geometry(window);
+    const int barHeight = japaneseWindow.height() - L::CLIENT_H;
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight));
+    const QImage startTip = tooltipOverStrip(window, 50);
+    EXPECT_EQ(startTip, tooltipAsQtDraws(text::TIP_START));
+    EXPECT_NE(startTip, tooltipAsQtDraws("Start"));
+
+    clickStrip(window, 50);  // start
+    QThread::msleep(1300);   // the opening curtain
+    const auto before = readBoard(shootClient(window));
+    ASSERT_TRUE(before) << "the game runs";
+    // Options, its language submenu by its access key, then the second language.
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", "alt+o"});
+    QThread::msleep(300);
+    keys({"l", "Down", "Return"});
+
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight));
+    EXPECT_EQ(geometry(window), japaneseWindow);
+    keys({"Right"});
+    const auto after = readBoard(shootClient(window));
+    ASSERT_TRUE(after) << "the game still runs";
+    EXPECT_EQ(after->col, before->col + 1) << "and takes the keys";
+    EXPECT_EQ(tooltipOverStrip(window, 50), tooltipAsQtDraws("Playing"));
+
+    // The English access keys: Game, Stop game.
+    xsession::chooseMenu(window, "g", "t");
+    QThread::msleep(1600);  // the closing curtain
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); }), 0)
+        << "the game stopped by its English menu item";
+    xsession::chooseMenu(window, "g", "q");
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close by its English Quit";
+    EXPECT_EQ(game_.exitCode(), 0);
 }
 
 // A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it
