@@ -1,6 +1,6 @@
 // The settings file: any bytes are read without a crash or a hang; writing
 // the values back and reading them again gives the same values; and every
-// line that is not one of our four keys is kept byte for byte.
+// line that is not one of the game's keys is kept byte for byte.
 
 #include <unistd.h>
 
@@ -8,18 +8,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "core/game_state.h"
-#include "ui/ini_file.h"
-#include "ui/settings_file.h"
+#include "settings/ini_text.h"
+#include "settings/settings.h"
 
 namespace {
 
+using vh::settings::Key;
+// The game's keys and what it writes for a missing one.
 struct Owned {
-    const char* section;
-    const char* key;
+    Key key;
+    const char* fallback;
 };
-constexpr Owned kOwned[] = {{"STATUS", "SE"}, {"RECORD", "SCORE"}, {"RECORD", "PANEL"}, {"RECORD", "CLEAR_MAX"}};
+constexpr Owned kOwned[] = {{vh::settings::kSoundSwitch, "1"},
+                            {vh::settings::kRecordScore, "0"},
+                            {vh::settings::kRecordPanels, "0"},
+                            {vh::settings::kRecordLongestLink, "0"}};
 
 std::string trimmed(std::string s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -53,9 +58,9 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 // withValue changed only the key's value in its line, or added the entry
 // (and its section) as whole new lines; every other byte stays.
-void checkKept(const std::string& before, const std::string& after, const Owned& o, const std::string& value) {
+void checkKept(const std::string& before, const std::string& after, Key o, const std::string& value) {
     if (after == before) return;
-    const std::string entry = std::string(o.key) + "=" + value + "\n";
+    const std::string entry = std::string(o.name) + "=" + value + "\n";
     for (const std::string& added : {entry, "[" + std::string(o.section) + "]\n" + entry}) {
         for (std::size_t at = after.find(added); at != std::string::npos; at = after.find(added, at + 1)) {
             std::string rest = after;  // NOLINT: a copy to cut the entry out of
@@ -73,40 +78,38 @@ void checkKept(const std::string& before, const std::string& after, const Owned&
         ++tail;
     const std::string removed = before.substr(head, before.size() - head - tail);
     if (removed.find('\n') == std::string::npos && after.substr(head, after.size() - head - tail).find('\n') == std::string::npos &&
-        vh::ini::lookup(after, o.section, o.key) == trimmed(value))
+        vh::ini::lookup(after, o.section, o.name) == trimmed(value))
         return;
-    fail("a line we do not own changed", "key " + std::string(o.key) + "\n--- before\n" + before + "\n--- after\n" + after);
+    fail("a line we do not own changed", "key " + std::string(o.name) + "\n--- before\n" + before + "\n--- after\n" + after);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string content(reinterpret_cast<const char*>(data), size);
+    const std::string& path = scratchFile();
 
     // The reader on the bytes as they are.
-    vh::GameState read;
-    read.INI_PATH = scratchFile();
-    writeBytes(read.INI_PATH, content);
-    vh::readSettings(read);
+    writeBytes(path, content);
+    const vh::settings::Contents read = vh::settings::read(path);
+    if (read.text != content) fail("the file read is not the file", content);
 
     // The writer keeps every line it does not own, step by step.
-    const std::string values[] = {read.SE_FLAG.text(), read.RECORD(1).text(), read.RECORD(2).text(),
-                                  read.RECORD(3).text()};
+    std::vector<vh::settings::Value> values;
     std::string text = content;
-    for (int i = 0; i < 4; ++i) {
-        const std::string next = vh::ini::withValue(text, kOwned[i].section, kOwned[i].key, values[i]);
-        checkKept(text, next, kOwned[i], values[i]);
+    for (const Owned& o : kOwned) {
+        values.push_back({o.key, read.value(o.key).value_or(o.fallback)});
+        const std::string next = vh::ini::withValue(text, o.key.section, o.key.name, values.back().text);
+        checkKept(text, next, o.key, values.back().text);
         text = next;
     }
 
     // Written through the program's own writer and read again: the same values.
-    vh::writeSettings(read);
-    if (vh::ini::readFile(read.INI_PATH) != text) fail("the file written is not the edited text", text);
-    vh::GameState again;
-    again.INI_PATH = read.INI_PATH;
-    vh::readSettings(again);
-    if (again.SE_FLAG.number() != read.SE_FLAG.number()) fail("SE read back differs", text);
-    for (int i = 1; i <= 3; ++i)
-        if (again.RECORD(i).number() != read.RECORD(i).number()) fail("a record read back differs", text);
+    const std::string why = vh::settings::write(path, values);
+    if (!why.empty()) fail("the file was not written", why);
+    const vh::settings::Contents again = vh::settings::read(path);
+    if (again.text != text) fail("the file written is not the edited text", text);
+    for (const vh::settings::Value& v : values)
+        if (again.value(v.key) != trimmed(v.text)) fail("a value read back differs", text);
     return 0;
 }

@@ -153,6 +153,7 @@ bool Form1::Form_Load() {
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
     readSettings(g);
+    rememberedLanguage_ = QString::fromStdString(readLanguage(g));
     startLanguage();
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
@@ -301,7 +302,7 @@ void Form1::Form_Unload() {
     g.PLAY_SE(g.APP_DIR, se::STOP);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    writeSettings(g);
+    writeSettings(g, rememberedLanguage_.toStdString());
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

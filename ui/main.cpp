@@ -12,6 +12,7 @@
 #include "ui/form1.h"
 #include "ui/sound_player.h"
 #include "ui/termination.h"
+#include "ui/version.h"
 
 namespace {
 
@@ -47,21 +48,36 @@ void platformFailureHandler(QtMsgType type, const QMessageLogContext& context, c
 
 int main(int argc, char** argv) {
     // Answered before Qt starts, so that they need no display.
-    if (const auto answer = vh::answerCommandLine(std::vector<std::string>(argv + 1, argv + argc))) {
-        std::fputs(answer->c_str(), stdout);
+    const vh::CommandLine line = vh::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.outcome) {
+    case vh::CommandLine::Outcome::Answer:
+        std::fputs(line.text.c_str(), stdout);
         return 0;
+    case vh::CommandLine::Outcome::Refuse:
+        std::fputs(line.text.c_str(), stderr);
+        return 2;
+    case vh::CommandLine::Outcome::Play:
+        break;
     }
+    // Qt sees its own options alone; they live as long as the application.
+    std::vector<std::string> qtArgs{argv[0]};
+    qtArgs.insert(qtArgs.end(), line.forQt.begin(), line.forQt.end());
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtArgs) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgs.size());
 
     const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
     vh::SoundPlayer::quietAudioBackend();
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vh::version::APP_ID));
 
     int status = 0;
     {
         vh::Form1 window;
+        if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
         if (!window.Form_Load()) return 0;  // another instance runs
         vh::closeOnTerminationSignals(&window);
         window.show();

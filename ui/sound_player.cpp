@@ -18,7 +18,7 @@
 #include <QWaveDecoder>
 
 #include "core/platform.h"
-#include "ui/regular_file.h"
+#include "settings/regular_file.h"
 
 namespace vh {
 

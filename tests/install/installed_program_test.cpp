@@ -115,7 +115,7 @@ TEST_F(InstalledProgram, KeepsTheSoundSwitchAndRecordsInTheConfigurationFolderAn
     EXPECT_EQ(snapshot(kPrefix), before) << "the installation was written to";
 }
 
-TEST(InstalledProgramCommandLine, AnswersVersionAndHelpWithoutADisplay) {
+TEST(InstalledProgramCommandLine, AnswersVersionAndHelpAndRefusesUnknownOptionsWithoutADisplay) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -131,6 +131,19 @@ TEST(InstalledProgramCommandLine, AnswersVersionAndHelpWithoutADisplay) {
         EXPECT_TRUE(p.readAllStandardOutput().startsWith(startsWith)) << option;
         EXPECT_TRUE(p.readAllStandardError().isEmpty()) << option;
     }
+    // An unknown option: one line that names it, status 2, and no attempt at
+    // a window (which would fail here with a line about the display).
+    for (const char* option : {"--bogus", "--HELP", "-hv"}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {option});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2) << option;
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << option;
+        EXPECT_EQ(p.readAllStandardError().toStdString(),
+                  std::string("vornhaze: unknown option \"") + option + "\"; see vornhaze --help\n");
+    }
 }
 
 // Each size is the 32 x 32 icon with every pixel grown into a square block.
@@ -139,7 +152,7 @@ TEST(InstalledIcons, AreTheIconScaledByWholeFactors) {
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (int factor : {1, 2, 4, 8}) {
         const int n = 32 * factor;
-        const QImage scaled = QImage(kPrefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/vornhaze.png").arg(n))
+        const QImage scaled = QImage(kPrefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/" VORNHAZE_APP_ID ".png").arg(n))
                                   .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(scaled.size(), QSize(n, n)) << n;
         int wrong = 0;

@@ -5,31 +5,119 @@
 namespace vh {
 namespace {
 
-TEST(CommandLine, AnswersVersionAndHelpAndLetsEverythingElseStartTheGame) {
+using Outcome = CommandLine::Outcome;
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
     struct Case {
-        std::vector<std::string> args;
-        const char* startsWith;  // nullptr: the game starts
+        Args args;
+        Outcome outcome;
+        const char* text;  // the start of what is printed
+        Args forQt;
     };
     const Case cases[] = {
-        {{}, nullptr},
-        {{"--version"}, "vornhaze 1.0.7\n"},
-        {{"-v"}, "vornhaze 1.0.7\n"},
-        {{"--help"}, "Usage: vornhaze"},
-        {{"-h"}, "Usage: vornhaze"},
-        {{"--version", "--help"}, "Usage: vornhaze"},
-        // Qt's own options go on to Qt.
-        {{"-platform", "offscreen"}, nullptr},
-        {{"--versions"}, nullptr},
+        {{}, Outcome::Play, "", {}},
+        {{"--version"}, Outcome::Answer, "vornhaze 1.0.7\n", {}},
+        {{"-v"}, Outcome::Answer, "vornhaze 1.0.7\n", {}},
+        {{"--help"}, Outcome::Answer, "Usage: vornhaze", {}},
+        {{"-h"}, Outcome::Answer, "Usage: vornhaze", {}},
+        {{"--version", "--help"}, Outcome::Answer, "Usage: vornhaze", {}},
+        // Qt's own options, with one dash or two, with their values.
+        {{"-platform", "offscreen", "--display", ":3", "-reverse", "-style=fusion"},
+         Outcome::Play, "", {"-platform", "offscreen", "--display", ":3", "-reverse", "-style=fusion"}},
+        {{"-platform", "xcb", "--version"}, Outcome::Answer, "vornhaze 1.0.7\n", {"-platform", "xcb"}},
+        // Anything else is refused in one line that names it.
+        {{"--bogus"}, Outcome::Refuse, "vornhaze: unknown option \"--bogus\"; see vornhaze --help\n", {}},
+        {{"--HELP"}, Outcome::Refuse, "vornhaze: unknown option \"--HELP\"; see vornhaze --help\n", {}},
+        {{"-hv"}, Outcome::Refuse, "vornhaze: unknown option \"-hv\"; see vornhaze --help\n", {}},
+        {{"--versions"}, Outcome::Refuse, "vornhaze: unknown option \"--versions\"; see vornhaze --help\n", {}},
+        {{"--help", "--bogus"}, Outcome::Refuse, "vornhaze: unknown option \"--bogus\"", {}},
+        {{"--version=2"}, Outcome::Refuse, "vornhaze: --version takes no value; see vornhaze --help\n", {}},
+        {{"game.ini"}, Outcome::Refuse, "vornhaze: unexpected argument \"game.ini\"; see vornhaze --help\n", {}},
+        {{"-platform"}, Outcome::Refuse, "vornhaze: -platform needs a value; see vornhaze --help\n", {}},
+        // The languages the program carries.
+        {{"--lang", "en"}, Outcome::Play, "", {}},
+        {{"--lang=ja"}, Outcome::Play, "", {}},
+        {{"--lang", "de"}, Outcome::Refuse, "vornhaze: --lang takes ja or en, not \"de\"; see vornhaze --help\n", {}},
+        {{"--lang"}, Outcome::Refuse, "vornhaze: --lang needs a value: ja or en; see vornhaze --help\n", {}},
     };
     for (const Case& c : cases) {
-        const auto answer = answerCommandLine(c.args);
-        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
-        if (!c.startsWith) {
-            EXPECT_FALSE(answer.has_value());
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        const CommandLine line = readCommandLine(c.args);
+        EXPECT_EQ(line.outcome, c.outcome);
+        EXPECT_EQ(line.text.rfind(c.text, 0), 0u) << line.text;
+        if (c.outcome == Outcome::Refuse) {
+            EXPECT_EQ(std::count(line.text.begin(), line.text.end(), '\n'), 1);
+        } else {
+            EXPECT_EQ(line.forQt, c.forQt);
+        }
+    }
+}
+
+TEST(CommandLine, HelpListsTheGamesOptionsAndQtsOwnApart) {
+    const std::string help = readCommandLine({"--help"}).text;
+    const std::size_t qt = help.find("Qt's own options");
+    ASSERT_NE(qt, std::string::npos) << help;
+    EXPECT_LT(help.find("--version"), qt);
+    for (const char* option : {"-platform NAME", "-display HOST:SCREEN", "-reverse", "-style STYLE"})
+        EXPECT_GT(help.find(option), qt) << option;
+}
+
+// Every option with a value is read and refused by the same code: a row of
+// the table needs nothing more.
+TEST(CommandLine, AnOptionWithAValueIsKeptOrRefusedNamingTheValuesItTakes) {
+    std::vector<Option> options = gameOptions();
+    options.push_back({"--lang", nullptr, "LANG", oneOf({"ja", "en"}), "the language"});
+    options.push_back({"--at", nullptr, "SECONDS", wholeNumber(0, 3600), "where to start"});
+    options.push_back({"--play-on", nullptr, nullptr, {}, "play on"});
+    struct Case {
+        Args args;
+        const char* refusal;  // nullptr: kept
+    };
+    const Case cases[] = {
+        {{"--lang", "en", "--at=90", "--play-on"}, nullptr},
+        {{"--lang", "de"}, "vornhaze: --lang takes ja or en, not \"de\"; see vornhaze --help\n"},
+        {{"--lang="}, "vornhaze: --lang takes ja or en, not \"\"; see vornhaze --help\n"},
+        {{"--at", "-5"}, "vornhaze: --at takes a whole number from 0 to 3600, not \"-5\"; see vornhaze --help\n"},
+        {{"--lang"}, "vornhaze: --lang needs a value: ja or en; see vornhaze --help\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CommandLine line = readCommandLine(c.args, options);
+        if (c.refusal) {
+            EXPECT_EQ(line.outcome, Outcome::Refuse);
+            EXPECT_EQ(line.text, c.refusal);
             continue;
         }
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(answer->rfind(c.startsWith, 0), 0u) << *answer;
+        EXPECT_EQ(line.outcome, Outcome::Play) << line.text;
+        EXPECT_EQ(line.value("--lang"), "en");
+        EXPECT_EQ(line.value("--at"), "90");
+        EXPECT_TRUE(line.has("--play-on"));
+        EXPECT_FALSE(line.has("--version"));
+        EXPECT_TRUE(line.forQt.empty());
+    }
+    const std::string help = readCommandLine({"--help"}, options).text;
+    EXPECT_NE(help.find("--lang LANG"), std::string::npos) << help;
+    EXPECT_NE(help.find("(ja or en)"), std::string::npos) << help;
+}
+
+TEST(CommandLine, ValueRulesTakeWhatTheySayAndNothingElse) {
+    struct Case {
+        Accepted accepted;
+        const char* said;
+        std::vector<const char*> taken, refused;
+    };
+    const Case cases[] = {
+        {oneOf({"ja", "en"}), "ja or en", {"ja", "en"}, {"", "JA", "e", "jp", " ja"}},
+        {oneOf({"1", "2", "3", "4"}), "1, 2, 3 or 4", {"1", "4"}, {"0", "5", "01", "1.0"}},
+        {wholeNumber(0, 3600), "a whole number from 0 to 3600", {"0", "3600", "17"},
+         {"", "-1", "+1", " 5", "5 ", "3601", "1e3", "99999999999999999999"}},
+        {anyText("a file name"), "a file name", {"a", "/tmp/x y"}, {""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.accepted.said, c.said);
+        for (const char* v : c.taken) EXPECT_TRUE(c.accepted.takes(v)) << c.said << ": " << v;
+        for (const char* v : c.refused) EXPECT_FALSE(c.accepted.takes(v)) << c.said << ": " << v;
     }
 }
 

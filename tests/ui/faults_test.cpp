@@ -26,8 +26,9 @@
 #include <unistd.h>
 
 #include "pulse_server.h"
+#include "settings/ini_text.h"
+#include "settings/settings.h"
 #include "support/x_session.h"
-#include "ui/ini_file.h"
 
 namespace vh {
 namespace {
@@ -61,7 +62,7 @@ public:
 
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
     QString ini() const { return path("game/Vornhaze.ini"); }
-    std::string iniText() const { return ini::readFile(ini().toStdString()); }
+    std::string iniText() const { return settings::read(ini().toStdString()).text; }
     bool write(const QString& name, const QByteArray& bytes) const {
         QFile f(path(name));
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               [](Place& p) {
                   EXPECT_TRUE(QFileInfo(p.ini()).isSymLink()) << "the link stays";
-                  savedAndChanged(ini::readFile(p.path("elsewhere/mine.ini").toStdString()));
+                  savedAndChanged(settings::read(p.path("elsewhere/mine.ini").toStdString()).text);
               }},
         Fault{"SettingsFileFullOfGarbage",
               [](Place& p) {

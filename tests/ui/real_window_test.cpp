@@ -29,9 +29,9 @@
 #include "core/link_search.h"
 #include "pulse_server.h"
 #include "render/layout.h"
+#include "settings/ini_text.h"
 #include "sim/linking_player.h"
 #include "support/x_session.h"
-#include "ui/ini_file.h"
 #include "ui/texts.h"
 #include "ui/picture_loader.h"
 
@@ -692,6 +692,123 @@ TEST_F(RealWindow, SpeaksEnglishAtOnceWhenChosenDuringAGameInAWindowOfTheSameSiz
     xsession::chooseMenu(window, "g", "q");
     ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close by its English Quit";
     EXPECT_EQ(game_.exitCode(), 0);
+}
+
+// The language chosen in the menu is remembered on a line of its own and
+// holds at the next start; --lang holds for its run alone; the window is as
+// large in either.
+TEST_F(RealWindow, RemembersTheChosenLanguageAndTakesTheCommandLinesForOneRun) {
+    QFile ini(path("game/Vornhaze.ini"));
+    auto settings = [&ini] {
+        ini.open(QIODevice::ReadOnly);
+        const QByteArray text = ini.readAll();
+        ini.close();
+        return text;
+    };
+    // Starts with the given arguments, says what the menu bar shows, then quits
+    // by the Quit item of the language the menu bar speaks.
+    auto start = [&](const QStringList& args) {
+        game_.setProcessEnvironment(env_);
+        game_.start(path("game/vornhaze"), args);
+        EXPECT_TRUE(game_.waitForStarted());
+        return waitForWindow();
+    };
+    auto quit = [&](const QString& window, const char* key) {
+        xsession::chooseMenu(window, "g", key);
+        ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    };
+
+    QString window = start({"--lang", "en"});
+    ASSERT_FALSE(window.isEmpty());
+    const QRect english = geometry(window);
+    const int barHeight = english.height() - L::CLIENT_H;
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight));
+    quit(window, "q");
+    EXPECT_EQ(settings(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n") << "--lang is not remembered";
+
+    window = start({});
+    EXPECT_EQ(geometry(window).size(), english.size());
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight));
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", "alt+o"});
+    QThread::msleep(300);
+    keys({"l", "Down", "Return"});
+    quit(window, "q");
+    EXPECT_EQ(settings(), "[STATUS]\nSE=1\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+
+    window = start({});
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight)) << "remembered";
+    quit(window, "q");
+    window = start({"--lang=ja"});
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight)) << "for this run";
+    quit(window, "x");
+    EXPECT_TRUE(settings().contains("\nLANG=en\n")) << "the remembered choice stays";
+}
+
+// A language the program does not carry: one line that names the ones it
+// does, status 2, no window, and the settings file untouched.
+TEST_F(RealWindow, RefusesALanguageItDoesNotCarryAndTouchesNothing) {
+    const QByteArray saved = "[STATUS]\nSE=0\nLANG=en\n[RECORD]\nSCORE=120\nPANEL=9\nCLEAR_MAX=6\n";
+    {
+        QFile ini(path("game/Vornhaze.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(saved);
+    }
+    const QStringList before = QDir(path("game")).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const QStringList& args : {QStringList{"--lang", "de"}, QStringList{"--lang"}, QStringList{"--lang=EN"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(path("game/vornhaze"), args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("vornhaze: --lang ")) << err.toStdString();
+        EXPECT_TRUE(err.contains("ja or en")) << err.toStdString();
+        EXPECT_TRUE(windows().isEmpty());
+    }
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), saved);
+    EXPECT_EQ(QDir(path("game")).entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_TRUE(QDir(path("run")).isEmpty()) << "no lock was taken";
+}
+
+// Without a font that can show Japanese, a player who chose no language
+// reads English and is told why in one line; a chosen Japanese holds.
+TEST_F(RealWindow, WithoutAFontForJapaneseSpeaksEnglishUnlessJapaneseWasChosenAndSaysWhy) {
+    // A font configuration that knows Latin fonts alone.
+    QFile conf(path("fonts.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+               "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>" + path("fontcache").toUtf8() +
+               "</cachedir>\n</fontconfig>\n");
+    conf.close();
+    env_.insert("FONTCONFIG_FILE", path("fonts.conf"));
+    const struct {
+        QStringList args;
+        bool english;
+        const char* said;
+    } cases[] = {
+        {{}, true, "vornhaze: no installed font can show Japanese; the Debian package fonts-noto-cjk brings one; "
+                   "until a language is chosen, the game speaks English\n"},
+        {{"--lang", "ja"}, false, "vornhaze: no installed font can show Japanese; the Debian package fonts-noto-cjk brings one\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        game_.setProcessEnvironment(env_);
+        game_.start(path("game/vornhaze"), c.args);
+        ASSERT_TRUE(game_.waitForStarted());
+        const QString window = waitForWindow();
+        ASSERT_FALSE(window.isEmpty());
+        // Quit by the access key of the language expected: Q is English's
+        // (Japanese has Q on the stop item, unavailable at idle), X Japanese's.
+        xsession::chooseMenu(window, "g", c.english ? "q" : "x");
+        ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close: not in the language expected";
+        EXPECT_EQ(game_.readAllStandardError().toStdString(), c.said);
+    }
 }
 
 // A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it

@@ -17,8 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/file_replace.h"
-#include "ui/ini_file.h"
+#include "settings/file_replace.h"
+#include "settings/ini_text.h"
+#include "settings/settings.h"
 #include "ui/settings_file.h"
 
 namespace vh {
@@ -85,7 +86,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content.data(), static_cast<qint64>(content.size()));
     }
-    std::string fileContent() const { return ini::readFile(gs_.INI_PATH); }
+    std::string fileContent() const { return settings::read(gs_.INI_PATH).text; }
     GameState reread() const {
         GameState again;
         again.INI_PATH = gs_.INI_PATH;
@@ -178,6 +179,19 @@ TEST_F(SettingsFile, WritingKeepsEverythingElseInTheFile) {
     EXPECT_EQ(fileContent(),
               "; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=2500      \nPANEL=0\nCLEAR_MAX=0\n\n"
               "[STATUS]\nSE=0\n[RECORD]\nSCORE=999\n");
+}
+
+// A key that a later version keeps in STATUS goes on a line of its own at
+// the end of the section, where an older copy passes over it.
+TEST_F(SettingsFile, ANewKeyGoesOnALineOfItsOwnAndOlderReadersStillFindTheirs) {
+    constexpr settings::Key kLater{"STATUS", "LATER"};
+    writeFile("[STATUS]\r\nSE=0\r\n; note\r\n\r\n[RECORD]\r\nSCORE=70\r\n");
+    ASSERT_EQ(settings::write(gs_.INI_PATH, {{kLater, "2"}}), "");
+    EXPECT_EQ(fileContent(), "[STATUS]\r\nSE=0\r\n; note\r\nLATER=2\n\r\n[RECORD]\r\nSCORE=70\r\n");
+    EXPECT_EQ(settings::read(gs_.INI_PATH).value(kLater), "2");
+    readSettings(gs_);
+    EXPECT_FALSE(soundSwitchFromSettings(gs_));
+    EXPECT_EQ(gs_.RECORD(1).number(), 70);
 }
 
 // A disk that fills up in the middle of writing: the write fails part way,
@@ -295,12 +309,12 @@ TEST_F(SettingsFile, SavesKeepOwnerGroupAndModeAndEveryRefusalIsSaid) {
             EXPECT_EQ(said, "vornhaze: cannot save the settings to " + ini + ": " + c.refusal + "\n");
             EXPECT_EQ(after.exists, before.exists);
             if (before.exists) {
-                EXPECT_EQ(ini::readFile(ini), old);
+                EXPECT_EQ(settings::read(ini).text, old);
                 EXPECT_EQ(after.mode, before.mode);
             }
         } else {
             EXPECT_EQ(said, "");
-            EXPECT_EQ(ini::lookup(ini::readFile(ini), "RECORD", "SCORE"), "777");
+            EXPECT_EQ(ini::lookup(settings::read(ini).text, "RECORD", "SCORE"), "777");
             EXPECT_EQ(after.uid, before.uid);
             EXPECT_EQ(after.gid, before.gid);
             EXPECT_EQ(after.mode, before.mode);
@@ -362,7 +376,7 @@ TEST_F(SettingsFile, ALinkToTheFileIsWrittenThroughAndStays) {
     gs_.RECORD(1).store("42");
     writeSettings(gs_);
     EXPECT_EQ(statOf(link).mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
-    EXPECT_EQ(ini::lookup(ini::readFile(real), "RECORD", "SCORE"), "42");
+    EXPECT_EQ(ini::lookup(settings::read(real).text, "RECORD", "SCORE"), "42");
 }
 
 // A save killed between creating its temporary file and the rename leaves

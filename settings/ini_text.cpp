@@ -1,17 +1,12 @@
-#include "ui/ini_file.h"
+#include "settings/ini_text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
-
-#include "ui/file_replace.h"
-#include "ui/regular_file.h"
+#include <utility>
+#include <vector>
 
 namespace vh::ini {
 namespace {
-
-// Far more than any settings file holds; a larger file is not ours to rewrite.
-constexpr std::size_t kLongestFile = 1 << 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -136,36 +131,6 @@ std::string withValue(std::string content, const std::string& section, const std
     }
     const std::size_t end = content.size();
     return insertLines(std::move(content), end, "[" + section + "]\n" + entry);
-}
-
-std::string readFile(const std::string& path) { return readRegularFile(path, kLongestFile).bytes; }
-
-void GetPrivateProfileStringA(const std::string& section, const std::string& key, const std::string& fallback,
-                              char* buffer, std::size_t size, const std::string& path) {
-    copyToBuffer(lookup(readFile(path), section, key).value_or(fallback), buffer, size);
-}
-
-void copyToBuffer(const std::string& value, char* buffer, std::size_t size) {
-    if (size == 0) return;
-    // A NUL inside the value ends it, as it would for the classic call.
-    const std::size_t n = std::min({value.size(), size - 1, std::strlen(value.c_str())});
-    std::memcpy(buffer, value.data(), n);
-    buffer[n] = '\0';
-}
-
-std::string WritePrivateProfileStrings(const std::vector<Entry>& entries, const std::string& path) {
-    FileRead file = readRegularFile(path, kLongestFile);
-    switch (file.kind) {
-    case FileRead::NotRegular:
-        return "it is not a regular file";
-    case FileRead::Unreadable:  // what it holds would be lost
-        return std::string("it cannot be read: ") + std::strerror(file.error);
-    case FileRead::Missing:
-    case FileRead::Regular:
-        break;
-    }
-    for (const Entry& e : entries) file.bytes = withValue(std::move(file.bytes), e.section, e.key, e.value);
-    return replaceFile(path, file.bytes);
 }
 
 }  // namespace vh::ini

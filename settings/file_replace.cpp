@@ -1,4 +1,4 @@
-#include "ui/file_replace.h"
+#include "settings/file_replace.h"
 
 #include <cerrno>
 #include <climits>

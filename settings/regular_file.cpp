@@ -1,4 +1,4 @@
-#include "ui/regular_file.h"
+#include "settings/regular_file.h"
 
 #include <cerrno>
 
@@ -44,6 +44,7 @@ FileRead readRegularFile(const std::string& path, std::size_t limit) {
                 break;
             }
             if (r.bytes.size() + static_cast<std::size_t>(n) > limit) {
+                r.bytes.append(chunk, limit - r.bytes.size());
                 r.error = EFBIG;
                 r.kind = FileRead::Unreadable;
                 break;
@@ -52,7 +53,7 @@ FileRead readRegularFile(const std::string& path, std::size_t limit) {
         }
     }
     ::close(fd);
-    if (r.kind != FileRead::Regular) r.bytes.clear();
+    if (r.kind != FileRead::Regular && r.error != EFBIG) r.bytes.clear();
     return r;
 }
 

@@ -15,11 +15,14 @@ struct FileRead {
         NotRegular,  // a folder, a pipe, a device, a socket
         Unreadable,  // a plain file that could not be read; error holds errno
     } kind = Missing;
+    // The file's bytes when Regular; when the file is longer than the limit
+    // (Unreadable with EFBIG), its first limit bytes; otherwise empty.
     std::string bytes;
     int error = 0;
 };
 
-// Reads path whole; a file longer than limit is taken as unreadable (EFBIG).
+// Reads path whole; a file longer than limit is taken as unreadable (EFBIG),
+// with its first limit bytes kept.
 FileRead readRegularFile(const std::string& path, std::size_t limit);
 
 }  // namespace vh
