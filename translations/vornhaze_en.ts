@@ -96,5 +96,25 @@
         <extracomment>The start button while a game runs.</extracomment>
         <translation>Playing</translation>
     </message>
+    <message>
+        <source>ｽﾞｰﾑ(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>1倍(&amp;1)</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>2倍(&amp;2)</source>
+        <translation>&amp;2×</translation>
+    </message>
+    <message>
+        <source>3倍(&amp;3)</source>
+        <translation>&amp;3×</translation>
+    </message>
+    <message>
+        <source>4倍(&amp;4)</source>
+        <translation>&amp;4×</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "ui/language.h"
 #include "ui/version.h"
+#include "ui/zoom.h"
 
 namespace vh {
 namespace {
@@ -74,7 +75,8 @@ std::string helpText(const std::vector<Option>& options) {
            "Qt's own options, which Qt reads:\n" + qt +
            "\n"
            "Keys: arrows move the cursor, Space swaps, Shift+Up/Down swap and follow,\n"
-           "Enter hurries the next row.\n";
+           "Enter hurries the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits,\n"
+           "Ctrl+Plus and Ctrl+Minus zoom the window.\n";
 }
 
 const Option* findOption(const std::vector<Option>& options, std::string_view name) {
@@ -119,6 +121,8 @@ const std::vector<Option>& gameOptions() {
     static const std::vector<Option> options = {
         {"--help", "-h", nullptr, {}, "show this help and exit", Option::Answer::Help},
         {"--version", "-v", nullptr, {}, "show the version and exit", Option::Answer::Version},
+        {"--zoom", nullptr, "N", wholeNumber(ZoomController::MIN, ZoomController::MAX),
+         "show the window N times its size, for this run only"},
         {"--lang", nullptr, "LANG", oneOf(languages()), "the language of the menus for this run, not remembered"},
     };
     return options;

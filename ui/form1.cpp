@@ -17,6 +17,8 @@
 #include <chrono>
 
 #include "render/layout.h"
+#include "ui/absence_pause.h"
+#include "ui/accessible_controls.h"
 #include "ui/form2.h"
 #include "ui/key_map.h"
 #include "ui/language.h"
@@ -24,9 +26,11 @@
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/settings_file.h"
+#include "ui/shortcuts.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
+#include "ui/zoom.h"
 
 namespace vh {
 
@@ -46,6 +50,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     language_ = new Language(this);
     buildMenus();
     buildControls();
+    new AbsencePause(*this, *actions_[Menu::PAUSEG]);
 }
 
 Form1::~Form1() = default;
@@ -68,6 +73,8 @@ void Form1::buildMenus() {
     optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
     captions_[Menu::OPTION] = text::MENU_OPTION;
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    zoom_ = new ZoomController(*this);
+    optionMenu_->addMenu(zoom_->menu());
     // Choosing a language changes only the texts: the game goes on as it was.
     languageMenu_ = language_->buildMenu(optionMenu_);
     optionMenu_->addMenu(languageMenu_);
@@ -95,11 +102,13 @@ void Form1::buildMenus() {
         });
     }
     connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+    addShortcuts(actions_);
 }
 
 void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
+    accessible_->refresh();
 }
 
 void Form1::showAbout() {
@@ -112,7 +121,7 @@ void Form1::showAbout() {
 void Form1::buildControls() {
     auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
         auto* v = new SurfaceView(s, parent);
-        v->move(x, y);
+        v->setPlace({x, y});
         views_[&s] = v;
         platform_.addView(s, v);
         return v;
@@ -140,6 +149,11 @@ void Form1::buildControls() {
     connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
             [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
     connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
+    accessible_ = new AccessibleControls(game_, *views_[&game_.Picture2(pic::STRIP)], *views_[&game_.Picture2(pic::RECORDS)],
+                                         *views_[&game_.Picture2(pic::SCORE_PANEL)],
+                                         *views_[&game_.Picture2(pic::PIECES_PANEL)],
+                                         [this](const std::function<void()>& h) { handle(h); });
+    connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
 bool Form1::Form_Load() {
@@ -152,8 +166,9 @@ bool Form1::Form_Load() {
     const ProgramPlaces places = programPlaces();
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
-    readSettings(g);
-    rememberedLanguage_ = QString::fromStdString(readLanguage(g));
+    const settings::Contents settingsFile = readSettings(g);
+    zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
+    rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
@@ -167,9 +182,8 @@ bool Form1::Form_Load() {
     // Size and place: the client area is set directly, the frame follows.
     // The menu bar is as tall in every language, so the window never changes
     // its size when the language does.
-    const int menuBarHeight = tallestMenuBar();
-    menuBar()->setFixedHeight(menuBarHeight);
-    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBarHeight);
+    menuBar()->setFixedHeight(tallestMenuBar());
+    zoom_->apply();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,
@@ -215,7 +229,9 @@ void Form1::changeEvent(QEvent* e) {
 void Form1::showTexts() {
     for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
+    zoom_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));
+    accessible_->refresh();
 }
 
 void Form1::drawFrame() {
@@ -302,7 +318,11 @@ void Form1::Form_Unload() {
     g.PLAY_SE(g.APP_DIR, se::STOP);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    writeSettings(g, rememberedLanguage_.toStdString());
+    // The zoom and the language are kept only once the player has chosen one.
+    std::vector<settings::Value> own;
+    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
+    if (!rememberedLanguage_.isEmpty()) own.push_back({settings::kLanguage, rememberedLanguage_.toStdString()});
+    writeSettings(g, own);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

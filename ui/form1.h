@@ -18,10 +18,12 @@ class QTimer;
 
 namespace vh {
 
+class AccessibleControls;
 class Language;
 class MainLoopDriver;
 class SingleInstance;
 class SurfaceView;
+class ZoomController;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
     // Runs the main loop's passes; handlers that arm or disarm a slot call
     // its reschedule().
     MainLoopDriver& loopDriver() { return *driver_; }
+    ZoomController& zoom() { return *zoom_; }
+    AccessibleControls& accessibleControls() { return *accessible_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -88,6 +92,8 @@ private:
     QString rememberedLanguage_;
     QTimer* timer1_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
+    ZoomController* zoom_ = nullptr;
+    AccessibleControls* accessible_ = nullptr;
     bool unloaded_ = false;
 };
 

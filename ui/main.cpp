@@ -13,6 +13,7 @@
 #include "ui/sound_player.h"
 #include "ui/termination.h"
 #include "ui/version.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         vh::Form1 window;
+        if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
         if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
         if (!window.Form_Load()) return 0;  // another instance runs
         vh::closeOnTerminationSignals(&window);

@@ -27,30 +27,25 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
 
 }  // namespace
 
-void readSettings(GameState& gs) {
-    const settings::Contents file = settings::read(gs.INI_PATH);
+settings::Contents readSettings(GameState& gs) {
+    settings::Contents file = settings::read(gs.INI_PATH);
     readField(gs.SE_FLAG, file, settings::kSoundSwitch, "1");
     readField(gs.RECORD(1), file, settings::kRecordScore, "0");
     readField(gs.RECORD(2), file, settings::kRecordPanels, "0");
     readField(gs.RECORD(3), file, settings::kRecordLongestLink, "0");
+    return file;
 }
 
-void writeSettings(const GameState& gs, const std::string& language) {
+void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     std::vector<settings::Value> values{{settings::kSoundSwitch, gs.SE_FLAG.text()},
                                         {settings::kRecordScore, gs.RECORD(1).text()},
                                         {settings::kRecordPanels, gs.RECORD(2).text()},
                                         {settings::kRecordLongestLink, gs.RECORD(3).text()}};
-    // Not chosen, not written: a copy without a font for Japanese may still
-    // pick English for a player who never chose.
-    if (!language.empty()) values.push_back({settings::kLanguage, language});
+    values.insert(values.end(), windowValues.begin(), windowValues.end());
     const std::string why = settings::write(gs.INI_PATH, values);
     // A lost save is said, once, so the player knows why the records are gone.
     if (!why.empty())
         std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
-}
-
-std::string readLanguage(const GameState& gs) {
-    return settings::read(gs.INI_PATH).value(settings::kLanguage).value_or("");
 }
 
 bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }

@@ -1,5 +1,7 @@
 #include "ui/surface_view.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +11,22 @@ SurfaceView::SurfaceView(const Surface& surface, QWidget* parent) : QWidget(pare
     setFixedSize(surface.width(), surface.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+void SurfaceView::setPlace(QPoint place) {
+    place_ = place;
+    move(place_ * zoom_);
+}
+
+void SurfaceView::setZoom(int zoom) {
+    zoom_ = zoom;
+    setFixedSize(surface_.width() * zoom_, surface_.height() * zoom_);
+    move(place_ * zoom_);
+    update();
+}
+
+QPoint SurfaceView::gamePixel(QPointF position) const {
+    return {static_cast<int>(std::floor(position.x() / zoom_)), static_cast<int>(std::floor(position.y() / zoom_))};
 }
 
 QImage SurfaceView::image() const {
@@ -23,15 +41,18 @@ void SurfaceView::paintEvent(QPaintEvent*) {
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
-    emit mouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+    const QPoint p = gamePixel(e->position());
+    emit mouseDown(p.x(), p.y());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMoved(e->position().toPoint().x(), e->position().toPoint().y());
+    const QPoint p = gamePixel(e->position());
+    emit mouseMoved(p.x(), p.y());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseUp(e->position().toPoint().x(), e->position().toPoint().y());
+    const QPoint p = gamePixel(e->position());
+    emit mouseUp(p.x(), p.y());
 }
 
 }  // namespace vh

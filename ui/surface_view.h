@@ -1,7 +1,8 @@
 #pragma once
-// A widget that shows one surface, pixel for pixel. On a high-density screen
-// each pixel is enlarged to whole device pixels without smoothing, so the
-// pixel art stays sharp.
+// A widget that shows one surface, each of its pixels a square block of the
+// player's zoom, never smoothed; on a high-density screen the desktop's scale
+// applies on top, again without smoothing, so the pixel art stays sharp.
+// Mouse positions are reported in the surface's own pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -16,6 +17,11 @@ public:
     SurfaceView(const Surface& surface, QWidget* parent);
 
     const Surface& surface() const { return surface_; }
+    // Where it sits in its parent, in game pixels.
+    void setPlace(QPoint place);
+    // Every pixel becomes a zoom x zoom block; the place grows alike.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
     // The surface as an image that shares its pixels.
     QImage image() const;
 
@@ -31,7 +37,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // A widget position in game pixels, rounded down, also left of or above
+    // the widget while a button is held.
+    QPoint gamePixel(QPointF position) const;
+
     const Surface& surface_;
+    QPoint place_;
+    int zoom_ = 1;
 };
 
 }  // namespace vh

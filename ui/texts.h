@@ -30,6 +30,11 @@ inline constexpr const char* MENU_SE = QT_TRANSLATE_NOOP("Vornhaze", "効果音(
 //: The language submenu: a reader of either language must find it, whichever language is shown.
 inline constexpr const char* MENU_LANGUAGE = QT_TRANSLATE_NOOP("Vornhaze", "言語/Language(&L)");
 inline constexpr const char* MENU_VERSION = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+inline constexpr const char* MENU_ZOOM = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾞｰﾑ(&Z)");
+// The zoom's factors, 1 to 4 times.
+inline constexpr const char* MENU_ZOOM_FACTORS[] = {
+    QT_TRANSLATE_NOOP("Vornhaze", "1倍(&1)"), QT_TRANSLATE_NOOP("Vornhaze", "2倍(&2)"),
+    QT_TRANSLATE_NOOP("Vornhaze", "3倍(&3)"), QT_TRANSLATE_NOOP("Vornhaze", "4倍(&4)")};
 
 //: The name of this catalogue's language, written in that language, as the language submenu lists it.
 inline constexpr const char* LANGUAGE_NAME = QT_TRANSLATE_NOOP("Vornhaze", "日本語");

@@ -98,9 +98,9 @@ protected:
 
 TEST_F(LanguageMenu, SitsInTheOptionMenuWithEveryLanguageByItsOwnNameTheCurrentOneChecked) {
     const QMenu* options = window_.topMenu(Menu::OPTION);
-    ASSERT_EQ(options->actions().size(), 4) << "sound effects, language, separator, version";
-    EXPECT_EQ(options->actions()[1]->menu(), window_.languageMenu());
-    EXPECT_TRUE(options->actions()[2]->isSeparator());
+    ASSERT_EQ(options->actions().size(), 5) << "sound effects, zoom, language, separator, version";
+    EXPECT_EQ(options->actions()[2]->menu(), window_.languageMenu());
+    EXPECT_TRUE(options->actions()[3]->isSeparator());
     EXPECT_EQ(window_.languageMenu()->title(), QString::fromUtf8("言語/Language(&L)"));
     QStringList names;
     for (const QAction* a : window_.languageMenu()->actions()) names << a->text();
