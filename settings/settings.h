@@ -19,6 +19,7 @@ struct Key {
 // line of its own at the end of its section, where older copies of the game,
 // which look up their own keys only, pass over it.
 inline constexpr Key kSoundSwitch{"STATUS", "SE"};
+inline constexpr Key kLanguage{"STATUS", "LANG"};  // "ja", "en": written once the player chose one
 inline constexpr Key kRecordScore{"RECORD", "SCORE"};
 inline constexpr Key kRecordPanels{"RECORD", "PANEL"};
 inline constexpr Key kRecordLongestLink{"RECORD", "CLEAR_MAX"};

@@ -37,7 +37,7 @@ void cover(SurfaceView& view, const std::vector<std::pair<QAbstractButton*, int>
 }
 
 void setTexts(QWidget* w, const char* name, const char* description) {
-    const QString n = QString::fromUtf8(name), d = QString::fromUtf8(description);
+    const QString n = text::shown(name), d = text::shown(description);
     if (w->accessibleName() != n) w->setAccessibleName(n);
     if (w->accessibleDescription() != d) w->setAccessibleDescription(d);
 }

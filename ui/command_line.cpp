@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ui/language.h"
 #include "ui/version.h"
 #include "ui/zoom.h"
 
@@ -97,6 +98,13 @@ bool isJoinedQtOption(std::string_view arg) {
                        [arg](const char* prefix) { return arg.starts_with(prefix) && arg.size() > std::string_view(prefix).size(); });
 }
 
+// Japanese and each language whose catalogue the program carries.
+std::vector<std::string> languages() {
+    std::vector<std::string> codes;
+    for (const QString& code : Language::codes()) codes.push_back(code.toStdString());
+    return codes;
+}
+
 std::string quoted(std::string_view s) {
     // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "\"" + std::string.
     std::string q(1, '"');
@@ -120,6 +128,7 @@ const std::vector<Option>& gameOptions() {
         {"--version", "-v", nullptr, {}, "show the version and exit", Option::Answer::Version},
         {"--zoom", nullptr, "N", wholeNumber(ZoomController::MIN, ZoomController::MAX),
          "show the window N times its size, for this run only"},
+        {"--lang", nullptr, "LANG", oneOf(languages()), "the language of the menus for this run, not remembered"},
     };
     return options;
 }

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "render/layout.h"
@@ -20,6 +21,7 @@
 #include "ui/accessible_controls.h"
 #include "ui/form2.h"
 #include "ui/key_map.h"
+#include "ui/language.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
@@ -45,6 +47,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     platform_.setWindow(this);
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
+    language_ = new Language(this);
     buildMenus();
     buildControls();
     new AbsencePause(*this, *actions_[Menu::PAUSEG]);
@@ -54,21 +57,28 @@ Form1::~Form1() = default;
 
 void Form1::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(text::shown(caption));
         actions_[item] = a;
+        captions_[item] = caption;
         platform_.addMenu(item, a);
         return a;
     };
-    gameMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_GAME));
+    gameMenu_ = menuBar()->addMenu(text::shown(text::MENU_GAME));
+    captions_[Menu::GAME] = text::MENU_GAME;
     add(gameMenu_, Menu::START, text::MENU_START);
     add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
     add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
     gameMenu_->addSeparator();
     add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
-    optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
+    optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
+    captions_[Menu::OPTION] = text::MENU_OPTION;
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
     zoom_ = new ZoomController(*this);
     optionMenu_->addMenu(zoom_->menu());
+    // Choosing a language changes only the texts: the game goes on as it was.
+    languageMenu_ = language_->buildMenu(optionMenu_);
+    optionMenu_->addMenu(languageMenu_);
+    connect(language_, &Language::chosen, this, [this](const QString& code) { rememberedLanguage_ = code; });
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
     actions_[Menu::GAME] = gameMenu_->menuAction();
@@ -127,8 +137,10 @@ void Form1::buildControls() {
     for (auto [index, place] : controls) {
         SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
-        connect(v, &SurfaceView::mouseMoved, this,
-                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
+        connect(v, &SurfaceView::mouseMoved, this, [this, v, index](int x, int) {
+            tips_[v] = text::tip(game_.TOOLTIP(index, x));
+            v->setToolTip(text::shown(tips_[v]));
+        });
     }
     connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
             [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
@@ -156,6 +168,8 @@ bool Form1::Form_Load() {
     g.INI_PATH = places.INI_PATH;
     const settings::Contents settingsFile = readSettings(g);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
+    rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
+    startLanguage();
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
@@ -166,6 +180,9 @@ bool Form1::Form_Load() {
     setWindowIcon(programIcon());
 
     // Size and place: the client area is set directly, the frame follows.
+    // The menu bar is as tall in every language, so the window never changes
+    // its size when the language does.
+    menuBar()->setFixedHeight(tallestMenuBar());
     zoom_->apply();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -181,6 +198,40 @@ bool Form1::Form_Load() {
     platform_.setMenuEnabled(Menu::STOPG, false);
     g.QUIT_LOOP = 0;
     return true;
+}
+
+void Form1::startLanguage() {
+    const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
+    if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
+    language_->use(start.code);
+}
+
+int Form1::tallestMenuBar() {
+    // A caption's height comes from the fonts its characters need: Japanese
+    // ones are taller than Latin ones.
+    const QString shown = language_->current();
+    int tallest = 0;
+    for (const QString& code : Language::codes()) {
+        language_->use(code);
+        showTexts();
+        tallest = std::max(tallest, menuBar()->sizeHint().height());
+    }
+    language_->use(shown);
+    showTexts();
+    return tallest;
+}
+
+void Form1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) showTexts();
+    QMainWindow::changeEvent(e);
+}
+
+void Form1::showTexts() {
+    for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
+    languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
+    zoom_->showTexts();
+    for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));
+    accessible_->refresh();
 }
 
 void Form1::drawFrame() {
@@ -267,9 +318,10 @@ void Form1::Form_Unload() {
     g.PLAY_SE(g.APP_DIR, se::STOP);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    // The zoom is kept only once the player has chosen one.
+    // The zoom and the language are kept only once the player has chosen one.
     std::vector<settings::Value> own;
     if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
+    if (!rememberedLanguage_.isEmpty()) own.push_back({settings::kLanguage, rememberedLanguage_.toStdString()});
     writeSettings(g, own);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 
@@ -18,6 +19,7 @@ class QTimer;
 namespace vh {
 
 class AccessibleControls;
+class Language;
 class MainLoopDriver;
 class SingleInstance;
 class SurfaceView;
@@ -29,6 +31,10 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // The language of this run only (--lang), set before the Load handler;
+    // it overrides the remembered one and is not remembered itself.
+    void setLanguageForThisRun(const QString& code) { languageForThisRun_ = code; }
+
     // The Load handler. False when another instance already runs: then the
     // window must not be shown and the program ends.
     bool Form_Load();
@@ -36,6 +42,8 @@ public:
     Module1& module() { return game_; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::GAME ? gameMenu_ : optionMenu_; }
+    QMenu* languageMenu() const { return languageMenu_; }
+    Language& language() { return *language_; }
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
     // The client area as the player sees it.
     QImage grabClient();
@@ -49,10 +57,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Every key pressed in the window reaches the game, auto-repeats as presses.
     void keyPressEvent(QKeyEvent* e) override;
+    // A new language: every caption and tooltip again in it.
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenus();
     void buildControls();
+    void startLanguage();
+    // The height of the menu bar with the tallest captions of any language.
+    int tallestMenuBar();
+    void showTexts();
     // Runs a handler of the game, then sets the main loop's timer again.
     void handle(const std::function<void()>& handler);
     void showAbout();
@@ -64,9 +78,18 @@ private:
     Module1 game_;
     std::unique_ptr<SingleInstance> instance_;
     std::map<Menu, QAction*> actions_;
+    // Each menu's caption and each control's tooltip as a text of ui/texts.h,
+    // so that a new language can show them again.
+    std::map<Menu, const char*> captions_;
+    std::map<SurfaceView*, const char*> tips_;
     std::map<const Surface*, SurfaceView*> views_;
     QMenu* gameMenu_ = nullptr;
     QMenu* optionMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    Language* language_ = nullptr;
+    std::optional<QString> languageForThisRun_;
+    // The language the player chose in the menu, kept in the settings file.
+    QString rememberedLanguage_;
     QTimer* timer1_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     ZoomController* zoom_ = nullptr;

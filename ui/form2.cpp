@@ -18,7 +18,7 @@ constexpr QSize kOuter(185, 108);
 }  // namespace
 
 Form2::Form2(Module1& game, QWidget* parent) : QDialog(parent), game_(game) {
-    setWindowTitle(QString::fromUtf8(text::ABOUT_CAPTION));
+    setWindowTitle(text::shown(text::ABOUT_CAPTION));
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kOuter);  // until the frame is known

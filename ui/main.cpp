@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     {
         vh::Form1 window;
         if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
+        if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
         if (!window.Form_Load()) return 0;  // another instance runs
         vh::closeOnTerminationSignals(&window);
         window.show();

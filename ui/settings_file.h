@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <string>
+
 #include "core/game_state.h"
 #include "settings/settings.h"
 

@@ -1,39 +1,61 @@
 #pragma once
-// Every text the player reads, in one place, exactly as the game writes it
-// (half-width katakana included). UTF-8.
+// Every text the player reads, in one place. The Japanese here is the game's
+// own text, exactly as the game writes it (half-width katakana included),
+// UTF-8; it is also the source text of the translation catalogues under
+// translations/, which lupdate finds through QT_TRANSLATE_NOOP. shown() gives
+// a text in the language chosen now.
+
+#include <QCoreApplication>
+#include <QString>
 
 #include "core/tooltip.h"
 
 namespace vh::text {
 
+// The catalogues' context for every text of the game.
+inline constexpr const char* CONTEXT = "Vornhaze";
+
 inline constexpr const char* CAPTION = "Vornhaze";
-inline constexpr const char* ABOUT_CAPTION = "ﾊﾞｰｼﾞｮﾝ情報";
+//: The about box's window title.
+inline constexpr const char* ABOUT_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ情報");
 
 // Menu captions; the letter after & is the access key.
-inline constexpr const char* MENU_GAME = "ｹﾞｰﾑ(&G)";
-inline constexpr const char* MENU_START = "ｽﾀｰﾄ(&S)";
-inline constexpr const char* MENU_PAUSEG = "ﾎﾟｰｽﾞ(&P)";
-inline constexpr const char* MENU_STOPG = "ｹﾞｰﾑ中止(&Q)";
-inline constexpr const char* MENU_QUIT = "Vornhaze の終了(&X)";
-inline constexpr const char* MENU_OPTION = "ｵﾌﾟｼｮﾝ(&O)";
-inline constexpr const char* MENU_SE = "効果音(&S)";
-inline constexpr const char* MENU_VERSION = "ﾊﾞｰｼﾞｮﾝ情報(&A)";
-inline constexpr const char* MENU_ZOOM = "ｽﾞｰﾑ(&Z)";
+inline constexpr const char* MENU_GAME = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑ(&G)");
+inline constexpr const char* MENU_START = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾀｰﾄ(&S)");
+inline constexpr const char* MENU_PAUSEG = QT_TRANSLATE_NOOP("Vornhaze", "ﾎﾟｰｽﾞ(&P)");
+inline constexpr const char* MENU_STOPG = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑ中止(&Q)");
+inline constexpr const char* MENU_QUIT = QT_TRANSLATE_NOOP("Vornhaze", "Vornhaze の終了(&X)");
+inline constexpr const char* MENU_OPTION = QT_TRANSLATE_NOOP("Vornhaze", "ｵﾌﾟｼｮﾝ(&O)");
+inline constexpr const char* MENU_SE = QT_TRANSLATE_NOOP("Vornhaze", "効果音(&S)");
+//: The language submenu: a reader of either language must find it, whichever language is shown.
+inline constexpr const char* MENU_LANGUAGE = QT_TRANSLATE_NOOP("Vornhaze", "言語/Language(&L)");
+inline constexpr const char* MENU_VERSION = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+inline constexpr const char* MENU_ZOOM = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾞｰﾑ(&Z)");
 // The zoom's factors, 1 to 4 times.
-inline constexpr const char* MENU_ZOOM_FACTORS[] = {"1倍(&1)", "2倍(&2)", "3倍(&3)", "4倍(&4)"};
+inline constexpr const char* MENU_ZOOM_FACTORS[] = {
+    QT_TRANSLATE_NOOP("Vornhaze", "1倍(&1)"), QT_TRANSLATE_NOOP("Vornhaze", "2倍(&2)"),
+    QT_TRANSLATE_NOOP("Vornhaze", "3倍(&3)"), QT_TRANSLATE_NOOP("Vornhaze", "4倍(&4)")};
+
+//: The name of this catalogue's language, written in that language, as the language submenu lists it.
+inline constexpr const char* LANGUAGE_NAME = QT_TRANSLATE_NOOP("Vornhaze", "日本語");
 
 // Tooltips.
-inline constexpr const char* TIP_THIS_SCORE = "今回のｽｺｱ";
-inline constexpr const char* TIP_HIGH_SCORE = "ﾊｲｽｺｱ";
-inline constexpr const char* TIP_THIS_PIECES = "今回の消去ﾊﾟﾈﾙ(TOTAL/MAX)";
-inline constexpr const char* TIP_HIGH_PIECES = "ﾊｲｽｺｱの消去ﾊﾟﾈﾙ(TOTAL/MAX)";
-inline constexpr const char* TIP_QUIT = "Vornhaze の終了";
-inline constexpr const char* TIP_STOP = "ｹﾞｰﾑ中止";
-inline constexpr const char* TIP_PAUSE_OFF = "ﾎﾟｰｽﾞ(無効)";
-inline constexpr const char* TIP_PAUSE = "ﾎﾟｰｽﾞ";
-inline constexpr const char* TIP_RESUME = "ﾎﾟｰｽﾞ解除";
-inline constexpr const char* TIP_START = "ｽﾀｰﾄ";
-inline constexpr const char* TIP_PLAYING = "ﾌﾟﾚｲ中";
+inline constexpr const char* TIP_THIS_SCORE = QT_TRANSLATE_NOOP("Vornhaze", "今回のｽｺｱ");
+inline constexpr const char* TIP_HIGH_SCORE = QT_TRANSLATE_NOOP("Vornhaze", "ﾊｲｽｺｱ");
+inline constexpr const char* TIP_THIS_PIECES = QT_TRANSLATE_NOOP("Vornhaze", "今回の消去ﾊﾟﾈﾙ(TOTAL/MAX)");
+inline constexpr const char* TIP_HIGH_PIECES = QT_TRANSLATE_NOOP("Vornhaze", "ﾊｲｽｺｱの消去ﾊﾟﾈﾙ(TOTAL/MAX)");
+inline constexpr const char* TIP_QUIT = QT_TRANSLATE_NOOP("Vornhaze", "Vornhaze の終了");
+inline constexpr const char* TIP_STOP = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑ中止");
+//: The pause button while no game runs.
+inline constexpr const char* TIP_PAUSE_OFF = QT_TRANSLATE_NOOP("Vornhaze", "ﾎﾟｰｽﾞ(無効)");
+inline constexpr const char* TIP_PAUSE = QT_TRANSLATE_NOOP("Vornhaze", "ﾎﾟｰｽﾞ");
+inline constexpr const char* TIP_RESUME = QT_TRANSLATE_NOOP("Vornhaze", "ﾎﾟｰｽﾞ解除");
+inline constexpr const char* TIP_START = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾀｰﾄ");
+//: The start button while a game runs.
+inline constexpr const char* TIP_PLAYING = QT_TRANSLATE_NOOP("Vornhaze", "ﾌﾟﾚｲ中");
+
+// A text of this file in the language chosen now.
+inline QString shown(const char* source) { return QCoreApplication::translate(CONTEXT, source); }
 
 // The text of a tooltip the game chose.
 constexpr const char* tip(Tip t) {

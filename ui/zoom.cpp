@@ -27,11 +27,18 @@ int ZoomController::automaticFactor(int availableHeight, int menuBarHeight) {
     return factor;
 }
 
+// The menu bar's height: fixed by the window when it is to be the same in
+// every language, else what its captions need.
+static int menuBarHeight(const QMainWindow& window) {
+    const QMenuBar* bar = window.menuBar();
+    return std::max(bar->sizeHint().height(), bar->minimumHeight());
+}
+
 ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(window) {
-    menu_ = new QMenu(QString::fromUtf8(text::MENU_ZOOM), &window);
+    menu_ = new QMenu(text::shown(text::MENU_ZOOM), &window);
     group_ = new QActionGroup(this);
     for (int n = MIN; n <= MAX; ++n) {
-        QAction* a = menu_->addAction(QString::fromUtf8(text::MENU_ZOOM_FACTORS[n - 1]));
+        QAction* a = menu_->addAction(text::shown(text::MENU_ZOOM_FACTORS[n - 1]));
         a->setCheckable(true);
         group_->addAction(a);
         connect(a, &QAction::triggered, this, [this, n] { choose(n); });
@@ -48,6 +55,11 @@ ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(
     window.addAction(zoomOut_);
 }
 
+void ZoomController::showTexts() {
+    menu_->setTitle(text::shown(text::MENU_ZOOM));
+    for (int n = MIN; n <= MAX; ++n) items_[n - 1]->setText(text::shown(text::MENU_ZOOM_FACTORS[n - 1]));
+}
+
 int ZoomController::factorOf(std::string_view text) {
     return text.size() == 1 && inRange(text[0] - '0') ? text[0] - '0' : 0;
 }
@@ -60,7 +72,7 @@ int ZoomController::factor() const {
     if (forThisRun_) return forThisRun_;
     if (chosen_) return chosen_;
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-    return screen ? automaticFactor(screen->availableGeometry().height(), window_.menuBar()->sizeHint().height()) : MIN;
+    return screen ? automaticFactor(screen->availableGeometry().height(), menuBarHeight(window_)) : MIN;
 }
 
 void ZoomController::choose(int n) {
@@ -76,7 +88,7 @@ void ZoomController::apply() {
     for (SurfaceView* v : window_.findChildren<SurfaceView*>()) v->setZoom(n);
     const QRect before = window_.frameGeometry();
     const QSize frame = before.size() - window_.geometry().size();
-    window_.setFixedSize(L::CLIENT_W * n, L::CLIENT_H * n + window_.menuBar()->sizeHint().height());
+    window_.setFixedSize(L::CLIENT_W * n, L::CLIENT_H * n + menuBarHeight(window_));
     if (!window_.isVisible()) return;
     // The window grows from where it stands, moved back onto its screen
     // where it would stick out.

@@ -31,6 +31,8 @@ public:
     explicit ZoomController(QMainWindow& window);
 
     QMenu* menu() const { return menu_; }
+    // The captions again, in the language chosen now.
+    void showTexts();
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
 

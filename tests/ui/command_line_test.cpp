@@ -42,6 +42,11 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
         {{"--zoom", "0"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"0\"", {}},
         {{"--zoom", "2x"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"2x\"", {}},
         {{"--zoom"}, Outcome::Refuse, "vornhaze: --zoom needs a value: a whole number from 1 to 4; see vornhaze --help\n", {}},
+        // The languages the program carries.
+        {{"--lang", "en"}, Outcome::Play, "", {}},
+        {{"--lang=ja"}, Outcome::Play, "", {}},
+        {{"--lang", "de"}, Outcome::Refuse, "vornhaze: --lang takes ja or en, not \"de\"; see vornhaze --help\n", {}},
+        {{"--lang"}, Outcome::Refuse, "vornhaze: --lang needs a value: ja or en; see vornhaze --help\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));

@@ -116,9 +116,9 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
     EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
     EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
     const QList<QAction*> options = window_.topMenu(Menu::OPTION)->actions();
-    ASSERT_EQ(options.size(), 4) << "sound, zoom, separator, version";
+    ASSERT_EQ(options.size(), 5) << "sound, zoom, language, separator, version";
     EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));
-    EXPECT_TRUE(options[2]->isSeparator());
+    EXPECT_TRUE(options[3]->isSeparator());
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include "settings/ini_text.h"
 #include "sim/linking_player.h"
 #include "support/x_session.h"
+#include "ui/texts.h"
 #include "ui/picture_loader.h"
 
 namespace vh {
@@ -214,6 +219,92 @@ protected:
         QStringList args{"key", "--delay", "60"};
         args << names;
         run("xdotool", args);
+    }
+
+    // The window's place and size on the screen.
+    static QRect geometry(const QString& window) {
+        QRect r;
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+            const auto kv = line.split('=');
+            if (kv.size() != 2) continue;
+            if (kv[0] == "X") r.moveLeft(kv[1].toInt());
+            if (kv[0] == "Y") r.moveTop(kv[1].toInt());
+            if (kv[0] == "WIDTH") r.setWidth(kv[1].toInt());
+            if (kv[0] == "HEIGHT") r.setHeight(kv[1].toInt());
+        }
+        return r;
+    }
+    QImage shootScreen(const QRect& area) {
+        const QString shot = path("shot.png");
+        run("import", {"-window", "root", shot});
+        return QImage(shot).copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    // The menu bar above the client area.
+    QImage shootMenuBar(const QString& window) {
+        QThread::msleep(300);
+        const QRect w = geometry(window);
+        return shootScreen({w.x(), w.y(), w.width(), w.height() - L::CLIENT_H});
+    }
+    // The tooltip the game shows after the pointer rests on the strip at x.
+    QImage tooltipOverStrip(const QString& window, int x) {
+        run("xdotool", {"windowfocus", "--sync", window});  // Qt shows tips in the active window only
+        const QPoint o = clientOrigin(window);
+        for (int step : {0, 2}) {
+            run("xdotool", {"mousemove", QString::number(o.x() + L::STRIP_X + x + step), QString::number(o.y() + L::STRIP_Y + 9)});
+            QThread::msleep(100);
+        }
+        for (int i = 0; i < 40; ++i) {
+            QThread::msleep(100);
+            const QString ids = run("xdotool", {"search", "--onlyvisible", "--classname", "vornhaze"});
+            for (const QString& id : ids.split('\n'))
+                if (!id.isEmpty() && id != window) {
+                    QThread::msleep(200);  // let it paint
+                    return shootScreen(geometry(id));
+                }
+        }
+        return {};
+    }
+
+    // What Qt draws on this display, in the game's style and fonts, for a
+    // tooltip or a menu bar of the game's width with the given texts: the
+    // look of the texts the game should show.
+    static QApplication& ownApplication() {
+        static int argc = 1;
+        static char name[] = "real_window_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        return *app;
+    }
+    static void settle(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    QImage tooltipAsQtDraws(const char* text) {
+        ownApplication();
+        QToolTip::showText(QPoint(20, 500), QString::fromUtf8(text));
+        settle(400);
+        QImage shot;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) shot = shootScreen(w->geometry());
+        QToolTip::hideText();
+        settle(100);
+        return shot;
+    }
+    QImage menuBarAsQtDraws(const char* game, const char* option, int height) {
+        ownApplication();
+        QMainWindow w;
+        w.menuBar()->addMenu(QString::fromUtf8(game));
+        w.menuBar()->addMenu(QString::fromUtf8(option));
+        w.menuBar()->setFixedHeight(height);
+        w.setFixedSize(L::CLIENT_W, L::CLIENT_H + height);
+        w.move(0, 0);
+        w.show();
+        settle(400);
+        return shootScreen({w.geometry().x(), w.geometry().y(), L::CLIENT_W, w.menuBar()->height()});
     }
 
     QTemporaryDir dir_;
@@ -559,6 +650,165 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
     EXPECT_GT(record, 100) << text;
     EXPECT_TRUE(scoreReads(records, record, pic::RED_DIGITS)) << "the records button shows the new record " << record;
     EXPECT_TRUE(ini::lookup(text, "RECORD", "CLEAR_MAX")) << text;
+}
+
+// English chosen in the menu during a game: the menu bar and the tooltips
+// read in English at once, the game goes on, and the window keeps its size
+// and its client area, so the English menu bar is one line like the Japanese.
+TEST_F(RealWindow, SpeaksEnglishAtOnceWhenChosenDuringAGameInAWindowOfTheSameSize) {
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    const QRect japaneseWindow = geometry(window);
+    const int barHeight = japaneseWindow.height() - L::CLIENT_H;
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight));
+    const QImage startTip = tooltipOverStrip(window, 50);
+    EXPECT_EQ(startTip, tooltipAsQtDraws(text::TIP_START));
+    EXPECT_NE(startTip, tooltipAsQtDraws("Start"));
+
+    clickStrip(window, 50);  // start
+    QThread::msleep(1300);   // the opening curtain
+    const auto before = readBoard(shootClient(window));
+    ASSERT_TRUE(before) << "the game runs";
+    // Options, its language submenu by its access key, then the second language.
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", "alt+o"});
+    QThread::msleep(300);
+    keys({"l", "Down", "Return"});
+
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight));
+    EXPECT_EQ(geometry(window), japaneseWindow);
+    keys({"Right"});
+    const auto after = readBoard(shootClient(window));
+    ASSERT_TRUE(after) << "the game still runs";
+    EXPECT_EQ(after->col, before->col + 1) << "and takes the keys";
+    EXPECT_EQ(tooltipOverStrip(window, 50), tooltipAsQtDraws("Playing"));
+
+    // The English access keys: Game, Stop game.
+    xsession::chooseMenu(window, "g", "t");
+    QThread::msleep(1600);  // the closing curtain
+    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); }), 0)
+        << "the game stopped by its English menu item";
+    xsession::chooseMenu(window, "g", "q");
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close by its English Quit";
+    EXPECT_EQ(game_.exitCode(), 0);
+}
+
+// The language chosen in the menu is remembered on a line of its own and
+// holds at the next start; --lang holds for its run alone; the window is as
+// large in either.
+TEST_F(RealWindow, RemembersTheChosenLanguageAndTakesTheCommandLinesForOneRun) {
+    QFile ini(path("game/Vornhaze.ini"));
+    auto settings = [&ini] {
+        ini.open(QIODevice::ReadOnly);
+        const QByteArray text = ini.readAll();
+        ini.close();
+        return text;
+    };
+    // Starts with the given arguments, says what the menu bar shows, then quits
+    // by the Quit item of the language the menu bar speaks.
+    auto start = [&](const QStringList& args) {
+        game_.setProcessEnvironment(env_);
+        game_.start(path("game/vornhaze"), args);
+        EXPECT_TRUE(game_.waitForStarted());
+        return waitForWindow();
+    };
+    auto quit = [&](const QString& window, const char* key) {
+        xsession::chooseMenu(window, "g", key);
+        ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    };
+
+    QString window = start({"--lang", "en"});
+    ASSERT_FALSE(window.isEmpty());
+    const QRect english = geometry(window);
+    const int barHeight = english.height() - L::CLIENT_H;
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight));
+    quit(window, "q");
+    EXPECT_EQ(settings(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n") << "--lang is not remembered";
+
+    window = start({});
+    EXPECT_EQ(geometry(window).size(), english.size());
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight));
+    run("xdotool", {"windowfocus", "--sync", window});
+    run("xdotool", {"key", "--clearmodifiers", "alt+o"});
+    QThread::msleep(300);
+    keys({"l", "Down", "Return"});
+    quit(window, "q");
+    EXPECT_EQ(settings(), "[STATUS]\nSE=1\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+
+    window = start({});
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws("&Game", "&Options", barHeight)) << "remembered";
+    quit(window, "q");
+    window = start({"--lang=ja"});
+    EXPECT_EQ(shootMenuBar(window), menuBarAsQtDraws(text::MENU_GAME, text::MENU_OPTION, barHeight)) << "for this run";
+    quit(window, "x");
+    EXPECT_TRUE(settings().contains("\nLANG=en\n")) << "the remembered choice stays";
+}
+
+// A language the program does not carry: one line that names the ones it
+// does, status 2, no window, and the settings file untouched.
+TEST_F(RealWindow, RefusesALanguageItDoesNotCarryAndTouchesNothing) {
+    const QByteArray saved = "[STATUS]\nSE=0\nLANG=en\n[RECORD]\nSCORE=120\nPANEL=9\nCLEAR_MAX=6\n";
+    {
+        QFile ini(path("game/Vornhaze.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(saved);
+    }
+    const QStringList before = QDir(path("game")).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const QStringList& args : {QStringList{"--lang", "de"}, QStringList{"--lang"}, QStringList{"--lang=EN"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(path("game/vornhaze"), args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("vornhaze: --lang ")) << err.toStdString();
+        EXPECT_TRUE(err.contains("ja or en")) << err.toStdString();
+        EXPECT_TRUE(windows().isEmpty());
+    }
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), saved);
+    EXPECT_EQ(QDir(path("game")).entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_TRUE(QDir(path("run")).isEmpty()) << "no lock was taken";
+}
+
+// Without a font that can show Japanese, a player who chose no language
+// reads English and is told why in one line; a chosen Japanese holds.
+TEST_F(RealWindow, WithoutAFontForJapaneseSpeaksEnglishUnlessJapaneseWasChosenAndSaysWhy) {
+    // A font configuration that knows Latin fonts alone.
+    QFile conf(path("fonts.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+               "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>" + path("fontcache").toUtf8() +
+               "</cachedir>\n</fontconfig>\n");
+    conf.close();
+    env_.insert("FONTCONFIG_FILE", path("fonts.conf"));
+    const struct {
+        QStringList args;
+        bool english;
+        const char* said;
+    } cases[] = {
+        {{}, true, "vornhaze: no installed font can show Japanese; the Debian package fonts-noto-cjk brings one; "
+                   "until a language is chosen, the game speaks English\n"},
+        {{"--lang", "ja"}, false, "vornhaze: no installed font can show Japanese; the Debian package fonts-noto-cjk brings one\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        game_.setProcessEnvironment(env_);
+        game_.start(path("game/vornhaze"), c.args);
+        ASSERT_TRUE(game_.waitForStarted());
+        const QString window = waitForWindow();
+        ASSERT_FALSE(window.isEmpty());
+        // Quit by the access key of the language expected: Q is English's
+        // (Japanese has Q on the stop item, unavailable at idle), X Japanese's.
+        xsession::chooseMenu(window, "g", c.english ? "q" : "x");
+        ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close: not in the language expected";
+        EXPECT_EQ(game_.readAllStandardError().toStdString(), c.said);
+    }
 }
 
 // A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Vornhaze</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <extracomment>The about box&apos;s window title.</extracomment>
+        <translation>About Vornhaze</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ｽﾀｰﾄ(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ中止(&amp;Q)</source>
+        <translation>S&amp;top game</translation>
+    </message>
+    <message>
+        <source>Vornhaze の終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;S)</source>
+        <translation>&amp;Sound effects</translation>
+    </message>
+    <message>
+        <source>言語/Language(&amp;L)</source>
+        <extracomment>The language submenu: a reader of either language must find it, whichever language is shown.</extracomment>
+        <translation>言語/&amp;Language</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About Vornhaze</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <extracomment>The name of this catalogue&apos;s language, written in that language, as the language submenu lists it.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>今回のｽｺｱ</source>
+        <translation>This game&apos;s score</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱ</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>今回の消去ﾊﾟﾈﾙ(TOTAL/MAX)</source>
+        <translation>Pieces cleared this game (TOTAL/MAX)</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱの消去ﾊﾟﾈﾙ(TOTAL/MAX)</source>
+        <translation>Pieces cleared in the high-score game (TOTAL/MAX)</translation>
+    </message>
+    <message>
+        <source>Vornhaze の終了</source>
+        <translation>Quit Vornhaze</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ中止</source>
+        <translation>Stop game</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ(無効)</source>
+        <extracomment>The pause button while no game runs.</extracomment>
+        <translation>Pause (unavailable)</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰｽﾞ解除</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>ｽﾀｰﾄ</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚｲ中</source>
+        <extracomment>The start button while a game runs.</extracomment>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>ｽﾞｰﾑ(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>1倍(&amp;1)</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>2倍(&amp;2)</source>
+        <translation>&amp;2×</translation>
+    </message>
+    <message>
+        <source>3倍(&amp;3)</source>
+        <translation>&amp;3×</translation>
+    </message>
+    <message>
+        <source>4倍(&amp;4)</source>
+        <translation>&amp;4×</translation>
+    </message>
+</context>
+</TS>
