@@ -72,7 +72,7 @@ void Form1::buildMenus() {
     // An open menu holds the game still, and opening it silences the sound.
     for (auto [menu, item] : {std::pair{gameMenu_, Menu::GAME}, {optionMenu_, Menu::OPTION}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.MENU_CLICK(item); }); });
+        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.MENU_CLICK(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
     for (Menu item : {Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::SE}) {
@@ -119,7 +119,7 @@ void Form1::buildControls() {
         SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this,
-                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
+                [this, v, index = index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
     }
     connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
             [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
