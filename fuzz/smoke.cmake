@@ -1,15 +1,7 @@
-# Builds the fuzzers with clang in a build folder of their own and runs each
-# for a few seconds from the committed corpus. New inputs go to a scratch
+# Runs each fuzzer of a clang build (tests/clang_build.cmake makes one) for
+# a few seconds from the committed corpus. New inputs go to a scratch
 # folder, never into the corpus; a crash, a broken check or a hang fails.
-#   -DSOURCE=<project> -DBINARY=<scratch build folder> -DSECONDS=<per fuzzer>
-find_program(CLANGXX clang++)
-find_program(CLANG clang)
-if(NOT CLANGXX OR NOT CLANG)
-  message(FATAL_ERROR "clang is missing: scripts/setup installs it")
-endif()
-
-set(ENV{CC} ${CLANG})
-set(ENV{CXX} ${CLANGXX})
+#   -DSOURCE=<project> -DBINARY=<clang build folder> -DSECONDS=<per fuzzer>
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -17,15 +9,7 @@ function(run)
   endif()
 endfunction()
 
-run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNHAZE_FUZZ=ON
-    -DVORNHAZE_TESTS=OFF -DVORNHAZE_BENCH=OFF)
 set(fuzzers settings link_search game)
-set(targets)
-foreach(f IN LISTS fuzzers)
-  list(APPEND targets ${f}_fuzz)
-endforeach()
-run(${CMAKE_COMMAND} --build ${BINARY} -j2 --target ${targets})
-
 foreach(f IN LISTS fuzzers)
   set(scratch ${BINARY}/fuzz-scratch/${f})
   file(REMOVE_RECURSE ${scratch})

@@ -4,13 +4,17 @@
 //
 //   vornhaze-sim --games 10000 --seed 42
 //   vornhaze-sim --seed 42 --game 17 --trace
+//   vornhaze-sim --links < boards.txt
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
+#include <string_view>
 
+#include "sim/link_solver.h"
 #include "sim/summary.h"
 
 namespace {
@@ -19,8 +23,11 @@ void usage(std::FILE* to) {
     std::fputs(
         "usage: vornhaze-sim [--games N] [--seed S]\n"
         "       vornhaze-sim --seed S --game N [--trace]\n"
+        "       vornhaze-sim --links\n"
         "Plays N games (default 100) from seed S (default 1) and sums them up;\n"
-        "--game N plays game N of that run alone, --trace prints its inputs and passes.\n",
+        "--game N plays game N of that run alone, --trace prints its inputs and passes.\n"
+        "--links reads boards on standard input, one a line, rows top first separated\n"
+        "by '|', cells . \\ / ^ v, and prints each board's linked pieces, or none.\n",
         to);
 }
 
@@ -34,6 +41,9 @@ bool number(const char* text, std::uint64_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The link solver takes no other option.
+    if (argc == 2 && std::string_view(argv[1]) == "--links") return vh::sim::solveLinks(std::cin, std::cout, std::cerr);
+
     std::uint64_t games = 100, seed = 1, only = 0;
     bool trace = false;
     for (int i = 1; i < argc; ++i) {

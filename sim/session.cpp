@@ -8,6 +8,7 @@
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
+#include "sim/board_text.h"
 #include "sim/invariants.h"
 #include "sim/linking_player.h"
 
@@ -27,17 +28,6 @@ std::uint64_t splitmix(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
     return x ^ (x >> 31);
-}
-
-char cellChar(Code v) {
-    switch (v) {
-        case CELL_EMPTY: return '.';
-        case PIECE_BACK: return '\\';
-        case PIECE_SLASH: return '/';
-        case PIECE_PEAK: return '^';
-        case PIECE_DIP: return 'v';
-        default: return '?';
-    }
 }
 
 bool sameBoard(const BoardCells& a, const BoardCells& b) {
@@ -293,12 +283,7 @@ private:
                          s.BUILD_LEFT, s.LINK_PENDING, s.CLEAR_TICK, s.TOTAL_SCORE, s.PANELS);
         }
         if (!sameBoard(s.BOARD, last_.state.BOARD)) {
-            std::string rows;
-            for (int r = 0; r <= ROWS; ++r) {
-                for (int c = 1; c <= COLS; ++c) rows += cellChar(s.BOARD(r, c));
-                if (r < ROWS) rows += '|';
-            }
-            std::fprintf(trace_, "%10u board %s\n", platform_.now, rows.c_str());
+            std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.BOARD, 0).c_str());
         }
     }
 };

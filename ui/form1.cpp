@@ -89,7 +89,7 @@ void Form1::buildMenus() {
     // An open menu holds the game still, and opening it silences the sound.
     for (auto [menu, item] : {std::pair{gameMenu_, Menu::GAME}, {optionMenu_, Menu::OPTION}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.MENU_CLICK(item); }); });
+        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.MENU_CLICK(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
     for (Menu item : {Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::SE}) {
@@ -137,7 +137,7 @@ void Form1::buildControls() {
     for (auto [index, place] : controls) {
         SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
-        connect(v, &SurfaceView::mouseMoved, this, [this, v, index](int x, int) {
+        connect(v, &SurfaceView::mouseMoved, this, [this, v, index = index](int x, int) {
             tips_[v] = text::tip(game_.TOOLTIP(index, x));
             v->setToolTip(text::shown(tips_[v]));
         });

@@ -76,7 +76,7 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     g.SWAP_Y = 75;
     g.ARM(T_SCROLL);
     for (int i = 0; i < 5; ++i) g.T_SCROLL_ACTION();
-    EXPECT_EQ(boardText(g.BOARD), std::string(".....\n") + ".....\n.....\n.....\n.....\n.....\n.....\nvvvvv\n\\....\n.....\n");
+    EXPECT_EQ(boardText(g.BOARD), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(8, c), PIECE_DIP);
     EXPECT_EQ(g.OVER(9, 2), PIECE_PEAK);
     EXPECT_EQ((std::vector<int>{g.CUR_ROW, g.CUR_Y, g.SWAP_ROW, g.SWAP_Y}), (std::vector<int>{4, 45, 5, 60}));

@@ -1,35 +1,20 @@
 #pragma once
-// Boards written as text, one line a row from row 1 down, one character a
-// column: '.' empty, '\' falling diagonal, '/' rising diagonal, '^' peak,
-// 'v' dip. Rows not given are empty.
+// Boards for tests, in the board's text form (sim/board_text.h): rows given
+// one string each, one character a column.
 
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 
-#include "core/game_state.h"
+#include "sim/board_text.h"
 
 namespace vh::test {
 
-inline Code codeOf(char ch) {
-    switch (ch) {
-        case '.': return CELL_EMPTY;
-        case '\\': return PIECE_BACK;
-        case '/': return PIECE_SLASH;
-        case '^': return PIECE_PEAK;
-        case 'v': return PIECE_DIP;
-    }
-    throw std::invalid_argument(std::string("not a cell: ") + ch);
-}
+using sim::boardText;
 
-inline char charOf(Code v) {
-    switch (v) {
-        case PIECE_BACK: return '\\';
-        case PIECE_SLASH: return '/';
-        case PIECE_PEAK: return '^';
-        case PIECE_DIP: return 'v';
-        default: return '.';
-    }
+inline Code codeOf(char ch) {
+    if (const auto code = sim::cellCode(ch)) return *code;
+    throw std::invalid_argument(std::string("not a cell: ") + ch);
 }
 
 // The rows given are the bottom rows of the board: `rows` lines end at row 10.
@@ -41,17 +26,6 @@ void setBoard(Board& board, const Rows& rows) {
         for (int c = 1; c <= COLS; ++c) board(r, c) = codeOf(line[c - 1]);
         ++r;
     }
-}
-
-// Rows 1 to 10 of a grid of codes as text, pieces where the grid holds one.
-template <class Grid>
-std::string boardText(const Grid& g) {
-    std::string s;
-    for (int r = 1; r <= ROWS; ++r) {
-        for (int c = 1; c <= COLS; ++c) s += charOf(g(r, c));
-        s += '\n';
-    }
-    return s;
 }
 
 }  // namespace vh::test

@@ -882,12 +882,17 @@ TEST(NoWindow, SaysWhichPlatformFailedAndWhyInOneLine) {
         {"wayland without its runtime folder", {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", nullptr}},
          "wayland", "XDG_RUNTIME_DIR is not set"},
     };
+    // A runtime folder, as a desktop session has: without one Qt's wayland
+    // platform says so in a line of its own before it fails.
+    const QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         for (const auto& [var, value] : c.env) {
             if (value)

@@ -412,7 +412,9 @@ TEST_F(SettingsFile, TheNextSaveRemovesLeftoverTemporaryFilesAndNothingElse) {
 // every save with new values, until it is killed at a random moment.
 TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesNeverABrokenFile) {
     const std::string notes = "; written by hand, kept by every save\n";
-    writeFile(notes + "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+    // The values of save 0, as the checks below work them out: a kill that
+    // lands before the first save is complete leaves these.
+    writeFile(notes + "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=1\n");
     const QDir dir(dir_.path());
     const QString leftoverPattern = QString::fromStdString(temporaryPrefix("Vornhaze.ini")) + "*";
     const unsigned seed = std::random_device{}();

@@ -1,0 +1,31 @@
+# Builds the whole project with clang in a build folder of its own: the
+# game, the window, the simulator, the tests, the benchmarks, the tools and
+# the fuzzers, with warnings as errors as under g++. The fuzzers' smoke test
+# runs what this builds. Neither optimised nor with debug information, for
+# speed: it is here for the compiler's verdict.
+#   -DSOURCE=<project> -DBINARY=<scratch build folder>
+find_program(CLANGXX clang++)
+find_program(CLANG clang)
+if(NOT CLANGXX OR NOT CLANG)
+  message(FATAL_ERROR "clang is missing: scripts/setup installs it")
+endif()
+
+set(ENV{CC} ${CLANG})
+set(ENV{CXX} ${CLANGXX})
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGN}")
+  endif()
+endfunction()
+
+# A developer's ccache, where there is one, makes the second run quick.
+find_program(CCACHE ccache)
+set(launcher)
+if(CCACHE)
+  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=
+    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON ${launcher})
+run(${CMAKE_COMMAND} --build ${BINARY} -j${cores})
