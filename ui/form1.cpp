@@ -1,11 +1,10 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -41,6 +40,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     platform_.setWindow(this);
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
+    // A record is settled in a pass, the sound switch in a handler: either is
+    // saved at once, so an end without a close loses neither.
+    connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_); });
     buildMenus();
     buildControls();
 }
@@ -90,6 +92,7 @@ void Form1::buildMenus() {
 void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
+    settings_.saveIfChanged(game_);
 }
 
 void Form1::showAbout() {
@@ -131,21 +134,23 @@ void Form1::buildControls() {
 }
 
 bool Form1::Form_Load() {
-    instance_ = std::make_unique<SingleInstance>();
-    if (instance_->anotherRuns()) return false;
-    if (!instance_->problem().isEmpty())
-        std::fprintf(stderr, "vornhaze: %s; the game starts without it\n", qPrintable(instance_->problem()));
-
     Module1& g = game_;
     const ProgramPlaces places = programPlaces();
+    instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
+    if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
+    if (instance_->anotherRuns()) return false;
+    if (!places.problem.empty()) std::fprintf(stderr, "vornhaze: %s\n", places.problem.c_str());
+
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
-    readSettings(g);
+    settings_.read(g);
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
-    loadPictureSet(g.Picture2);
+    const bool pictures = loadPictureSet(g.Picture2);
     const QImage background = backgroundPicture();
+    if (!pictures || background.isNull())
+        std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
     if (!background.isNull()) BitBlt(g.Form1Image, 0, 0, background.width(), background.height(),
                                      surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
@@ -153,9 +158,11 @@ bool Form1::Form_Load() {
     // Size and place: the client area is set directly, the frame follows.
     setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Centred, but on a screen smaller than the window the top left corner
+        // stays on it, so the menu bar can still be reached.
         const QRect area = screen->geometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
+        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
 
     drawFrame();
@@ -250,9 +257,7 @@ void Form1::Form_Unload() {
     unloaded_ = true;
     Module1& g = game_;
     g.PLAY_SE(g.APP_DIR, se::STOP);
-    // An installed copy's first save creates its configuration folder.
-    QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    writeSettings(g);
+    settings_.save(g);
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

@@ -10,6 +10,7 @@
 
 #include "core/module1.h"
 #include "ui/qt_platform.h"
+#include "ui/settings_file.h"
 
 class QAction;
 class QMenu;
@@ -59,6 +60,7 @@ private:
     QtPlatform platform_;
     Module1 game_;
     std::unique_ptr<SingleInstance> instance_;
+    SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;
     std::map<const Surface*, SurfaceView*> views_;
     QMenu* gameMenu_ = nullptr;

@@ -35,6 +35,7 @@ void MainLoopDriver::runPass() {
     if (suspended()) return;
     game_.MAIN_PASS();
     reschedule();
+    emit passed();
 }
 
 }  // namespace vh

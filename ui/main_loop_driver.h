@@ -42,6 +42,10 @@ public:
     // The timer is set: a pass will run.
     bool scheduled() const { return timer_.isActive(); }
 
+signals:
+    // A pass has run.
+    void passed();
+
 private:
     void runPass();
 

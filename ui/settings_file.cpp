@@ -1,10 +1,14 @@
 #include "ui/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "settings/settings.h"
+#include "settings/user_folders.h"
 
 namespace vh {
 namespace {
@@ -24,26 +28,76 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
     if (!field.number()) copy(fallback);
 }
 
-}  // namespace
+std::vector<settings::Value> valuesOf(const GameState& gs) {
+    return {{settings::kSoundSwitch, gs.SE_FLAG.text()},
+            {settings::kRecordScore, gs.RECORD(1).text()},
+            {settings::kRecordPanels, gs.RECORD(2).text()},
+            {settings::kRecordLongestLink, gs.RECORD(3).text()}};
+}
 
-void readSettings(GameState& gs) {
+std::string snapshot(const GameState& gs) {
+    std::string s;
+    for (const settings::Value& v : valuesOf(gs)) s += v.text + '\n';
+    return s;
+}
+
+// Reads the settings; the problem of a file that cannot be saved again.
+std::string readInto(GameState& gs) {
     const settings::Contents file = settings::read(gs.INI_PATH);
     readField(gs.SE_FLAG, file, settings::kSoundSwitch, "1");
     readField(gs.RECORD(1), file, settings::kRecordScore, "0");
     readField(gs.RECORD(2), file, settings::kRecordPanels, "0");
     readField(gs.RECORD(3), file, settings::kRecordLongestLink, "0");
+    return file.problem;
+}
+
+// Writes the settings; why not, or an empty text.
+std::string writeFrom(const GameState& gs) {
+    // An installed copy's first save makes its configuration folder.
+    const std::string folder = folders::folderOf(gs.INI_PATH);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
+        if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
+    }
+    return settings::write(gs.INI_PATH, valuesOf(gs));
+}
+
+void sayRefusal(const GameState& gs, const std::string& why) {
+    // A lost save is said, so the player knows why the records are gone.
+    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
+}
+
+}  // namespace
+
+void readSettings(GameState& gs) {
+    SettingsKeeper().read(gs);
 }
 
 void writeSettings(const GameState& gs) {
-    const std::string why = settings::write(gs.INI_PATH, {{settings::kSoundSwitch, gs.SE_FLAG.text()},
-                                                          {settings::kRecordScore, gs.RECORD(1).text()},
-                                                          {settings::kRecordPanels, gs.RECORD(2).text()},
-                                                          {settings::kRecordLongestLink, gs.RECORD(3).text()}});
-    // A lost save is said, once, so the player knows why the records are gone.
-    if (!why.empty())
-        std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
+    if (gs.INI_PATH.empty()) return;
+    if (const std::string why = writeFrom(gs); !why.empty()) sayRefusal(gs, why);
 }
 
 bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }
+
+void SettingsKeeper::read(GameState& gs) {
+    refused_ = readInto(gs);
+    saved_ = snapshot(gs);
+    if (!refused_.empty())
+        std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
+                     gs.INI_PATH.c_str(), refused_.c_str());
+}
+
+void SettingsKeeper::saveIfChanged(const GameState& gs) {
+    if (snapshot(gs) != saved_) save(gs);
+}
+
+void SettingsKeeper::save(const GameState& gs) {
+    if (gs.INI_PATH.empty()) return;
+    saved_ = snapshot(gs);
+    const std::string why = writeFrom(gs);
+    if (!why.empty() && why != refused_) sayRefusal(gs, why);
+    refused_ = why;
+}
 
 }  // namespace vh
