@@ -1,6 +1,8 @@
 // A key press to the presented frame, in process: the key event goes into
 // the real window, the game moves the cursor, composes the frame, copies it
 // to the screen surface and the view repaints, all before sendEvent returns.
+// At the player's zoom 1 and 4: at 4 the view paints every game pixel as a
+// 4 x 4 block.
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +16,13 @@
 #include "ui/form1.h"
 #include "ui/picture_loader.h"
 #include "ui/sound_player.h"
+#include "ui/zoom.h"
 
 namespace {
 
 void BM_KeyToPresentedFrame(benchmark::State& state) {
     vh::Form1 window;
+    window.zoom().choose(static_cast<int>(state.range(0)));
     vh::Module1& g = window.module();
     vh::loadPictureSet(g.Picture2);
     g.PLAYING = 1;
@@ -34,7 +38,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     }
     if (g.CUR_COL < 3 || g.CUR_COL > 4) state.SkipWithError("the cursor did not move as pressed");
 }
-BENCHMARK(BM_KeyToPresentedFrame);
+BENCHMARK(BM_KeyToPresentedFrame)->ArgName("zoom")->Arg(1)->Arg(4);
 
 }  // namespace
 

@@ -22,6 +22,8 @@ inline constexpr Key kSoundSwitch{"STATUS", "SE"};
 inline constexpr Key kRecordScore{"RECORD", "SCORE"};
 inline constexpr Key kRecordPanels{"RECORD", "PANEL"};
 inline constexpr Key kRecordLongestLink{"RECORD", "CLEAR_MAX"};
+// The zoom the player chose, 1 to 4; without it, or out of range, none was.
+inline constexpr Key kZoom{"STATUS", "ZOOM"};
 
 // A guard for memory, far above any settings file: a longer file still
 // gives the values near its top, but is never rewritten, since what lies

@@ -19,8 +19,8 @@ void drawLettering(PictureSet& set);  // 31 to 33, 39, 40, 42, 43 (on strip 37)
 Surface drawBackground();             // the window's 162 x 243 background
 QImage drawIcon();                    // 32 x 32, transparent where alpha is 0
 
-// Writes the icon as themeDir/NxN/apps/vornhaze.png at N = 32, 64, 128, 256.
-bool saveHicolorIcons(const QImage& icon, const QString& themeDir);
+// Writes the icon as themeDir/NxN/apps/name.png at N = 32, 64, 128, 256.
+bool saveHicolorIcons(const QImage& icon, const QString& themeDir, const QString& name);
 
 // False when a file could not be written (each is said on stderr).
 bool synthesiseSounds(const std::filesystem::path& waveDir);

@@ -11,7 +11,7 @@
 
 namespace vh::art {
 
-bool saveHicolorIcons(const QImage& icon, const QString& themeDir) {
+bool saveHicolorIcons(const QImage& icon, const QString& themeDir, const QString& name) {
     bool ok = true;
     for (int factor : {1, 2, 4, 8}) {
         const int n = ICON_SIZE * factor;
@@ -19,7 +19,7 @@ bool saveHicolorIcons(const QImage& icon, const QString& themeDir) {
         ok &= QDir(themeDir).mkpath(sizeDir);
         // FastTransformation is nearest neighbour: no blending between pixels.
         const QImage scaled = icon.scaled(n, n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        ok &= savePng(scaled, QDir(themeDir).filePath(sizeDir + QStringLiteral("/vornhaze.png")));
+        ok &= savePng(scaled, QDir(themeDir).filePath(sizeDir + "/" + name + ".png"));
     }
     return ok;
 }

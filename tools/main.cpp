@@ -2,10 +2,11 @@
 // and synthesises the sounds, into an assets folder.
 //
 //   vornhaze-assets [assets-dir] [--contact-sheet sheet.png]
-//   vornhaze-assets --icons theme-dir
+//   vornhaze-assets --icons theme-dir icon-name
 //
 // Without a folder it writes into the source tree's assets/. With --icons it
-// writes only the icon at the icon theme's sizes, which the build installs.
+// writes only the icon at the icon theme's sizes, as icon-name.png, which the
+// build installs.
 
 #include <cstdio>
 #include <filesystem>
@@ -51,19 +52,21 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     std::filesystem::path out = VORNHAZE_ASSETS_DIR;
-    QString sheetPath, themeDir;
+    QString sheetPath, themeDir, iconName;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--contact-sheet" && i + 1 < args.size())
             sheetPath = args[++i];
-        else if (args[i] == "--icons" && i + 1 < args.size())
+        else if (args[i] == "--icons" && i + 2 < args.size()) {
             themeDir = args[++i];
+            iconName = args[++i];
+        }
         else
             out = args[i].toStdString();
     }
 
     if (!themeDir.isEmpty()) {
-        if (art::saveHicolorIcons(art::drawIcon(), themeDir)) return 0;
+        if (art::saveHicolorIcons(art::drawIcon(), themeDir, iconName)) return 0;
         std::fprintf(stderr, "vornhaze-assets: the icons could not be written\n");
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "ui/version.h"
+#include "ui/zoom.h"
 
 namespace vh {
 namespace {
@@ -73,7 +74,8 @@ std::string helpText(const std::vector<Option>& options) {
            "Qt's own options, which Qt reads:\n" + qt +
            "\n"
            "Keys: arrows move the cursor, Space swaps, Shift+Up/Down swap and follow,\n"
-           "Enter hurries the next row.\n";
+           "Enter hurries the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits,\n"
+           "Ctrl+Plus and Ctrl+Minus zoom the window.\n";
 }
 
 const Option* findOption(const std::vector<Option>& options, std::string_view name) {
@@ -95,7 +97,12 @@ bool isJoinedQtOption(std::string_view arg) {
                        [arg](const char* prefix) { return arg.starts_with(prefix) && arg.size() > std::string_view(prefix).size(); });
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "\"" + std::string.
+    std::string q(1, '"');
+    q.append(s).push_back('"');
+    return q;
+}
 
 CommandLine refusal(std::string line) {
     CommandLine c;
@@ -111,6 +118,8 @@ const std::vector<Option>& gameOptions() {
     static const std::vector<Option> options = {
         {"--help", "-h", nullptr, {}, "show this help and exit", Option::Answer::Help},
         {"--version", "-v", nullptr, {}, "show the version and exit", Option::Answer::Version},
+        {"--zoom", nullptr, "N", wholeNumber(ZoomController::MIN, ZoomController::MAX),
+         "show the window N times its size, for this run only"},
     };
     return options;
 }

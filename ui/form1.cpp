@@ -15,15 +15,19 @@
 #include <chrono>
 
 #include "render/layout.h"
+#include "ui/absence_pause.h"
+#include "ui/accessible_controls.h"
 #include "ui/form2.h"
 #include "ui/key_map.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/settings_file.h"
+#include "ui/shortcuts.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
+#include "ui/zoom.h"
 
 namespace vh {
 
@@ -42,9 +46,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     platform_.setLoopDriver(driver_);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
-    connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_); });
+    connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_, windowSettings()); });
     buildMenus();
     buildControls();
+    new AbsencePause(*this, *actions_[Menu::PAUSEG]);
 }
 
 Form1::~Form1() = default;
@@ -64,6 +69,8 @@ void Form1::buildMenus() {
     add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
     add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    zoom_ = new ZoomController(*this);
+    optionMenu_->addMenu(zoom_->menu());
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
     actions_[Menu::GAME] = gameMenu_->menuAction();
@@ -87,12 +94,14 @@ void Form1::buildMenus() {
         });
     }
     connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+    addShortcuts(actions_);
 }
 
 void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
-    settings_.saveIfChanged(game_);
+    accessible_->refresh();
+    settings_.saveIfChanged(game_, windowSettings());
 }
 
 void Form1::showAbout() {
@@ -105,7 +114,7 @@ void Form1::showAbout() {
 void Form1::buildControls() {
     auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
         auto* v = new SurfaceView(s, parent);
-        v->move(x, y);
+        v->setPlace({x, y});
         views_[&s] = v;
         platform_.addView(s, v);
         return v;
@@ -131,6 +140,11 @@ void Form1::buildControls() {
     connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
             [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
     connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
+    accessible_ = new AccessibleControls(game_, *views_[&game_.Picture2(pic::STRIP)], *views_[&game_.Picture2(pic::RECORDS)],
+                                         *views_[&game_.Picture2(pic::SCORE_PANEL)],
+                                         *views_[&game_.Picture2(pic::PIECES_PANEL)],
+                                         [this](const std::function<void()>& h) { handle(h); });
+    connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
 bool Form1::Form_Load() {
@@ -143,7 +157,9 @@ bool Form1::Form_Load() {
 
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
-    settings_.read(g);
+    const settings::Contents settingsFile = settings_.read(g);
+    zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
+    settings_.settled(g, windowSettings());
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
@@ -156,7 +172,7 @@ bool Form1::Form_Load() {
     setWindowIcon(programIcon());
 
     // Size and place: the client area is set directly, the frame follows.
-    setFixedSize(L::CLIENT_W, L::CLIENT_H + menuBar()->sizeHint().height());
+    zoom_->apply();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Centred, but on a screen smaller than the window the top left corner
         // stays on it, so the menu bar can still be reached.
@@ -252,12 +268,19 @@ void Form1::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+std::vector<settings::Value> Form1::windowSettings() const {
+    // The zoom is kept only once the player has chosen one.
+    std::vector<settings::Value> own;
+    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
+    return own;
+}
+
 void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Module1& g = game_;
     g.PLAY_SE(g.APP_DIR, se::STOP);
-    settings_.save(g);
+    settings_.save(g, windowSettings());
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

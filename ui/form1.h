@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -18,9 +19,11 @@ class QTimer;
 
 namespace vh {
 
+class AccessibleControls;
 class MainLoopDriver;
 class SingleInstance;
 class SurfaceView;
+class ZoomController;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
     // Runs the main loop's passes; handlers that arm or disarm a slot call
     // its reschedule().
     MainLoopDriver& loopDriver() { return *driver_; }
+    ZoomController& zoom() { return *zoom_; }
+    AccessibleControls& accessibleControls() { return *accessible_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -54,6 +59,8 @@ private:
     void handle(const std::function<void()>& handler);
     void showAbout();
     void Form_Unload();
+    // What the window keeps in the settings file of its own (the zoom).
+    std::vector<settings::Value> windowSettings() const;
     void drawFrame();
     void drawIdleLook();
 
@@ -67,6 +74,8 @@ private:
     QMenu* optionMenu_ = nullptr;
     QTimer* timer1_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
+    ZoomController* zoom_ = nullptr;
+    AccessibleControls* accessible_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/form1.h"
 #include "ui/sound_player.h"
 #include "ui/termination.h"
+#include "ui/version.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -44,6 +46,18 @@ void platformFailureHandler(QtMsgType type, const QMessageLogContext& context, c
     std::_Exit(2);
 }
 
+// Wayland's client library finds its compositor through XDG_RUNTIME_DIR;
+// without it, it says so on stderr in a line of its own before Qt reports
+// the failed platform. That case is told apart first, in the one line.
+bool waylandHasNoRuntimeFolder(const std::vector<std::string>& forQt) {
+    std::string platform = qgetenv("QT_QPA_PLATFORM").toStdString();
+    for (std::size_t i = 0; i + 1 < forQt.size(); ++i)
+        if (forQt[i] == "-platform" || forQt[i] == "--platform") platform = forQt[i + 1];
+    // A list with a fallback ("wayland;xcb") goes on to the next platform.
+    if (!platform.starts_with("wayland") || platform.find(';') != std::string::npos) return false;
+    return qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !qgetenv("WAYLAND_DISPLAY").startsWith('/');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,16 +81,21 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgs.size());
 
+    if (waylandHasNoRuntimeFolder(line.forQt)) {
+        std::fputs("vornhaze: cannot open a window: the platform \"wayland\" failed: XDG_RUNTIME_DIR is not set\n", stderr);
+        return 2;
+    }
     const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
     QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
     vh::SoundPlayer::quietAudioBackend();
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vornhaze"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vh::version::APP_ID));
 
     int status = 0;
     {
         vh::Form1 window;
+        if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
         if (!window.Form_Load()) return 0;  // another instance runs
         vh::closeOnTerminationSignals(&window);
         window.show();

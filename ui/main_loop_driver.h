@@ -43,7 +43,7 @@ public:
     bool scheduled() const { return timer_.isActive(); }
 
 signals:
-    // A pass has run.
+    // A pass has run: the game's state may have changed.
     void passed();
 
 private:

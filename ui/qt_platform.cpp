@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/main_loop_driver.h"
+#include "ui/surface_view.h"
 
 namespace vh {
 
@@ -40,7 +41,7 @@ bool QtPlatform::menuChecked(Menu item) const {
 void QtPlatform::Refresh(const Surface& surface) {
     // At once, not at the next turn of the event loop: a blocking sound may
     // follow, and the player must see the picture meanwhile.
-    if (auto it = views_.find(&surface); it != views_.end() && it->second->isVisible()) it->second->repaint();
+    if (auto it = views_.find(&surface); it != views_.end() && it->second->isVisible()) it->second->present();
 }
 
 void QtPlatform::setTimer1(bool on) {

@@ -16,13 +16,14 @@ class QWidget;
 namespace vh {
 
 class MainLoopDriver;
+class SurfaceView;
 
 class QtPlatform : public Platform {
 public:
     QtPlatform();
 
     void addMenu(Menu item, QAction* action) { menus_[item] = action; }
-    void addView(const Surface& surface, QWidget* view) { views_[&surface] = view; }
+    void addView(const Surface& surface, SurfaceView* view) { views_[&surface] = view; }
     void setWindow(QWidget* window) { window_ = window; }
     void setPanelTimer(QTimer* timer) { timer1_ = timer; }
     // A synchronous sound holds the window's thread: no pass runs meanwhile.
@@ -39,7 +40,7 @@ public:
 
 private:
     std::map<Menu, QAction*> menus_;
-    std::map<const Surface*, QWidget*> views_;
+    std::map<const Surface*, SurfaceView*> views_;
     QWidget* window_ = nullptr;
     QTimer* timer1_ = nullptr;
     MainLoopDriver* driver_ = nullptr;

@@ -28,38 +28,31 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
     if (!field.number()) copy(fallback);
 }
 
-std::vector<settings::Value> valuesOf(const GameState& gs) {
-    return {{settings::kSoundSwitch, gs.SE_FLAG.text()},
-            {settings::kRecordScore, gs.RECORD(1).text()},
-            {settings::kRecordPanels, gs.RECORD(2).text()},
-            {settings::kRecordLongestLink, gs.RECORD(3).text()}};
+std::vector<settings::Value> valuesOf(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.SE_FLAG.text()},
+                                        {settings::kRecordScore, gs.RECORD(1).text()},
+                                        {settings::kRecordPanels, gs.RECORD(2).text()},
+                                        {settings::kRecordLongestLink, gs.RECORD(3).text()}};
+    values.insert(values.end(), windowValues.begin(), windowValues.end());
+    return values;
 }
 
-std::string snapshot(const GameState& gs) {
+std::string snapshot(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     std::string s;
-    for (const settings::Value& v : valuesOf(gs)) s += v.text + '\n';
+    for (const settings::Value& v : valuesOf(gs, windowValues))
+        s += std::string(v.key.section) + '/' + v.key.name + '=' + v.text + '\n';
     return s;
 }
 
-// Reads the settings; the problem of a file that cannot be saved again.
-std::string readInto(GameState& gs) {
-    const settings::Contents file = settings::read(gs.INI_PATH);
-    readField(gs.SE_FLAG, file, settings::kSoundSwitch, "1");
-    readField(gs.RECORD(1), file, settings::kRecordScore, "0");
-    readField(gs.RECORD(2), file, settings::kRecordPanels, "0");
-    readField(gs.RECORD(3), file, settings::kRecordLongestLink, "0");
-    return file.problem;
-}
-
 // Writes the settings; why not, or an empty text.
-std::string writeFrom(const GameState& gs) {
+std::string writeFrom(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     // An installed copy's first save makes its configuration folder.
     const std::string folder = folders::folderOf(gs.INI_PATH);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
         if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
     }
-    return settings::write(gs.INI_PATH, valuesOf(gs));
+    return settings::write(gs.INI_PATH, valuesOf(gs, windowValues));
 }
 
 void sayRefusal(const GameState& gs, const std::string& why) {
@@ -69,33 +62,44 @@ void sayRefusal(const GameState& gs, const std::string& why) {
 
 }  // namespace
 
-void readSettings(GameState& gs) {
-    SettingsKeeper().read(gs);
+settings::Contents readSettings(GameState& gs) {
+    settings::Contents file = settings::read(gs.INI_PATH);
+    readField(gs.SE_FLAG, file, settings::kSoundSwitch, "1");
+    readField(gs.RECORD(1), file, settings::kRecordScore, "0");
+    readField(gs.RECORD(2), file, settings::kRecordPanels, "0");
+    readField(gs.RECORD(3), file, settings::kRecordLongestLink, "0");
+    return file;
 }
 
-void writeSettings(const GameState& gs) {
+void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     if (gs.INI_PATH.empty()) return;
-    if (const std::string why = writeFrom(gs); !why.empty()) sayRefusal(gs, why);
+    if (const std::string why = writeFrom(gs, windowValues); !why.empty()) sayRefusal(gs, why);
 }
 
 bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }
 
-void SettingsKeeper::read(GameState& gs) {
-    refused_ = readInto(gs);
-    saved_ = snapshot(gs);
+settings::Contents SettingsKeeper::read(GameState& gs) {
+    settings::Contents file = readSettings(gs);
+    refused_ = file.problem;
+    saved_ = snapshot(gs, {});
     if (!refused_.empty())
         std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
                      gs.INI_PATH.c_str(), refused_.c_str());
+    return file;
 }
 
-void SettingsKeeper::saveIfChanged(const GameState& gs) {
-    if (snapshot(gs) != saved_) save(gs);
+void SettingsKeeper::settled(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    saved_ = snapshot(gs, windowValues);
 }
 
-void SettingsKeeper::save(const GameState& gs) {
+void SettingsKeeper::saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    if (snapshot(gs, windowValues) != saved_) save(gs, windowValues);
+}
+
+void SettingsKeeper::save(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     if (gs.INI_PATH.empty()) return;
-    saved_ = snapshot(gs);
-    const std::string why = writeFrom(gs);
+    saved_ = snapshot(gs, windowValues);
+    const std::string why = writeFrom(gs, windowValues);
     if (!why.empty() && why != refused_) sayRefusal(gs, why);
     refused_ = why;
 }

@@ -1,35 +1,42 @@
 #pragma once
-// "Vornhaze.ini": the sound switch and the record game, read once when the
-// window loads and written whenever one of them changes and when the window
-// unloads, so that an end without a close (the display gone) loses nothing.
+// "Vornhaze.ini": the sound switch and the record game, with what the window
+// keeps of its own (the zoom), read once when the window loads and written
+// whenever one of them changes and when the window unloads, so that an end
+// without a close (the display gone) loses nothing.
 
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
+#include "settings/settings.h"
 
 namespace vh {
 
 // Fills SE_FLAG and RECORD(1..3) from INI_PATH. Missing entries and values
-// that are not numbers take the defaults: sound on, records 0. A file too
-// big to be saved again is said on stderr now, not only at the first save.
-void readSettings(GameState& gs);
+// that are not numbers take the defaults: sound on, records 0. Gives the
+// file as read, for the window's own keys.
+settings::Contents readSettings(GameState& gs);
 
 // Writes SE_FLAG and RECORD(1..3) to INI_PATH, each as its text up to the
-// first NUL, keeping everything else in the file; an installed copy's first
-// save makes its configuration folder. When the file cannot be written, one
-// line on stderr names it and says why. Nothing is written without a path.
-void writeSettings(const GameState& gs);
+// first NUL, and the window's own values, keeping everything else in the
+// file; an installed copy's first save makes its configuration folder. When
+// the file cannot be written, one line on stderr names it and says why.
+// Nothing is written without a path.
+void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
 
 // How menu SE starts: checked for 1, unchecked for 0 or anything else.
 bool soundSwitchFromSettings(const GameState& gs);
 
 // Saves whenever what the file keeps has changed since the last save, and
-// says a refusal once, not at every save, until its cause changes.
+// says a refusal once, not at every save, until its cause changes. A file
+// too big to be saved again is said when it is read, not only at a save.
 class SettingsKeeper {
 public:
-    void read(GameState& gs);
-    void saveIfChanged(const GameState& gs);
-    void save(const GameState& gs);
+    settings::Contents read(GameState& gs);
+    // What the file holds once the window has taken its own values from it.
+    void settled(const GameState& gs, const std::vector<settings::Value>& windowValues);
+    void saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
+    void save(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
 
 private:
     std::string saved_;    // what was last read or saved

@@ -18,6 +18,9 @@ inline constexpr const char* MENU_QUIT = "Vornhaze の終了(&X)";
 inline constexpr const char* MENU_OPTION = "ｵﾌﾟｼｮﾝ(&O)";
 inline constexpr const char* MENU_SE = "効果音(&S)";
 inline constexpr const char* MENU_VERSION = "ﾊﾞｰｼﾞｮﾝ情報(&A)";
+inline constexpr const char* MENU_ZOOM = "ｽﾞｰﾑ(&Z)";
+// The zoom's factors, 1 to 4 times.
+inline constexpr const char* MENU_ZOOM_FACTORS[] = {"1倍(&1)", "2倍(&2)", "3倍(&3)", "4倍(&4)"};
 
 // Tooltips.
 inline constexpr const char* TIP_THIS_SCORE = "今回のｽｺｱ";

@@ -6,14 +6,18 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
+set(id ${APP_ID})
 set(expected
   games/vornhaze
-  share/applications/vornhaze.desktop
-  share/icons/hicolor/128x128/apps/vornhaze.png
-  share/icons/hicolor/256x256/apps/vornhaze.png
-  share/icons/hicolor/32x32/apps/vornhaze.png
-  share/icons/hicolor/64x64/apps/vornhaze.png
-  share/metainfo/vornhaze.metainfo.xml
+  share/applications/${id}.desktop
+  share/doc/vornhaze/changelog.gz
+  share/doc/vornhaze/copyright
+  share/icons/hicolor/128x128/apps/${id}.png
+  share/icons/hicolor/256x256/apps/${id}.png
+  share/icons/hicolor/32x32/apps/${id}.png
+  share/icons/hicolor/64x64/apps/${id}.png
+  share/man/man6/vornhaze.6.gz
+  share/metainfo/${id}.metainfo.xml
   share/vornhaze/WAVE/BONUS.WAV
   share/vornhaze/WAVE/CHANGE.WAV
   share/vornhaze/WAVE/CLICK.WAV

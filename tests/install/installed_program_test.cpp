@@ -152,7 +152,7 @@ TEST(InstalledIcons, AreTheIconScaledByWholeFactors) {
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (int factor : {1, 2, 4, 8}) {
         const int n = 32 * factor;
-        const QImage scaled = QImage(kPrefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/vornhaze.png").arg(n))
+        const QImage scaled = QImage(kPrefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/" VORNHAZE_APP_ID ".png").arg(n))
                                   .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(scaled.size(), QSize(n, n)) << n;
         int wrong = 0;

@@ -35,6 +35,13 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
         {{"--version=2"}, Outcome::Refuse, "vornhaze: --version takes no value; see vornhaze --help\n", {}},
         {{"game.ini"}, Outcome::Refuse, "vornhaze: unexpected argument \"game.ini\"; see vornhaze --help\n", {}},
         {{"-platform"}, Outcome::Refuse, "vornhaze: -platform needs a value; see vornhaze --help\n", {}},
+        // The zoom for this run.
+        {{"--zoom", "4", "-platform", "xcb"}, Outcome::Play, "", {"-platform", "xcb"}},
+        {{"--zoom=1"}, Outcome::Play, "", {}},
+        {{"--zoom", "5"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"5\"; see vornhaze --help\n", {}},
+        {{"--zoom", "0"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"0\"", {}},
+        {{"--zoom", "2x"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"2x\"", {}},
+        {{"--zoom"}, Outcome::Refuse, "vornhaze: --zoom needs a value: a whole number from 1 to 4; see vornhaze --help\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));

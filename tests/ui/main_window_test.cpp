@@ -89,20 +89,21 @@ TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
     EXPECT_EQ(at(L::STRIP_X, L::STRIP_Y), window.pixel(L::STRIP_X, L::STRIP_Y)) << "the corners let the window through";
 }
 
-TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
+TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
     const struct {
         Menu item;
         const char* caption;
         bool enabled, checkable, checked;
+        QList<QKeySequence> keys;  // the first is shown beside the item
     } menus[] = {
-        {Menu::GAME, text::MENU_GAME, true, false, false},
-        {Menu::START, text::MENU_START, true, false, false},
-        {Menu::PAUSEG, text::MENU_PAUSEG, false, true, false},
-        {Menu::STOPG, text::MENU_STOPG, false, false, false},
-        {Menu::QUIT, text::MENU_QUIT, true, false, false},
-        {Menu::OPTION, text::MENU_OPTION, true, false, false},
-        {Menu::SE, text::MENU_SE, true, true, true},  // no settings file: sound on
-        {Menu::VERSION, text::MENU_VERSION, true, false, false},
+        {Menu::GAME, text::MENU_GAME, true, false, false, {}},
+        {Menu::START, text::MENU_START, true, false, false, {QKeySequence(Qt::Key_F2)}},
+        {Menu::PAUSEG, text::MENU_PAUSEG, false, true, false, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
+        {Menu::STOPG, text::MENU_STOPG, false, false, false, {}},
+        {Menu::QUIT, text::MENU_QUIT, true, false, false, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {Menu::OPTION, text::MENU_OPTION, true, false, false, {}},
+        {Menu::SE, text::MENU_SE, true, true, true, {}},  // no settings file: sound on
+        {Menu::VERSION, text::MENU_VERSION, true, false, false, {}},
     };
     for (const auto& m : menus) {
         const QAction* a = window_.action(m.item);
@@ -110,11 +111,14 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
         EXPECT_EQ(a->isEnabled(), m.enabled) << m.caption;
         EXPECT_EQ(a->isCheckable(), m.checkable) << m.caption;
         EXPECT_EQ(a->isChecked(), m.checked) << m.caption;
-        EXPECT_TRUE(a->shortcut().isEmpty()) << m.caption;
+        EXPECT_EQ(a->shortcuts(), m.keys) << m.caption;
     }
     EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
     EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
-    EXPECT_TRUE(window_.topMenu(Menu::OPTION)->actions()[1]->isSeparator());
+    const QList<QAction*> options = window_.topMenu(Menu::OPTION)->actions();
+    ASSERT_EQ(options.size(), 4) << "sound, zoom, separator, version";
+    EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));
+    EXPECT_TRUE(options[2]->isSeparator());
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {

@@ -628,6 +628,9 @@ TEST(NoWindow, SaysWhichPlatformFailedAndWhyInOneLine) {
          "Could not find the Qt platform plugin \"bogus\""},
         {"wayland without a server", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "no-such-display"}},
          "wayland", ""},
+        // Wayland's client library would say this in a line of its own.
+        {"wayland without its runtime folder", {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", nullptr}},
+         "wayland", "XDG_RUNTIME_DIR is not set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,255 @@
+// The window on today's screens, as the player sees it on an X server of the
+// test's own size: the zoom the screen chooses, every pixel a sharp block at
+// 2x and 3x, a click at 3x in its zone, and the desktop's shortcuts.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "render/layout.h"
+#include "support/x_session.h"
+#include "settings/settings.h"
+#include "ui/picture_loader.h"
+
+namespace vh {
+namespace {
+
+namespace L = layout;
+using xsession::run;
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath("game");
+        QDir(dir_.path()).mkpath("run");
+        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze")));
+        QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        loadPictureSet(pictures_);
+    }
+    void TearDown() override {
+        for (QProcess* p : {&game_, &server_})
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished();
+            }
+    }
+    QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    // An X server of the given size, which the tools and the game then use.
+    void startServer(const QString& size) {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(server_.waitForStarted());
+        QByteArray number;
+        while (!number.contains('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
+        ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb gave no display";
+        qputenv("DISPLAY", ":" + number.trimmed());
+    }
+    // The game with its sounds left out, in a folder of its own; its window.
+    QString startGame(const QStringList& args = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", path("run"));
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        game_.setProcessEnvironment(env);
+        game_.start(path("game/vornhaze"), args);
+        EXPECT_TRUE(game_.waitForStarted());
+        return xsession::waitForGameWindow();
+    }
+    struct Geometry {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static Geometry geometry(const QString& window) {
+        Geometry g;
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+            const auto kv = line.split('=');
+            if (kv.size() != 2) continue;
+            if (kv[0] == "X") g.x = kv[1].toInt();
+            if (kv[0] == "Y") g.y = kv[1].toInt();
+            if (kv[0] == "WIDTH") g.w = kv[1].toInt();
+            if (kv[0] == "HEIGHT") g.h = kv[1].toInt();
+        }
+        return g;
+    }
+    // The zoom the window shows, from its width.
+    static int zoomOf(const QString& window) { return geometry(window).w / L::CLIENT_W; }
+    // The client area, under the menu bar, at the window's zoom.
+    QImage shootClient(const QString& window) {
+        QThread::msleep(400);  // let the last paint reach the server
+        const Geometry g = geometry(window);
+        const int n = g.w / L::CLIENT_W;
+        run("import", {"-window", "root", path("shot.png")});
+        return QImage(path("shot.png")).copy(g.x, g.y + g.h - L::CLIENT_H * n, L::CLIENT_W * n, L::CLIENT_H * n);
+    }
+    // Waits until the window shows the zoom.
+    static bool waitForZoom(const QString& window, int n) {
+        for (int i = 0; i < 50; ++i, QThread::msleep(100))
+            if (zoomOf(window) == n) return true;
+        return false;
+    }
+    void key(const QString& window, const QString& name) {
+        run("xdotool", {"windowfocus", "--sync", window});
+        run("xdotool", {"key", "--clearmodifiers", name});
+    }
+    // How many pixels of the zoomed shot are not the 1x shot's pixel grown
+    // into an n x n block.
+    static int blockMismatches(const QImage& one, const QImage& big, int n) {
+        int wrong = 0;
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x) wrong += big.pixel(x, y) != one.pixel(x / n, y / n);
+        return wrong;
+    }
+    // The strip's zone at x shows picture k where its mask is black, at zoom n.
+    bool stripShows(const QImage& client, int n, int k, int mask, int x, int w) const {
+        for (int y = 0; y < 19 * n; ++y)
+            for (int i = 0; i < w * n; ++i)
+                if (pictures_(mask).pixel(i / n, y / n) == colour::Black &&
+                    (client.pixel((L::STRIP_X + x) * n + i, L::STRIP_Y * n + y) & Surface::kRgbMask) !=
+                        pictures_(k).pixel(i / n, y / n))
+                    return false;
+        return true;
+    }
+    bool pauseShows(const QString& window, int k) {
+        return stripShows(shootClient(window), zoomOf(window), k, pic::BUTTON_MASK, 100, 25);
+    }
+
+    QTemporaryDir dir_;
+    QProcess server_, game_;
+    PictureSet pictures_;
+};
+
+TEST_F(DesktopWindow, TheScreenChoosesTheZoomWhenThePlayerHasNot) {
+    for (const auto& [size, zoom] : {std::pair{"1024x768", 1}, {"1920x1080", 2}}) {
+        SCOPED_TRACE(size);
+        startServer(size);
+        const QString window = startGame();
+        ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+        const Geometry g = geometry(window);
+        EXPECT_EQ(g.w, L::CLIENT_W * zoom);
+        EXPECT_GT(g.h, L::CLIENT_H * zoom);  // and the menu bar
+        EXPECT_LT(g.h, L::CLIENT_H * zoom + 60);
+        game_.terminate();
+        ASSERT_TRUE(game_.waitForFinished(10000));
+        server_.terminate();
+        server_.waitForFinished();
+    }
+}
+
+TEST_F(DesktopWindow, AtTwoAndThreeTimesEveryPixelIsASharpBlockAndAClickFindsItsZone) {
+    startServer("1920x1080");
+    const QString window = startGame();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    ASSERT_EQ(zoomOf(window), 2);
+    const QImage two = shootClient(window);
+    two.save(path("two.png"));
+    key(window, "ctrl+minus");
+    ASSERT_TRUE(waitForZoom(window, 1)) << "Ctrl+Minus";
+    const QImage one = shootClient(window);
+    EXPECT_EQ(blockMismatches(one, two, 2), 0);
+    key(window, "ctrl+plus");
+    key(window, "ctrl+plus");
+    ASSERT_TRUE(waitForZoom(window, 3)) << "Ctrl+Plus twice";
+    const QImage three = shootClient(window);
+    EXPECT_EQ(blockMismatches(one, three, 3), 0);
+    if (HasFailure()) {
+        one.save("/tmp/desktop_window_one.png");
+        two.save("/tmp/desktop_window_two.png");
+        three.save("/tmp/desktop_window_three.png");
+    }
+
+    // The start button, where at 1x the quit button would be.
+    const Geometry g = geometry(window);
+    run("xdotool", {"mousemove", QString::number(g.x + (L::STRIP_X + 30) * 3),
+                    QString::number(g.y + g.h - L::CLIENT_H * 3 + (L::STRIP_Y + 9) * 3), "click", "1"});
+    EXPECT_TRUE(stripShows(shootClient(window), 3, pic::START_DOWN, pic::START_MASK, 25, 75)) << "a game runs";
+    EXPECT_EQ(game_.state(), QProcess::Running);
+}
+
+TEST_F(DesktopWindow, F2PPauseAndCtrlQActAsTheirMenuItemsAndOnlyWhenThoseAreEnabled) {
+    startServer("1024x768");
+    const QString window = startGame();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    key(window, "p");  // no game: pausing is disabled
+    EXPECT_TRUE(pauseShows(window, pic::PAUSE_OFF));
+    key(window, "F2");
+    EXPECT_TRUE(stripShows(shootClient(window), 1, pic::START_DOWN, pic::START_MASK, 25, 75)) << "F2 starts a game";
+    bool ready = false;
+    for (int i = 0; i < 30 && !ready; ++i) ready = pauseShows(window, pic::PAUSE_READY);
+    ASSERT_TRUE(ready) << "the opening curtain ends";
+    key(window, "p");
+    EXPECT_TRUE(pauseShows(window, pic::PAUSE_LIT)) << "P pauses";
+    key(window, "Pause");
+    EXPECT_TRUE(pauseShows(window, pic::PAUSE_READY)) << "Pause resumes";
+    key(window, "ctrl+q");
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "Ctrl+Q quits";
+    EXPECT_EQ(game_.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini"))) << "and saves";
+}
+
+TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOnly) {
+    startServer("1024x768");  // the screen alone would choose 1
+    const std::string ini = path("game/Vornhaze.ini").toStdString();
+    auto writeIni = [&](const char* text) {
+        QFile f(QString::fromStdString(ini));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    auto keptZoom = [&] { return settings::read(ini).value(settings::kZoom); };
+    auto close = [this] {
+        game_.terminate();
+        ASSERT_TRUE(game_.waitForFinished(10000));
+        EXPECT_EQ(game_.exitCode(), 0);
+    };
+    struct Case {
+        const char* file;
+        QStringList args;
+        int shown;
+        const char* keys;  // pressed before closing, or nullptr
+        std::optional<std::string> kept;
+    } const cases[] = {
+        {"[STATUS]\nSE=1\nZOOM=3\n", {}, 3, nullptr, "3"},
+        {"[STATUS]\nSE=1\nZOOM=3\n", {"--zoom", "2"}, 2, nullptr, "3"},
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, nullptr, "7"},  // out of range: not chosen, left as it was
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, "ctrl+plus", "2"},
+        {"[STATUS]\nSE=1\n", {"--zoom=4"}, 4, "ctrl+minus", "3"},  // the player's choice is kept
+        {"[STATUS]\nSE=1\n", {}, 1, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + c.args.join(' ').toStdString());
+        writeIni(c.file);
+        const QString window = startGame(c.args);
+        ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+        EXPECT_TRUE(waitForZoom(window, c.shown));
+        if (c.keys) {
+            key(window, c.keys);
+            EXPECT_TRUE(waitForZoom(window, c.shown + (QString(c.keys).contains("plus") ? 1 : -1)));
+        }
+        close();
+        EXPECT_EQ(keptZoom(), c.kept);
+    }
+
+    // A bad value: one line naming the values, status 2, no window, the file untouched.
+    writeIni("[STATUS]\nSE=0\nZOOM=3\n");
+    QProcess bad;
+    bad.start(path("game/vornhaze"), {"--zoom", "5"});
+    ASSERT_TRUE(bad.waitForFinished(10000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_EQ(bad.readAllStandardError().toStdString(),
+              "vornhaze: --zoom takes a whole number from 1 to 4, not \"5\"; see vornhaze --help\n");
+    EXPECT_TRUE(xsession::gameWindows().isEmpty());
+    EXPECT_EQ(settings::read(ini).text, "[STATUS]\nSE=0\nZOOM=3\n");
+}
+
+}  // namespace
+}  // namespace vh

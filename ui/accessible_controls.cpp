@@ -1,0 +1,86 @@
+#include "ui/accessible_controls.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+
+#include "core/module1.h"
+#include "core/strip.h"
+#include "ui/surface_view.h"
+#include "ui/texts.h"
+
+namespace vh {
+namespace {
+
+// A button that draws nothing and lets the mouse through to the picture
+// under it, which draws and answers the mouse; it only gives the picture a
+// button's role, name and press action. It never takes the keyboard focus,
+// so every key still reaches the game.
+class ZoneButton : public QAbstractButton {
+public:
+    explicit ZoneButton(QWidget* parent) : QAbstractButton(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// Lays the buttons over the picture side by side, widths in proportion, so
+// they follow it at every zoom.
+void cover(SurfaceView& view, const std::vector<std::pair<QAbstractButton*, int>>& buttons) {
+    auto* row = new QHBoxLayout(&view);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (auto [button, width] : buttons) row->addWidget(button, width);
+}
+
+void setTexts(QWidget* w, const char* name, const char* description) {
+    const QString n = QString::fromUtf8(name), d = QString::fromUtf8(description);
+    if (w->accessibleName() != n) w->setAccessibleName(n);
+    if (w->accessibleDescription() != d) w->setAccessibleDescription(d);
+}
+
+}  // namespace
+
+AccessibleControls::AccessibleControls(Module1& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
+                                       SurfaceView& piecesPanel, std::function<void(std::function<void()>)> press)
+    : QObject(&strip), game_(game), scorePanel_(scorePanel), piecesPanel_(piecesPanel) {
+    const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
+    std::vector<std::pair<QAbstractButton*, int>> row;
+    for (int i = 0; i < 3; ++i) {
+        strip_[i] = new ZoneButton(&strip);
+        const int x = zones[i].x;
+        connect(strip_[i], &QAbstractButton::clicked, this,
+                [this, press, x] { press([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
+        row.emplace_back(strip_[i], zones[i].w);
+    }
+    cover(strip, row);
+    records_ = new ZoneButton(&records);
+    connect(records_, &QAbstractButton::clicked, this, [this, press] {
+        press([this] {
+            game_.RECORDS_MOUSE_DOWN();
+            game_.RECORDS_MOUSE_UP();
+        });
+    });
+    cover(records, {{records_, 1}});
+    refresh();
+}
+
+void AccessibleControls::refresh() {
+    const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        const char* tip = text::tip(game_.TOOLTIP(pic::STRIP, zones[i].x));
+        setTexts(strip_[i], tip, tip);
+    }
+    // The records button is named by what a press will show, and described
+    // by what the panels show now.
+    setTexts(records_, text::tip(game_.TOOLTIP(pic::RECORDS, 0)), text::tip(game_.TOOLTIP(pic::SCORE_PANEL, 0)));
+    for (auto [view, index] : {std::pair{&scorePanel_, pic::SCORE_PANEL}, {&piecesPanel_, pic::PIECES_PANEL}}) {
+        const char* tip = text::tip(game_.TOOLTIP(index, 0));
+        setTexts(view, tip, tip);
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,64 @@
+#pragma once
+// The player's zoom: the window grows by a whole factor from 1 to 4 and every
+// pixel of the game becomes a square block of that size. The factor in effect
+// is the one given for this run on the command line, else the one the player
+// chose (kept in the settings file), else the largest that suits the screen.
+
+#include <array>
+#include <string_view>
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+namespace vh {
+
+class ZoomController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MIN = 1, MAX = 4;
+
+    // The largest factor whose window, the client area that many times and
+    // the menu bar once, fits in half the available height of the screen.
+    static int automaticFactor(int availableHeight, int menuBarHeight);
+    static bool inRange(int factor) { return factor >= MIN && factor <= MAX; }
+
+    // Adds the submenu of factors and the keys Ctrl+Plus and Ctrl+Minus to
+    // the window.
+    explicit ZoomController(QMainWindow& window);
+
+    QMenu* menu() const { return menu_; }
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+
+    // The factor the player chose, 0 for none; what the settings file keeps.
+    int chosen() const { return chosen_; }
+    // As read from the settings file: a factor out of range means none.
+    void setChosen(int factor);
+    // The factor a text names, "1" to "4"; 0 for anything else.
+    static int factorOf(std::string_view text);
+    // Given on the command line: in effect for this run, never kept.
+    void setForThisRun(int factor);
+    // The factor in effect.
+    int factor() const;
+
+    // Sizes the window and every view of the game for the factor in effect.
+    void apply();
+    // The player picks a factor (menu, keys): in effect at once and kept.
+    void choose(int factor);
+
+private:
+    QMainWindow& window_;
+    QMenu* menu_;
+    QActionGroup* group_;
+    std::array<QAction*, MAX> items_{};
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    int chosen_ = 0;
+    int forThisRun_ = 0;
+};
+
+}  // namespace vh
