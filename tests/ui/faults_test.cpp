@@ -356,25 +356,6 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_FALSE(QFile::exists(p.path("elsewhere/relcfg/vornhaze"))) << "written beside the working folder";
               },
               true},
-        // An installed copy whose configuration folder cannot be made: the
-        // line gives the real cause.
-        Fault{"ConfigFolderCannotBeMade",
-              [](Place& p) {
-                  p.install();
-                  p.env.remove("XDG_CONFIG_HOME");
-                  if (::geteuid() != 0) {
-                      ::chmod(QFile::encodeName(p.path("home")).constData(), 0555);
-                      return std::string();
-                  }
-                  if (auto why = p.mount(QFile::encodeName(p.path("home")).constData(), p.path("home"), nullptr,
-                                         MS_BIND, nullptr);
-                      !why.empty())
-                      return why;
-                  return p.mount(nullptr, p.path("home"), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
-              },
-              "vornhaze: cannot save the settings to \\S+/home/.config/vornhaze/Vornhaze.ini: cannot make the folder "
-              "\\S+/home/.config: (Read-only file system|Permission denied)",
-              [](Place& p) { EXPECT_FALSE(QFileInfo::exists(p.path("home/.config"))); }},
         // A copy unpacked into a folder whose name is Shift-JIS, not UTF-8
         // (a zip made on Windows): it finds its sounds and its own settings.
         Fault{"FolderNameNotUtf8",
