@@ -9,8 +9,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "ui/form1.h"
 #include "ui/picture_loader.h"
+#include "ui/sound_player.h"
 #include "ui/zoom.h"
 
 namespace {
@@ -43,5 +48,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window's sound player: its thread ends here, or is let go.
+    if (!vh::SoundPlayer::shutDown(std::chrono::milliseconds(200))) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }

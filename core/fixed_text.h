@@ -26,24 +26,22 @@ struct FixedText {
         return std::string(chars.data(), n);
     }
 
-    // A decimal integer with optional spaces around it; nothing for anything else.
+    // A decimal integer of at most 18 digits with optional spaces around it
+    // and an optional '+'; nothing for anything else. A record or a switch is
+    // never negative, so a '-' makes no number, like a letter does.
     std::optional<long long> number() const { return parseNumber(text()); }
 
     static std::optional<long long> parseNumber(std::string_view s) {
         while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        bool negative = false;
-        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-            negative = s.front() == '-';
-            s.remove_prefix(1);
-        }
+        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         if (s.empty() || s.size() > 18) return std::nullopt;
         long long v = 0;
         for (char ch : s) {
             if (ch < '0' || ch > '9') return std::nullopt;
             v = v * 10 + (ch - '0');
         }
-        return negative ? -v : v;
+        return v;
     }
 };
 

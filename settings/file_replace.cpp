@@ -96,11 +96,31 @@ void removeLeftovers(const std::string& folder, const std::string& fileName) {
 
 std::string temporaryPrefix(const std::string& fileName) { return "." + fileName + ".new-"; }
 
+std::string fileBehind(const std::string& path) {
+    if (std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free); real)
+        return real.get();
+    // realpath fails on a link whose file is not there: follow the links by
+    // hand, as far as the system itself would (40 of them).
+    std::string at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n <= 0) return at;
+        to.resize(static_cast<std::size_t>(n));
+        if (to.front() != '/') {
+            const std::size_t slash = at.rfind('/');
+            if (slash != std::string::npos) to = at.substr(0, slash + 1) + to;
+        }
+        at = to;
+    }
+    return path;
+}
+
 std::string replaceFile(const std::string& path, const std::string& content) {
     // A link is followed, so the file it names is replaced and the link stays.
-    std::string target = path;
-    if (std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free); real)
-        target = real.get();
+    const std::string target = fileBehind(path);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -114,6 +134,12 @@ std::string replaceFile(const std::string& path, const std::string& content) {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string fileName = target.substr(folder.size());
+    if (target != path) {
+        // A link whose file is not there yet: its folder must be.
+        struct stat dir {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+            return "it is a link to " + target + ", whose folder does not exist";
+    }
     removeLeftovers(folder.empty() ? "." : folder, fileName);
 
     Temporary temp(folder + temporaryPrefix(fileName) + "XXXXXX");

@@ -11,8 +11,15 @@ namespace vh {
 
 // Writes content over path through a temporary file beside it. Returns why
 // the file could not be written, or an empty text when it was. Leftovers of
-// earlier replacements that were killed half way are removed first.
+// earlier replacements that were killed half way are removed first. A link
+// stays a link: the file it leads to is written, when that file's folder
+// exists; never the folder.
 std::string replaceFile(const std::string& path, const std::string& content);
+
+// The file a path leads to: the path itself, or where its symbolic links
+// lead, a link whose file is not there yet included (settings kept in a
+// dotfiles folder). The path as it is when its links go round in a loop.
+std::string fileBehind(const std::string& path);
 
 // The name a temporary file of path starts with; six random characters follow.
 std::string temporaryPrefix(const std::string& fileName);

@@ -121,7 +121,9 @@ std::string withValue(std::string content, const std::string& section, const std
         std::size_t valueEnd = l.end;
         while (valueAt < valueEnd && isBlank(content[valueAt])) ++valueAt;
         while (valueEnd > valueAt && isBlank(content[valueEnd - 1])) --valueEnd;  // keeps the line's own ending
-        if (content.compare(valueAt, valueEnd - valueAt, value) == 0) return content;
+        // The same value as read back (spaces around it do not count) leaves
+        // the line as it is, so saving twice changes nothing.
+        if (content.compare(valueAt, valueEnd - valueAt, trimmed(value)) == 0) return content;
         return content.replace(valueAt, valueEnd - valueAt, value);
     }
     const std::string entry = key + "=" + value + "\n";

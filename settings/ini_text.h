@@ -13,7 +13,8 @@ namespace vh::ini {
 std::optional<std::string> lookup(const std::string& content, const std::string& section, const std::string& key);
 
 // The content with key set to value in section: the key's line is rewritten
-// in place, a missing key is added on a line of its own at the end of its
+// in place (and left alone when it holds the value already, spaces around it
+// aside), a missing key is added on a line of its own at the end of its
 // section, and a missing section is added at the end of the file.
 std::string withValue(std::string content, const std::string& section, const std::string& key, const std::string& value);
 

@@ -6,11 +6,14 @@
 //   vornhaze-sim --seed 42 --game 17 --trace
 //   vornhaze-sim --links < boards.txt
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,11 +34,21 @@ void usage(std::FILE* to) {
         to);
 }
 
-bool number(const char* text, std::uint64_t& out) {
-    char* end = nullptr;
-    if (!text || *text == '\0' || *text == '-') return false;
-    out = std::strtoull(text, &end, 10);
-    return *end == '\0';
+// An option that takes a whole number: decimal digits alone, no sign, no
+// space, within its range. Anything else is refused, never clamped or wrapped.
+struct NumberOption {
+    const char* name;
+    std::uint64_t* value;
+    std::uint64_t low = 0, high = std::numeric_limits<std::uint64_t>::max();
+};
+
+bool readNumber(std::string_view text, std::uint64_t low, std::uint64_t high, std::uint64_t& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    std::uint64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc{} || end != text.data() + text.size() || n < low || n > high) return false;
+    out = n;
+    return true;
 }
 
 }  // namespace
@@ -46,15 +59,27 @@ int main(int argc, char** argv) {
 
     std::uint64_t games = 100, seed = 1, only = 0;
     bool trace = false;
+    const NumberOption numbers[] = {{"--games", &games}, {"--seed", &seed}, {"--game", &only, 1}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--games" && number(value, games)) ++i;
-        else if (a == "--seed" && number(value, seed)) ++i;
-        else if (a == "--game" && number(value, only) && only > 0) ++i;
-        else if (a == "--trace") trace = true;
-        else if (a == "--help") return usage(stdout), EXIT_SUCCESS;
-        else return usage(stderr), 2;
+        const NumberOption* number = nullptr;
+        for (const NumberOption& o : numbers)
+            if (a == o.name) number = &o;
+        if (number) {
+            const char* value = i + 1 < argc ? argv[++i] : nullptr;
+            if (!value || !readNumber(value, number->low, number->high, *number->value)) {
+                std::fprintf(stderr, "vornhaze-sim: %s takes a whole number from %llu to %llu%s%s%s\n", number->name,
+                             static_cast<unsigned long long>(number->low), static_cast<unsigned long long>(number->high),
+                             value ? ", not \"" : "", value ? value : "", value ? "\"" : "");
+                return 2;
+            }
+        } else if (a == "--trace") {
+            trace = true;
+        } else if (a == "--help") {
+            return usage(stdout), EXIT_SUCCESS;
+        } else {
+            return usage(stderr), 2;
+        }
     }
     if (trace && only == 0) {
         std::fputs("vornhaze-sim: --trace needs --game N\n", stderr);

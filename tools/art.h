@@ -22,6 +22,7 @@ QImage drawIcon();                    // 32 x 32, transparent where alpha is 0
 // Writes the icon as themeDir/NxN/apps/name.png at N = 32, 64, 128, 256.
 bool saveHicolorIcons(const QImage& icon, const QString& themeDir, const QString& name);
 
-void synthesiseSounds(const std::filesystem::path& waveDir);
+// False when a file could not be written (each is said on stderr).
+bool synthesiseSounds(const std::filesystem::path& waveDir);
 
 }  // namespace vh::art

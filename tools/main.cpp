@@ -93,8 +93,10 @@ int main(int argc, char** argv) {
     ok &= art::savePng(art::toImage(background), QString::fromStdString((out / "background.png").string()));
     ok &= art::savePng(icon, QString::fromStdString((out / "icon.png").string()));
 
-    std::filesystem::create_directories(out / "WAVE");
-    art::synthesiseSounds(out / "WAVE");
+    std::error_code made;
+    std::filesystem::create_directories(out / "WAVE", made);
+    if (made) std::fprintf(stderr, "vornhaze-assets: cannot make %s: %s\n", (out / "WAVE").string().c_str(), made.message().c_str());
+    ok &= !made && art::synthesiseSounds(out / "WAVE");
 
     if (!sheetPath.isEmpty()) ok &= contactSheet(set, background, icon).save(sheetPath);
     if (!ok) std::fprintf(stderr, "vornhaze-assets: some files could not be written\n");

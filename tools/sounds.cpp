@@ -315,7 +315,7 @@ Buffer gameOver() {
 
 }  // namespace
 
-void synthesiseSounds(const std::filesystem::path& waveDir) {
+bool synthesiseSounds(const std::filesystem::path& waveDir) {
     const struct {
         const char* name;
         Buffer samples;
@@ -323,9 +323,13 @@ void synthesiseSounds(const std::filesystem::path& waveDir) {
         {"CLICK.WAV", click()},     {"MOVE.WAV", move()},   {"CHANGE.WAV", change()},
         {"COMPLETE.WAV", complete()}, {"BONUS.WAV", bonus()}, {"GAMEOVER.WAV", gameOver()},
     };
+    bool all = true;
     for (const auto& sound : sounds)
-        if (!writeWave(waveDir / sound.name, sound.samples))
+        if (!writeWave(waveDir / sound.name, sound.samples)) {
             std::fprintf(stderr, "vornhaze-assets: could not write %s\n", (waveDir / sound.name).string().c_str());
+            all = false;
+        }
+    return all;
 }
 
 }  // namespace vh::art

@@ -1,11 +1,10 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -48,6 +47,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
+    // A record is settled in a pass, the sound switch in a handler: either is
+    // saved at once, so an end without a close loses neither.
+    connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_, windowSettings()); });
     buildMenus();
     buildControls();
     new AbsencePause(*this, *actions_[Menu::PAUSEG]);
@@ -78,7 +80,10 @@ void Form1::buildMenus() {
     // Choosing a language changes only the texts: the game goes on as it was.
     languageMenu_ = language_->buildMenu(optionMenu_);
     optionMenu_->addMenu(languageMenu_);
-    connect(language_, &Language::chosen, this, [this](const QString& code) { rememberedLanguage_ = code; });
+    connect(language_, &Language::chosen, this, [this](const QString& code) {
+        rememberedLanguage_ = code;
+        settings_.saveIfChanged(game_, windowSettings());
+    });
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
     actions_[Menu::GAME] = gameMenu_->menuAction();
@@ -109,6 +114,7 @@ void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
     accessible_->refresh();
+    settings_.saveIfChanged(game_, windowSettings());
 }
 
 void Form1::showAbout() {
@@ -157,24 +163,27 @@ void Form1::buildControls() {
 }
 
 bool Form1::Form_Load() {
-    instance_ = std::make_unique<SingleInstance>();
-    if (instance_->anotherRuns()) return false;
-    if (!instance_->problem().isEmpty())
-        std::fprintf(stderr, "vornhaze: %s; the game starts without it\n", qPrintable(instance_->problem()));
-
     Module1& g = game_;
     const ProgramPlaces places = programPlaces();
+    instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
+    if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
+    if (instance_->anotherRuns()) return false;
+    if (!places.problem.empty()) std::fprintf(stderr, "vornhaze: %s\n", places.problem.c_str());
+
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
-    const settings::Contents settingsFile = readSettings(g);
+    const settings::Contents settingsFile = settings_.read(g);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();
+    settings_.settled(g, windowSettings());
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
 
-    loadPictureSet(g.Picture2);
+    const bool pictures = loadPictureSet(g.Picture2);
     const QImage background = backgroundPicture();
+    if (!pictures || background.isNull())
+        std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
     if (!background.isNull()) BitBlt(g.Form1Image, 0, 0, background.width(), background.height(),
                                      surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
@@ -185,9 +194,11 @@ bool Form1::Form_Load() {
     menuBar()->setFixedHeight(tallestMenuBar());
     zoom_->apply();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Centred, but on a screen smaller than the window the top left corner
+        // stays on it, so the menu bar can still be reached.
         const QRect area = screen->geometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
+        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
 
     drawFrame();
@@ -311,18 +322,20 @@ void Form1::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+std::vector<settings::Value> Form1::windowSettings() const {
+    // The zoom and the language are kept only once the player has chosen one.
+    std::vector<settings::Value> own;
+    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
+    if (!rememberedLanguage_.isEmpty()) own.push_back({settings::kLanguage, rememberedLanguage_.toStdString()});
+    return own;
+}
+
 void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Module1& g = game_;
     g.PLAY_SE(g.APP_DIR, se::STOP);
-    // An installed copy's first save creates its configuration folder.
-    QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
-    // The zoom and the language are kept only once the player has chosen one.
-    std::vector<settings::Value> own;
-    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
-    if (!rememberedLanguage_.isEmpty()) own.push_back({settings::kLanguage, rememberedLanguage_.toStdString()});
-    writeSettings(g, own);
+    settings_.save(g, windowSettings());
     g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }

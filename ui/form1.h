@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "core/module1.h"
 #include "ui/qt_platform.h"
+#include "ui/settings_file.h"
 
 class QAction;
 class QMenu;
@@ -71,12 +73,15 @@ private:
     void handle(const std::function<void()>& handler);
     void showAbout();
     void Form_Unload();
+    // What the window keeps in the settings file of its own (the zoom).
+    std::vector<settings::Value> windowSettings() const;
     void drawFrame();
     void drawIdleLook();
 
     QtPlatform platform_;
     Module1 game_;
     std::unique_ptr<SingleInstance> instance_;
+    SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;
     // Each menu's caption and each control's tooltip as a text of ui/texts.h,
     // so that a new language can show them again.

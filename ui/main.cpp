@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     }
     // The window is gone and the settings are saved; a sound thread stuck on
     // a frozen audio server must not hold the end of the program.
-    vh::SoundPlayer::endProcessIfOutputLetGo(status);
+    if (!vh::SoundPlayer::shutDown(std::chrono::milliseconds(200))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -1,9 +1,13 @@
 #include "ui/program_places.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "settings/user_folders.h"
 
 namespace vh {
 
@@ -11,32 +15,87 @@ namespace {
 
 constexpr const char* kIniName = "Vornhaze.ini";
 
-bool holdsSounds(const QString& dir) { return QFileInfo(QDir(dir).filePath(QStringLiteral("WAVE"))).isDir(); }
+bool holdsSounds(const std::string& dir) {
+    struct stat st {};
+    return ::stat((dir + "/WAVE").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
-std::string withSlash(QString dir) {
-    if (!dir.endsWith('/')) dir += '/';
-    return dir.toStdString();
+std::string withSlash(std::string dir) {
+    if (!dir.ends_with('/')) dir += '/';
+    return dir;
+}
+
+// The path with "." and "name/.." taken out, as written.
+std::string cleaned(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string::npos) slash = path.size();
+        const std::string part = path.substr(at, slash - at);
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") {
+                parts.pop_back();
+            } else if (!path.starts_with('/')) {
+                parts.push_back(part);
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = slash + 1;
+    }
+    std::string out = path.starts_with('/') ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+    return out.empty() ? "." : out;
+}
+
+// The folder of the running program, from the bytes the system gives for
+// its path; empty when it cannot be found, and then why.
+std::string programFolder(std::string& why) {
+    std::vector<char> buffer(4096);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) {
+            why = std::string("cannot find the program's own folder: /proc/self/exe: ") + std::strerror(errno);
+            return {};
+        }
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            const std::string path(buffer.data(), static_cast<std::size_t>(n));
+            // A program file replaced while it runs reads "… (deleted)".
+            if (path.empty() || path.front() != '/' || path.ends_with(" (deleted)")) {
+                why = "cannot find the program's own folder: its file is gone (" + path + ")";
+                return {};
+            }
+            return folders::folderOf(path);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 }  // namespace
 
-ProgramPlaces findProgramPlaces(const QString& programDir, const QString& installedDataDir, const QString& configDir) {
+ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string& installedDataDir,
+                                const std::string& configDir, const std::string& configProblem) {
     if (!holdsSounds(programDir) && holdsSounds(installedDataDir)) {
-        const std::string config = withSlash(configDir);
-        return {withSlash(QDir::cleanPath(installedDataDir)), config + kIniName};
+        const std::string data = withSlash(cleaned(installedDataDir));
+        if (configDir.empty()) return {data, {}, configProblem + "; the settings are not saved"};
+        return {data, withSlash(configDir) + kIniName, {}};
     }
     const std::string dir = withSlash(programDir);
-    return {dir, dir + kIniName};
+    return {dir, dir + kIniName, {}};
 }
 
 ProgramPlaces programPlaces() {
-    const QString programDir = QCoreApplication::applicationDirPath();
+    std::string why;
+    const std::string programDir = programFolder(why);
+    // Nothing is written anywhere else in its place, the file system's root least of all.
+    if (programDir.empty()) return {{}, {}, why + "; the game plays without sound and saves nothing"};
     // The install step writes the sounds to this folder, relative to the
     // program's own; the build passes it in.
-    const QString dataDir = QDir(programDir).filePath(QStringLiteral(VORNHAZE_DATA_FROM_PROGRAM));
-    const QString configDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                  .filePath(QStringLiteral("vornhaze"));
-    return findProgramPlaces(programDir, dataDir, configDir);
+    const std::string dataDir = withSlash(programDir) + VORNHAZE_DATA_FROM_PROGRAM;
+    const folders::Found config = folders::configHome();
+    return findProgramPlaces(programDir, dataDir, config.path.empty() ? "" : withSlash(config.path) + "vornhaze",
+                             config.problem);
 }
 
 }  // namespace vh

@@ -6,25 +6,29 @@
 // its sounds in the shared data folder of its installation and keeps the
 // settings in the user's configuration folder: players cannot write into
 // the installation, and a copy run as root must not either.
+//
+// Paths are the system's bytes: a copy unpacked into a folder whose name is
+// not UTF-8 (a Shift-JIS name from a zip made on Windows) finds itself too.
 
 #include <string>
-
-#include <QString>
 
 namespace vh {
 
 struct ProgramPlaces {
-    std::string APP_DIR;   // the folder that holds WAVE/, ending in '/'
-    std::string INI_PATH;  // the settings file
+    std::string APP_DIR;   // the folder that holds WAVE/, ending in '/'; empty when unknown
+    std::string INI_PATH;  // the settings file; empty when there is none to keep
+    std::string problem;   // why one of them is empty, for one line at start
 };
 
 // programDir: the folder of the program file. installedDataDir: where an
 // installed copy's sounds lie. configDir: the user's configuration folder
-// for this program. A copy with neither WAVE/ folder keeps to its own
-// folder, so a stray copy behaves as it always did.
-ProgramPlaces findProgramPlaces(const QString& programDir, const QString& installedDataDir, const QString& configDir);
+// for this program, empty when there is none (configProblem says why). A
+// copy with neither WAVE/ folder keeps to its own folder, so a stray copy
+// behaves as it always did.
+ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string& installedDataDir,
+                                const std::string& configDir, const std::string& configProblem = {});
 
-// The places of the running program (needs the application object).
+// The places of the running program.
 ProgramPlaces programPlaces();
 
 }  // namespace vh

@@ -22,7 +22,7 @@ void QtPlatform::sndPlaySoundA(const std::string& path, unsigned flags) {
     // A synchronous sound holds the window's thread, so the game stands still.
     std::optional<MainLoopDriver::Suspension> still;
     if (!(flags & (SND_ASYNC | SND_PURGE)) && driver_) still.emplace(*driver_);
-    sound_.play(QString::fromStdString(path), flags);
+    sound_.play(path, flags);
 }
 
 void QtPlatform::setMenuEnabled(Menu item, bool enabled) {

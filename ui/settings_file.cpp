@@ -1,11 +1,15 @@
 #include "ui/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "settings/settings.h"
+#include "settings/user_folders.h"
 
 namespace vh {
 namespace {
@@ -25,6 +29,38 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
     if (!field.number()) copy(fallback);
 }
 
+std::vector<settings::Value> valuesOf(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.SE_FLAG.text()},
+                                        {settings::kRecordScore, gs.RECORD(1).text()},
+                                        {settings::kRecordPanels, gs.RECORD(2).text()},
+                                        {settings::kRecordLongestLink, gs.RECORD(3).text()}};
+    values.insert(values.end(), windowValues.begin(), windowValues.end());
+    return values;
+}
+
+std::string snapshot(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    std::string s;
+    for (const settings::Value& v : valuesOf(gs, windowValues))
+        s += std::string(v.key.section) + '/' + v.key.name + '=' + v.text + '\n';
+    return s;
+}
+
+// Writes the settings; why not, or an empty text.
+std::string writeFrom(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    // An installed copy's first save makes its configuration folder.
+    const std::string folder = folders::folderOf(gs.INI_PATH);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
+        if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
+    }
+    return settings::write(gs.INI_PATH, valuesOf(gs, windowValues));
+}
+
+void sayRefusal(const GameState& gs, const std::string& why) {
+    // A lost save is said, so the player knows why the records are gone.
+    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
+}
+
 }  // namespace
 
 settings::Contents readSettings(GameState& gs) {
@@ -37,17 +73,36 @@ settings::Contents readSettings(GameState& gs) {
 }
 
 void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.SE_FLAG.text()},
-                                        {settings::kRecordScore, gs.RECORD(1).text()},
-                                        {settings::kRecordPanels, gs.RECORD(2).text()},
-                                        {settings::kRecordLongestLink, gs.RECORD(3).text()}};
-    values.insert(values.end(), windowValues.begin(), windowValues.end());
-    const std::string why = settings::write(gs.INI_PATH, values);
-    // A lost save is said, once, so the player knows why the records are gone.
-    if (!why.empty())
-        std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
+    if (gs.INI_PATH.empty()) return;
+    if (const std::string why = writeFrom(gs, windowValues); !why.empty()) sayRefusal(gs, why);
 }
 
 bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }
+
+settings::Contents SettingsKeeper::read(GameState& gs) {
+    settings::Contents file = readSettings(gs);
+    refused_ = file.problem;
+    saved_ = snapshot(gs, {});
+    if (!refused_.empty())
+        std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
+                     gs.INI_PATH.c_str(), refused_.c_str());
+    return file;
+}
+
+void SettingsKeeper::settled(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    saved_ = snapshot(gs, windowValues);
+}
+
+void SettingsKeeper::saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    if (snapshot(gs, windowValues) != saved_) save(gs, windowValues);
+}
+
+void SettingsKeeper::save(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+    if (gs.INI_PATH.empty()) return;
+    saved_ = snapshot(gs, windowValues);
+    const std::string why = writeFrom(gs, windowValues);
+    if (!why.empty() && why != refused_) sayRefusal(gs, why);
+    refused_ = why;
+}
 
 }  // namespace vh

@@ -1,8 +1,10 @@
 #pragma once
-// "Vornhaze.ini": the sound switch and the record game, read once when the
-// window loads and written once when it unloads, with what the window keeps
-// of its own (the zoom).
+// "Vornhaze.ini": the sound switch and the record game, with what the window
+// keeps of its own (the zoom), read once when the window loads and written
+// whenever one of them changes and when the window unloads, so that an end
+// without a close (the display gone) loses nothing.
 
+#include <string>
 #include <vector>
 
 #include <string>
@@ -19,11 +21,28 @@ settings::Contents readSettings(GameState& gs);
 
 // Writes SE_FLAG and RECORD(1..3) to INI_PATH, each as its text up to the
 // first NUL, and the window's own values, keeping everything else in the
-// file. When the file cannot be written, one line on stderr names it and
-// says why.
+// file; an installed copy's first save makes its configuration folder. When
+// the file cannot be written, one line on stderr names it and says why.
+// Nothing is written without a path.
 void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
 
 // How menu SE starts: checked for 1, unchecked for 0 or anything else.
 bool soundSwitchFromSettings(const GameState& gs);
+
+// Saves whenever what the file keeps has changed since the last save, and
+// says a refusal once, not at every save, until its cause changes. A file
+// too big to be saved again is said when it is read, not only at a save.
+class SettingsKeeper {
+public:
+    settings::Contents read(GameState& gs);
+    // What the file holds once the window has taken its own values from it.
+    void settled(const GameState& gs, const std::vector<settings::Value>& windowValues);
+    void saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
+    void save(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
+
+private:
+    std::string saved_;    // what was last read or saved
+    std::string refused_;  // the last refusal said
+};
 
 }  // namespace vh

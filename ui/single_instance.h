@@ -1,40 +1,41 @@
 #pragma once
-// Only one Vornhaze runs at a time for a user. The lock lives in a folder
-// that only the user can write (the runtime folder, else the home folder),
-// and a lock whose holder died is taken over, so a crash never leaves it
-// stuck. Only a lock held by a live copy of the game means another copy
-// runs; when the lock cannot be made for any other reason, the game runs
-// without the guard and says why.
+// Only one copy of the game runs on a settings file at a time, whatever the
+// environment it was started from: the lock is a hidden file beside the
+// settings file it protects (beside the file a link leads to), held with
+// flock(), which ends with the process that holds it, so a crash never
+// leaves it stuck. A second copy ends at once, without a word, except when
+// the lock is held from another host (a home folder shared between
+// machines): then one line says which file, which host, and how to clear it.
+// Where nothing can be written (a read-only folder) there is nothing to
+// protect, and the game runs without the lock and without a word; any other
+// failure lets the game run without the guard and says why.
 
-#include <memory>
-
-#include <QString>
-
-class QLockFile;
+#include <string>
 
 namespace vh {
 
 class SingleInstance {
 public:
-    // The lock in the user's own private folder.
-    SingleInstance();
-    // The lock in folder, which must be private to the user.
-    explicit SingleInstance(const QString& folder);
+    explicit SingleInstance(const std::string& settingsPath);
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // A live copy of the game holds the lock: this one ends at once.
+    // Another copy holds the lock: this one ends at once.
     bool anotherRuns() const { return anotherRuns_; }
-    // Why there is no guard, in one line; empty when this copy holds the
-    // lock or another copy runs.
-    const QString& problem() const { return problem_; }
+    // One line to say, without "vornhaze: "; empty when there is nothing to say.
+    const std::string& problem() const { return problem_; }
+
+    // The lock file of the settings file at settingsPath.
+    static std::string lockPathOf(const std::string& settingsPath);
 
 private:
-    void lockIn(const QString& folder);
-    bool heldByLiveCopy() const;
+    void lock(const std::string& path);
 
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
+    std::string path_;
     bool anotherRuns_ = false;
-    QString problem_;
+    std::string problem_;
 };
 
 }  // namespace vh

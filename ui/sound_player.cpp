@@ -6,12 +6,15 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -27,13 +30,15 @@ namespace {
 // this, nor longer than the limit.
 constexpr int kSyncGraceMs = 1000;
 constexpr int kSyncLimitMs = 5000;
-// How long closing waits for the sound thread to end. A thread stuck in the
-// audio system is let go: the process ends around it.
-constexpr unsigned long kThreadEndWaitMs = 200;
 // Far longer than any of the game's sounds.
 constexpr std::size_t kLongestWave = 16 << 20;
 
-std::atomic<bool> letGo{false};
+// The sound threads of players that are gone, until they have ended.
+std::mutex endingMutex;
+std::vector<QThread*> endingThreads;
+
+// A path as the player reads it: the system's bytes, which need not be UTF-8.
+QString shown(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
 // Each sound that cannot play is said once, in one line, when it is first
 // asked for; the game goes on in silence. The key names what is wrong (a
@@ -53,8 +58,8 @@ struct Samples {
 
 // The samples of a WAV file; nothing for a missing, odd or broken file, and
 // then why.
-Samples decode(const QString& file, QString& why) {
-    FileRead read = readRegularFile(file.toStdString(), kLongestWave);
+Samples decode(const std::string& file, QString& why) {
+    FileRead read = readRegularFile(file, kLongestWave);
     switch (read.kind) {
     case FileRead::Missing:
         why = QStringLiteral("it does not exist");
@@ -81,12 +86,14 @@ Samples decode(const QString& file, QString& why) {
     return s;
 }
 
-void sayUnplayable(const QString& file, const QString& why) {
-    const QString folder = QFileInfo(file).path();
-    if (!QFileInfo(folder).isDir())
-        sayOnce(folder, QStringLiteral("the sound folder %1 is missing; the game plays without sound").arg(folder));
+void sayUnplayable(const std::string& file, const QString& why) {
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        sayOnce(shown(folder), QStringLiteral("the sound folder %1 is missing; the game plays without sound").arg(shown(folder)));
     else
-        sayOnce(file, QStringLiteral("cannot play %1: %2").arg(file, why));
+        sayOnce(shown(file), QStringLiteral("cannot play %1: %2").arg(shown(file), why));
 }
 
 // Qt's audio backend says in its own words that it found no server; the
@@ -147,7 +154,8 @@ void SoundOutput::stop() {
     source_.load({}, false);
 }
 
-void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync) {
+void SoundOutput::play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool loop,
+                       bool sync) {
     stop();
     auto overtaken = [this, id] { return id != latest_->load(); };
     // This may wait on the audio server for a long time; meanwhile newer
@@ -158,6 +166,17 @@ void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& fo
             sayOnce(QStringLiteral("output"),
                     QStringLiteral("no audio output was found (is the sound server running?); "
                                    "the game plays without sound"));
+        if (sync) emit finished(id);
+        return;
+    }
+    // A sound the output cannot take (more channels than it has) is silent
+    // alone; every other sound still plays.
+    if (!device.isFormatSupported(format)) {
+        sayOnce(file, QStringLiteral("cannot play %1: the audio output %2 does not take its format (%3 channels, %4 Hz); "
+                                     "that sound is silent")
+                          .arg(file, device.description())
+                          .arg(format.channelCount())
+                          .arg(format.sampleRate()));
         if (sync) emit finished(id);
         return;
     }
@@ -191,8 +210,10 @@ void SoundOutput::play(quint64 id, const QByteArray& pcm, const QAudioFormat& fo
 }
 
 void SoundOutput::checkPlayed() {
+    // The sound's own length is the wait. An output used before does not
+    // always report the end of its samples, so its state alone cannot tell.
     const QAudio::State state = sink_ ? sink_->state() : QAudio::StoppedState;
-    if (state == QAudio::StoppedState || (state == QAudio::IdleState && clock_.elapsed() >= syncLengthMs_)) {
+    if (state == QAudio::StoppedState || clock_.elapsed() >= syncLengthMs_) {
         poll_->stop();
         emit finished(syncId_);
     }
@@ -211,22 +232,33 @@ SoundPlayer::~SoundPlayer() {
     ++*latest_;  // whatever is still queued is dropped
     QMetaObject::invokeMethod(output_, &SoundOutput::stop, Qt::QueuedConnection);
     thread_->quit();
-    // A thread stuck in the audio system is not waited for: it is let go
-    // with its output, and ends with the process.
-    if (thread_->wait(kThreadEndWaitMs))
-        delete thread_;
-    else
-        letGo = true;
+    // Not waited for here: a thread stuck in the audio system would hold the
+    // window. shutDown waits for it, with a deadline.
+    const std::lock_guard<std::mutex> hold(endingMutex);
+    std::erase_if(endingThreads, [](QThread* t) {
+        if (!t->isFinished()) return false;
+        t->wait();
+        delete t;
+        return true;
+    });
+    endingThreads.push_back(thread_);
 }
 
 void SoundPlayer::quietAudioBackend() { chainedHandler = qInstallMessageHandler(withoutAudioBackendChatter); }
 
-bool SoundPlayer::outputLetGo() { return letGo; }
-
-void SoundPlayer::endProcessIfOutputLetGo(int status) {
-    if (!letGo) return;
-    std::fflush(nullptr);
-    std::_Exit(status);
+bool SoundPlayer::shutDown(std::chrono::milliseconds deadline) {
+    const std::lock_guard<std::mutex> hold(endingMutex);
+    QDeadlineTimer until(deadline);
+    bool allEnded = true;
+    std::erase_if(endingThreads, [&](QThread* t) {
+        if (!t->wait(until)) {
+            allEnded = false;  // let go: it ends with the process
+            return false;
+        }
+        delete t;
+        return true;
+    });
+    return allEnded;
 }
 
 void SoundPlayer::stop() {
@@ -234,7 +266,7 @@ void SoundPlayer::stop() {
     QMetaObject::invokeMethod(output_, &SoundOutput::stop, Qt::QueuedConnection);
 }
 
-void SoundPlayer::play(const QString& file, unsigned flags) {
+void SoundPlayer::play(const std::string& file, unsigned flags) {
     if (flags & SND_PURGE) {
         stop();
         return;
@@ -255,7 +287,10 @@ void SoundPlayer::play(const QString& file, unsigned flags) {
         if (done == id) wait.quit();
     });
     QMetaObject::invokeMethod(
-        output_, [out = output_, id, s, loop = (flags & SND_LOOP) != 0, sync] { out->play(id, s.pcm, s.format, loop, sync); },
+        output_,
+        [out = output_, id, name = shown(file), s, loop = (flags & SND_LOOP) != 0, sync] {
+            out->play(id, name, s.pcm, s.format, loop, sync);
+        },
         Qt::QueuedConnection);
     if (!sync) return;
 

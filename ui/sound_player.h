@@ -8,7 +8,9 @@
 // the window's thread never waits on it, and the program still closes at once.
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -56,7 +58,8 @@ public:
     explicit SoundOutput(std::shared_ptr<const std::atomic<quint64>> latest);
     ~SoundOutput() override;
 
-    void play(quint64 id, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync);
+    // file names the sound in what the player is told.
+    void play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync);
     void stop();
 
 signals:
@@ -89,8 +92,8 @@ public:
     // returns when the sound has played (never later than a second after its
     // length, so a stuck output cannot hold the window), SND_LOOP with
     // SND_ASYNC repeats, SND_PURGE stops. None of them waits on the audio
-    // system.
-    void play(const QString& file, unsigned flags);
+    // system. file is the system's bytes, which need not be UTF-8.
+    void play(const std::string& file, unsigned flags);
     void stop();
 
     // Keeps Qt's audio backend from saying on stderr what the player says
@@ -98,14 +101,13 @@ public:
     // object exists.
     static void quietAudioBackend();
 
-    // True once a sound thread stuck in the audio system has been let go.
-    // The audio library's exit handlers would wait on that thread for ever,
-    // so the program must then end without them (see endProcessIfOutputLetGo).
-    static bool outputLetGo();
-    // Ends the process with status: at once when an output was let go (the
-    // program's own work, the settings included, is done by then), else by
-    // returning so that main returns normally.
-    static void endProcessIfOutputLetGo(int status);
+    // Waits at most deadline for the sound threads of every player that is
+    // gone. Every program that makes sound players calls it once, at the end
+    // of main, while the application object still exists. False when a thread
+    // stuck in the audio system had to be let go: the audio library's exit
+    // handlers would wait on it for ever, so the process must then end at
+    // once, without them (std::_Exit), its own work done.
+    [[nodiscard]] static bool shutDown(std::chrono::milliseconds deadline);
 
 private:
     std::shared_ptr<std::atomic<quint64>> latest_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -41,11 +44,14 @@ const QByteArray kSaved = "[STATUS]\nSE=1\n[RECORD]\nSCORE=4200\nPANEL=17\nCLEAR
 class Place {
 public:
     Place() : env(QProcessEnvironment::systemEnvironment()) {
+        program = path("game/vornhaze");
+        workDir = dir_.path();
         QDir d(dir_.path());
         d.mkpath("run");
+        d.mkpath("run2");
         d.mkpath("home");
         d.mkpath("tmp");
-        for (const char* f : {"run", "home", "tmp"}) ::chmod(QFile::encodeName(path(f)).constData(), 0700);
+        for (const char* f : {"run", "run2", "home", "tmp"}) ::chmod(QFile::encodeName(path(f)).constData(), 0700);
         env.insert("XDG_RUNTIME_DIR", path("run"));
         env.insert("HOME", path("home"));
         // Where Qt puts a runtime folder of its own when the one named is unusable.
@@ -57,7 +63,7 @@ public:
     }
     ~Place() {
         for (auto m = mounts_.rbegin(); m != mounts_.rend(); ++m) ::umount2(m->c_str(), MNT_DETACH);
-        ::chmod(QFile::encodeName(path("game")).constData(), 0755);  // so that it can be removed
+        for (const char* f : {"game", "home"}) ::chmod(QFile::encodeName(path(f)).constData(), 0755);  // so that they can be removed
     }
 
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
@@ -86,7 +92,19 @@ public:
         return {};
     }
 
+    // An installed copy: the program in inst/games, its sounds in
+    // inst/share/vornhaze, its settings in the configuration folder.
+    void install() {
+        QDir(dir_.path()).mkpath("inst/games");
+        QDir(dir_.path()).mkpath("inst/share/vornhaze");
+        QFile::rename(path("game/vornhaze"), path("inst/games/vornhaze"));
+        QDir().rename(path("game/WAVE"), path("inst/share/vornhaze/WAVE"));
+        program = path("inst/games/vornhaze");
+    }
+
     QProcessEnvironment env;
+    QString program;  // what is started
+    QString workDir;  // where it is started
 
 private:
     QTemporaryDir dir_;
@@ -105,7 +123,8 @@ Outcome play(Place& p, bool tryASecondStart) {
     Outcome r;
     QProcess game;
     game.setProcessEnvironment(p.env);
-    game.start(p.path("game/vornhaze"), {});
+    game.setWorkingDirectory(p.workDir);
+    game.start(p.program, {});
     if (!game.waitForStarted()) return r;
     const QString window = xsession::waitForGameWindow();
     r.windowShown = !window.isEmpty();
@@ -115,9 +134,14 @@ Outcome play(Place& p, bool tryASecondStart) {
         xsession::chooseMenu(window, "o", "s");  // sound off: a change to save
         QThread::msleep(300);
         if (tryASecondStart) {
+            // Started from another environment (su, ssh, cron): another
+            // runtime folder, which must not matter.
             QProcess second;
-            second.setProcessEnvironment(p.env);
-            second.start(p.path("game/vornhaze"), {});
+            QProcessEnvironment env = p.env;
+            env.insert("XDG_RUNTIME_DIR", p.path("run2"));
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(p.workDir);
+            second.start(p.program, {});
             r.secondRefused = second.waitForFinished(10000) && second.exitCode() == 0 &&
                               xsession::gameWindows().size() == 1;
         }
@@ -300,29 +324,181 @@ INSTANTIATE_TEST_SUITE_P(
                   killed.kill();
                   killed.waitForFinished();
                   if (!shown) return std::string("the copy to be killed did not start");
-                  EXPECT_TRUE(QFile::exists(p.path("run/vornhaze.lock")));
+                  EXPECT_TRUE(QFile::exists(p.path("game/.Vornhaze.ini.lock")));
                   return std::string();
               },
               "", [](Place& p) { savedAndChanged(p.iniText()); }, true},
-        Fault{"LockFolderUnset",
+        // Started without a runtime folder (su, ssh, cron): the lock is the
+        // settings file's all the same, and a second copy with a runtime
+        // folder of its own ends at once.
+        Fault{"NoRuntimeFolder",
               [](Place& p) {
                   p.env.remove("XDG_RUNTIME_DIR");
                   return std::string();
               },
-              "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '\\S+/tmp/runtime-\\S+'",
-              [](Place& p) { savedAndChanged(p.iniText()); }, true},
-        Fault{"LockFolderShared",
+              "", [](Place& p) { savedAndChanged(p.iniText()); }, true},
+        // A relative configuration folder is ignored, as the XDG rules say:
+        // an installed copy keeps its settings in ~/.config wherever it starts.
+        Fault{"RelativeConfigFolder",
               [](Place& p) {
-                  ::chmod(QFile::encodeName(p.path("run")).constData(), 0777);
+                  p.install();
+                  p.env.insert("XDG_CONFIG_HOME", "relcfg");
+                  QDir(p.path("")).mkpath("home/.config/vornhaze");
+                  p.write("home/.config/vornhaze/Vornhaze.ini", kSaved);
+                  QDir(p.path("")).mkpath("elsewhere");
+                  p.workDir = p.path("elsewhere");
                   return std::string();
               },
-              "QStandardPaths: wrong permissions on runtime directory \\S+/run, 0777 instead of 0700",
+              "",
               [](Place& p) {
-                  savedAndChanged(p.iniText());
-                  EXPECT_FALSE(QFile::exists(p.path("run/vornhaze.lock"))) << "others could hold it there";
+                  savedAndChanged(settings::read(p.path("home/.config/vornhaze/Vornhaze.ini").toStdString()).text);
+                  // (The audio library keeps its own files under that folder, as it reads it.)
+                  EXPECT_FALSE(QFile::exists(p.path("elsewhere/relcfg/vornhaze"))) << "written beside the working folder";
               },
-              true}),
+              true},
+        // A copy unpacked into a folder whose name is Shift-JIS, not UTF-8
+        // (a zip made on Windows): it finds its sounds and its own settings.
+        Fault{"FolderNameNotUtf8",
+              [](Place& p) {
+                  const std::string sjis = QFile::encodeName(p.path("")).toStdString() + "/\x83\x51\x81\x5B\x83\x80";
+                  if (::rename(QFile::encodeName(p.path("game")).constData(), sjis.c_str()) != 0)
+                      return std::string("cannot rename: ") + std::strerror(errno);
+                  if (::symlink((sjis + "/vornhaze").c_str(), QFile::encodeName(p.path("start")).constData()) != 0)
+                      return std::string("cannot link: ") + std::strerror(errno);
+                  p.program = p.path("start");
+                  return std::string();
+              },
+              "",
+              [](Place& p) {
+                  savedAndChanged(
+                      settings::read(QFile::encodeName(p.path("")).toStdString() + "/\x83\x51\x81\x5B\x83\x80/Vornhaze.ini").text);
+              },
+              true},
+        // Settings kept in a dotfiles folder whose file is not there yet.
+        Fault{"SettingsFileIsADanglingLink",
+              [](Place& p) {
+                  QFile::remove(p.ini());
+                  QDir(p.path("")).mkdir("dotfiles");
+                  QFile::link("../dotfiles/Vornhaze.ini", p.ini());
+                  return std::string();
+              },
+              "",
+              [](Place& p) {
+                  EXPECT_TRUE(QFileInfo(p.ini()).isSymLink()) << "the link stays";
+                  EXPECT_EQ(ini::lookup(settings::read(p.path("dotfiles/Vornhaze.ini").toStdString()).text, "STATUS", "SE"), "0");
+              }},
+        Fault{"SettingsFileIsALinkIntoNoFolder",
+              [](Place& p) {
+                  QFile::remove(p.ini());
+                  QFile::link("../nowhere/Vornhaze.ini", p.ini());
+                  return std::string();
+              },
+              "vornhaze: cannot save the settings to \\S+/game/Vornhaze.ini: it is a link to \\S+/nowhere/Vornhaze.ini, "
+              "whose folder does not exist",
+              [](Place& p) {
+                  EXPECT_TRUE(QFileInfo(p.ini()).isSymLink()) << "the link stays";
+                  EXPECT_FALSE(QFileInfo::exists(p.path("nowhere")));
+              }},
+        // Ten megabytes of notes with the keys at the top: a settings file
+        // like any other.
+        Fault{"HugeSettingsFile",
+              [](Place& p) {
+                  p.write("game/Vornhaze.ini", kSaved + QByteArray(10 << 20, ';') + "\n");
+                  return std::string();
+              },
+              "",
+              [](Place& p) {
+                  const std::string text = p.iniText();
+                  savedAndChanged(text);
+                  EXPECT_EQ(text.size(), kSaved.size() + (10u << 20) + 2) << "everything else kept";
+              }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Runs xdotool on the given display.
+QString xdo(const QString& display, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The display goes away before the game is told to end (the X server ends
+// at logout, a dropped ssh -X link): Qt ends the program at once, and what
+// the player changed must be in the file already.
+TEST(DisplayLost, WhatThePlayerChangedIsSavedAlready) {
+    Place p;
+    // An X server of the test's own, to be ended under the game.
+    int n = 150;
+    while (n < 250 && (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                       QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))))
+        ++n;
+    const QString display = QStringLiteral(":%1").arg(n);
+    QProcess server;
+    server.start("Xvfb", {display, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted());
+    for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i) QThread::msleep(50);
+    p.env.insert("DISPLAY", display);
+    p.env.insert("PULSE_SERVER", "unix:" + p.path("no-server-here"));
+
+    QProcess game;
+    game.setProcessEnvironment(p.env);
+    game.start(p.program, {});
+    ASSERT_TRUE(game.waitForStarted());
+    QString window;
+    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+        window = xdo(display, {"search", "--onlyvisible", "--name", "^Vornhaze$"}).section('\n', 0, 0);
+        if (window.isEmpty()) QThread::msleep(100);
+    }
+    ASSERT_FALSE(window.isEmpty()) << game.readAllStandardError().toStdString();
+    xdo(display, {"windowfocus", "--sync", window});
+    xdo(display, {"key", "--clearmodifiers", "alt+o"});
+    QThread::msleep(300);
+    xdo(display, {"key", "s"});  // sound off
+    QThread::msleep(500);
+
+    server.terminate();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(game.waitForFinished(15000)) << "the game outlived its display";
+    savedAndChanged(p.iniText());
+}
+
+// A burst of termination signals during a game: the game ends at once,
+// saved, and never hangs (which would hold the lock and refuse every start).
+TEST(TerminationSignals, ABurstEndsTheGameSaved) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run me under xvfb-run";
+    Place p;
+    p.env.insert("PULSE_SERVER", "unix:" + p.path("no-server-here"));
+    QProcess game;
+    game.setProcessEnvironment(p.env);
+    game.start(p.program, {});
+    ASSERT_TRUE(game.waitForStarted());
+    const QString window = xsession::waitForGameWindow();
+    ASSERT_FALSE(window.isEmpty()) << game.readAllStandardError().toStdString();
+    xsession::chooseMenu(window, "g", "s");  // start
+    QThread::msleep(500);
+    xsession::chooseMenu(window, "o", "s");  // sound off
+    QThread::msleep(300);
+
+    QElapsedTimer t;
+    t.start();
+    const int kinds[] = {SIGTERM, SIGHUP, SIGINT};
+    for (int i = 0; i < 20000; ++i)
+        if (::kill(static_cast<pid_t>(game.processId()), kinds[i % 3]) != 0) break;
+    const bool ended = game.waitForFinished(10000);
+    const qint64 ms = t.elapsed();
+    if (!ended) {
+        game.kill();
+        game.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the game hangs after a burst of signals";
+    std::printf("ended %lld ms after the first of the signals\n", static_cast<long long>(ms));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    savedAndChanged(p.iniText());
+}
 
 }  // namespace
 }  // namespace vh

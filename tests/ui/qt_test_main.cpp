@@ -3,9 +3,22 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/sound_player.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // The windows the tests made had sound players; their threads end here.
+    if (!vh::SoundPlayer::shutDown(std::chrono::seconds(5))) {
+        std::fprintf(stderr, "a sound thread did not end; the tests end without the audio library's exit handlers\n");
+        std::fflush(nullptr);
+        std::_Exit(status == 0 ? 1 : status);
+    }
+    return status;
 }

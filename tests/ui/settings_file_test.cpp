@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -125,6 +126,9 @@ TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
          "[status]\r\nse = 0\r\n[Record]\r\nscore= 4200 \r\nPANEL=0\nCLEAR_MAX=0\n"},
         // What is not a number keeps the default.
         {"[STATUS]\nSE=on\n[RECORD]\nSCORE=lots\n", true, 0, "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        // Nor is a negative value: a record of -5 would be beaten by any game.
+        {"[STATUS]\nSE=-0\n[RECORD]\nSCORE=-5\nPANEL= -1\nCLEAR_MAX=+3\n", true, 0,
+         "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL= 0\nCLEAR_MAX=+3\n"},
         // A last line without its line break: added keys start lines of their own.
         {"[STATUS]\nSE=1\n[RECORD]\nSCORE=5000", true, 5000,
          "[STATUS]\nSE=1\n[RECORD]\nSCORE=5000\nPANEL=0\nCLEAR_MAX=0\n"},
@@ -163,6 +167,9 @@ TEST_F(SettingsFile, ChangedFieldsAreWrittenWithTheirSpacesAndReadBackAsTheSameN
     gs_.RECORD(3).store("12");
     writeSettings(gs_);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n");
+    writeSettings(gs_);
+    EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n")
+        << "a second save of the same values changes nothing";
     const GameState again = reread();
     EXPECT_TRUE(soundSwitchFromSettings(again));
     EXPECT_EQ(again.RECORD(1).number(), 9999900);
@@ -179,6 +186,29 @@ TEST_F(SettingsFile, WritingKeepsEverythingElseInTheFile) {
     EXPECT_EQ(fileContent(),
               "; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=2500      \nPANEL=0\nCLEAR_MAX=0\n\n"
               "[STATUS]\nSE=0\n[RECORD]\nSCORE=999\n");
+}
+
+// Beyond the guard for memory, far above any real settings file: the values
+// at its top are read, and the player is told at start that nothing will be
+// saved, once; the file is left as it is.
+TEST_F(SettingsFile, AFileBeyondTheGuardIsReadAndSaidAtStartAndLeftAlone) {
+    const std::string head = "[STATUS]\nSE=0\n[RECORD]\nSCORE=9100\n";
+    writeFile(head + std::string(settings::kLongestFile, ';'));
+    CapturedStderr err;
+    SettingsKeeper keeper;
+    keeper.read(gs_);
+    EXPECT_FALSE(soundSwitchFromSettings(gs_));
+    EXPECT_EQ(gs_.RECORD(1).number(), 9100);
+    const std::string said = err.text();
+    EXPECT_EQ(said, "vornhaze: the settings file " + gs_.INI_PATH + " cannot be saved: it is larger than 64 MB, more than a "
+                    "settings file holds; its values are read, but what changes now is lost\n");
+    CapturedStderr atSave;
+    gs_.RECORD(1).store("9900");
+    keeper.saveIfChanged(gs_);
+    keeper.save(gs_);
+    EXPECT_EQ(atSave.text(), "") << "said once, at start";
+    EXPECT_EQ(QFileInfo(QString::fromStdString(gs_.INI_PATH)).size(),
+              static_cast<qint64>(head.size() + settings::kLongestFile));
 }
 
 // A key that a later version keeps in STATUS goes on a line of its own at
@@ -412,8 +442,8 @@ TEST_F(SettingsFile, TheNextSaveRemovesLeftoverTemporaryFilesAndNothingElse) {
 // every save with new values, until it is killed at a random moment.
 TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesNeverABrokenFile) {
     const std::string notes = "; written by hand, kept by every save\n";
-    // The values of save 0, as the checks below work them out: a kill that
-    // lands before the first save is complete leaves these.
+    // The values of save 0, which the file may still hold when the first
+    // kill lands before the first save is done.
     writeFile(notes + "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=1\n");
     const QDir dir(dir_.path());
     const QString leftoverPattern = QString::fromStdString(temporaryPrefix("Vornhaze.ini")) + "*";
@@ -461,7 +491,7 @@ TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesN
         ASSERT_TRUE(k == started || k == started - 1) << "saving " << started;
         EXPECT_EQ(ini::lookup(text, "RECORD", "SCORE"), std::to_string(k * 100));
         EXPECT_EQ(ini::lookup(text, "RECORD", "CLEAR_MAX"), std::to_string(k % 9 + 1));
-        EXPECT_EQ(ini::lookup(text, "STATUS", "SE"), k == 0 || k % 2 == 0 ? "1" : "0");
+        EXPECT_EQ(ini::lookup(text, "STATUS", "SE"), k % 2 == 0 ? "1" : "0");
         (k == started ? tookNew : keptOld) += 1;
         const int leftovers = static_cast<int>(dir.entryList({leftoverPattern}, QDir::Files | QDir::Hidden).size());
         EXPECT_LE(leftovers, 1) << "the next save removes what a killed one left";

@@ -1,6 +1,7 @@
-// The single-instance lock: only a live copy of the game holding the lock
-// keeps a second copy from starting; every other failure lets the game start
-// without the guard and says why.
+// The single-instance lock beside the settings file: only a copy that holds
+// it keeps another from starting; a lock held from another host is said;
+// every other failure lets the game start, said when something could have
+// been protected.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@ namespace vh {
 namespace {
 
 // A process id that surely runs nothing: a child that has ended.
-qint64 deadPid() {
+pid_t deadPid() {
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
@@ -31,80 +32,111 @@ qint64 deadPid() {
 
 enum class Outcome { Guarded, AnotherRuns, Unguarded };
 
-TEST(SingleInstanceLock, OnlyALiveCopyHoldingTheLockStopsTheStart) {
+// Holds a lock file as a copy elsewhere would: flock, with what it says.
+class HeldLock {
+public:
+    HeldLock(const std::string& path, const std::string& says) {
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(::write(fd_, says.data(), says.size()), static_cast<ssize_t>(says.size()));
+    }
+    ~HeldLock() { ::close(fd_); }
+
+private:
+    int fd_ = -1;
+};
+
+void writeFile(const std::string& path, const std::string& content) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+TEST(SingleInstanceLock, OnlyACopyHoldingTheLockOfTheSettingsFileStopsTheStart) {
     struct Case {
         const char* name;
-        bool needsRoot;
-        std::function<void(const QString& folder)> setUp;
+        bool needsNonRoot;
+        // Makes the situation in folder, where the settings file is "game/Vornhaze.ini".
+        std::function<void(const std::string& folder)> setUp;
         Outcome outcome;
-        const char* problem;  // part of the line that says why there is no guard
+        const char* problem;  // part of the line said; empty for none
     };
-    auto writeLock = [](const QString& folder, const QByteArray& content) {
-        QFile f(QDir(folder).filePath("vornhaze.lock"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    };
+    std::unique_ptr<HeldLock> held;
     std::unique_ptr<SingleInstance> live;
+    const std::string lock = "game/.Vornhaze.ini.lock";
     const Case cases[] = {
-        {"no lock yet", false, [](const QString&) {}, Outcome::Guarded, ""},
-        {"held by a live copy", false, [&live](const QString& f) { live = std::make_unique<SingleInstance>(f); },
+        {"no lock yet", false, [](const std::string&) {}, Outcome::Guarded, ""},
+        {"the settings folder not made yet", false,
+         [](const std::string& f) { ASSERT_TRUE(QDir(QString::fromStdString(f + "/game")).removeRecursively()); },
+         Outcome::Guarded, ""},
+        {"held by a live copy", false,
+         [&live](const std::string& f) { live = std::make_unique<SingleInstance>(f + "/game/Vornhaze.ini"); },
+         Outcome::AnotherRuns, ""},
+        {"held by a copy that reached the settings file through a link", false,
+         [&live](const std::string& f) {
+             ASSERT_EQ(::symlink("game/Vornhaze.ini", (f + "/link.ini").c_str()), 0);
+             live = std::make_unique<SingleInstance>(f + "/link.ini");
+         },
          Outcome::AnotherRuns, ""},
         {"left by a copy that died", false,
-         [&](const QString& f) {
-             writeLock(f, QByteArray::number(deadPid()) + "\nui_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-         },
+         [&](const std::string& f) { writeFile(f + "/" + lock, std::to_string(deadPid()) + "\nthishost\n"); },
          Outcome::Guarded, ""},
-        {"an empty file in its place", false, [&](const QString& f) { writeLock(f, ""); }, Outcome::Guarded, ""},
-        {"a folder in its place", false, [](const QString& f) { ASSERT_TRUE(QDir(f).mkdir("vornhaze.lock")); },
-         Outcome::Unguarded, "something that is not a lock of the game is in its place"},
-        {"a full folder", false,
-         [](const QString&) {
-             // Nothing can be written: the lock file's content does not fit.
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit tiny{1, RLIM_INFINITY};
-             getrlimit(RLIMIT_FSIZE, &tiny);
-             tiny.rlim_cur = 1;
-             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-         },
-         Outcome::Unguarded, "it could not be written"},
-        {"no folder", false, [](const QString& f) { ASSERT_TRUE(QDir(f).removeRecursively()); }, Outcome::Unguarded,
-         "it does not exist"},
-        {"a folder others may write", false,
-         [](const QString& f) { ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0777), 0); }, Outcome::Unguarded,
-         "others may write to it"},
-        {"a folder of another user", true,
-         [](const QString& f) { ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 48213, 48213), 0); },
-         Outcome::Unguarded, "it belongs to another user"},
+        {"left by a copy on another host that is gone", false,
+         [&](const std::string& f) { writeFile(f + "/" + lock, "999999\notherhost\n"); }, Outcome::Guarded, ""},
+        {"held from another host", false,
+         [&](const std::string& f) { held = std::make_unique<HeldLock>(f + "/" + lock, "999999\notherhost\n"); },
+         Outcome::AnotherRuns, "in use by a copy of the game on host otherhost (lock file "},
+        {"a folder in its place", false,
+         [&](const std::string& f) { ASSERT_EQ(::mkdir((f + "/" + lock).c_str(), 0700), 0); }, Outcome::Unguarded,
+         "the game starts without it"},
+        {"a link in its place", false,
+         [&](const std::string& f) { ASSERT_EQ(::symlink("/dev/null", (f + "/" + lock).c_str()), 0); },
+         Outcome::Unguarded, "the game starts without it"},
+        // Nothing can be saved there, so there is nothing to protect.
+        {"a read-only settings folder", true,
+         [](const std::string& f) { ASSERT_EQ(::chmod((f + "/game").c_str(), 0555), 0); }, Outcome::Unguarded, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.needsRoot && ::geteuid() != 0) {
-            std::printf("[  SKIPPED ] %s: needs root to give a folder to another user\n", c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) {
+            std::printf("(%s: not tried, root writes into a read-only folder)\n", c.name);
             continue;
         }
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const QString folder = dir.filePath("run");
-        ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
+        const std::string folder = dir.path().toStdString();
+        ASSERT_EQ(::mkdir((folder + "/game").c_str(), 0700), 0);
         c.setUp(folder);
-        const SingleInstance instance(folder);
-        setrlimit(RLIMIT_FSIZE, &saved);
+        const std::string ini = folder + "/game/Vornhaze.ini";
+        std::optional<SingleInstance> instance(std::in_place, ini);
         live.reset();
+        held.reset();
 
-        EXPECT_EQ(instance.anotherRuns(), c.outcome == Outcome::AnotherRuns);
-        if (c.outcome == Outcome::Unguarded) {
-            EXPECT_TRUE(instance.problem().contains(c.problem)) << instance.problem().toStdString();
-            EXPECT_TRUE(instance.problem().contains(folder)) << "the line names the folder";
+        EXPECT_EQ(instance->anotherRuns(), c.outcome == Outcome::AnotherRuns);
+        if (*c.problem) {
+            EXPECT_NE(instance->problem().find(c.problem), std::string::npos) << instance->problem();
+            EXPECT_NE(instance->problem().find(folder + "/" + lock), std::string::npos) << "the line names the file";
         } else {
-            EXPECT_EQ(instance.problem(), "");
+            EXPECT_EQ(instance->problem(), "");
         }
         if (c.outcome == Outcome::Guarded) {
-            // Held now: a second copy in the same folder is refused.
-            EXPECT_TRUE(SingleInstance(folder).anotherRuns());
+            // Held now: a second copy is refused in silence, also through a link.
+            const SingleInstance second(ini);
+            EXPECT_TRUE(second.anotherRuns());
+            EXPECT_EQ(second.problem(), "");
+            // and taken by the next copy once this one has ended.
+            instance.reset();
+            EXPECT_FALSE(SingleInstance(ini).anotherRuns());
         }
+        ::chmod((folder + "/game").c_str(), 0700);
     }
+}
+
+TEST(SingleInstanceLock, WithoutASettingsFileThereIsNothingToProtect) {
+    const SingleInstance instance("");
+    EXPECT_FALSE(instance.anotherRuns());
+    EXPECT_EQ(instance.problem(), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -133,6 +134,67 @@ TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEndedEvenWithAFrozenServer) {
         EXPECT_GE(run.callMs[0], 1300) << "returned before the sound had played";
         EXPECT_LE(run.callMs[0], 2350 + 500);
     }
+}
+
+// The quit click holds the window for its own length, also on an output that
+// has played a sound before (the idle quit after a game).
+TEST(SoundPlayer, ASynchronousClickWaitsItsOwnLengthOnAFreshAndOnAUsedOutput) {
+    PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_SYNC, wave("CLICK.WAV")), step(SND_ASYNC, wave("BONUS.WAV")),
+                                                               "wait:1600", step(SND_SYNC, wave("CLICK.WAV"))});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.callMs.size(), 3u);
+    // CLICK.WAV plays 45 ms; the output's buffer comes on top. The grace for
+    // a stuck output would add a second.
+    EXPECT_GE(run.callMs[0], 45);
+    EXPECT_LT(run.callMs[0], 700) << "a fresh output";
+    EXPECT_GE(run.callMs[2], 45);
+    EXPECT_LT(run.callMs[2], 700) << "an output used before";
+}
+
+// A sound the output cannot take is silent alone, and said so by name; the
+// other sounds still play.
+TEST(SoundPlayer, AFileWithMoreChannelsThanTheOutputTakesIsSilentAloneAndNamed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 96 channels of 16-bit samples at 22050 Hz, a tenth of a second.
+    const int channels = 96, rate = 22050, frames = 2205;
+    const quint32 data = static_cast<quint32>(channels * 2 * frames);
+    QByteArray wav;
+    auto u32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&wav](quint16 v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+    wav += "RIFF";
+    u32(36 + data);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(static_cast<quint32>(rate * channels * 2));
+    u16(channels * 2);
+    u16(16);
+    wav += "data";
+    u32(data);
+    for (quint32 i = 0; i < data / 2; ++i) u16(static_cast<quint16>((i * 37) & 0x3FFF));
+    QFile f(dir.filePath("WIDE.WAV"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+    f.close();
+
+    PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_ASYNC, dir.filePath("WIDE.WAV")), "wait:200",
+                                                               step(SND_SYNC, wave("CHANGE.WAV")), step(SND_SYNC, dir.filePath("WIDE.WAV"))});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.said.size(), 1) << run.said.join('\n').toStdString();
+    const QRegularExpression line("^vornhaze: cannot play " + QRegularExpression::escape(dir.filePath("WIDE.WAV")) +
+                                  ": the audio output .* does not take its format \\(96 channels, 22050 Hz\\); "
+                                  "that sound is silent$");
+    EXPECT_TRUE(line.match(run.said[0]).hasMatch()) << run.said[0].toStdString();
+    ASSERT_EQ(run.callMs.size(), 3u);
+    EXPECT_GE(run.callMs[1], 100) << "CHANGE.WAV played on";
+    EXPECT_LT(run.callMs[2], 500) << "the silent one holds nothing";
 }
 
 // Silence, and every call returns at once (well within the second a

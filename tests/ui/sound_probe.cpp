@@ -6,7 +6,9 @@
 //                       milliseconds the call took
 //     wait:MS           lets the event loop run (the sound plays on)
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <QCoreApplication>
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     // Like the program: a sound thread stuck on a frozen server does not
     // hold the end.
     const int status = run(argc, argv);
-    vh::SoundPlayer::endProcessIfOutputLetGo(status);
+    if (!vh::SoundPlayer::shutDown(std::chrono::milliseconds(200))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

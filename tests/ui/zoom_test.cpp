@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -43,6 +46,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        // The window saves a chosen zoom at once: each test starts without one.
+        QFile::remove(QCoreApplication::applicationDirPath() + "/Vornhaze.ini");
         ASSERT_TRUE(window.Form_Load());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
