@@ -19,7 +19,7 @@ struct BusyGame {
     Module1 g{platform};
 
     BusyGame() {
-        platform.keepRefreshes = false;
+        platform.keepShown = false;
         loadPictureSet(g.Picture2);
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
         g.BOARD.fill(CELL_EMPTY);

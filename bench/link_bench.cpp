@@ -54,7 +54,7 @@ BENCHMARK(BM_FindLinksLiteral)->ArgName("board")->DenseRange(Empty, Worst);
 // The whole procedure on the worst board, labels and timers included.
 void BM_CheckLinksWorst(benchmark::State& state) {
     VirtualPlatform platform;
-    platform.keepRefreshes = false;
+    platform.keepShown = false;
     Module1 g(platform);
     const BoardCells b = board(Worst);
     for (int r = 0; r <= ROWS; ++r)

@@ -32,12 +32,12 @@ using Clock = std::chrono::steady_clock;
 // measured on, so a slot's due time is known to the nanosecond.
 class BenchPlatform : public vh::VirtualPlatform {
 public:
-    BenchPlatform() { keepRefreshes = false; }
+    BenchPlatform() { keepShown = false; }
     Clock::time_point start = Clock::now();
     long long nanos() const {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
     }
-    std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
+    std::uint32_t ticks() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
 };
 
 double processSeconds() {
@@ -66,7 +66,7 @@ class RunningGame {
 public:
     explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform) {
         vh::loadPictureSet(game_.Picture2);
-        game_.platform.setMenuChecked(vh::Menu::SE, false);
+        game_.platform.setMenuChecked(vh::Menu::Sound, false);
         game_.rng.Seed(1);
         game_.slotHook = [this](int s) { fire(s); };
         QObject::connect(&keys_, &QTimer::timeout, [this] {

@@ -34,7 +34,7 @@ void Module1::T_CLEAR_ACTION() {
     DRAW_LABELS();
     DANGER_TINT();
     PRESENT();
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
     if (CLEAR_TICK != CLEAR_TICKS) {
@@ -65,7 +65,7 @@ void Module1::T_CLEAR_ACTION() {
     ADD_POINTS();
     PANELS += LINKED;
     DRAW_PANEL();
-    PLAY_SE(APP_DIR + se::COMPLETE, se::STOP);  // the jingle ends with the link
+    PLAY_SE(APP_DIR + se::COMPLETE, SoundAction::Stop);  // the jingle ends with the link
     if (SCORE_CAPPED == 1) {
         ENDING = 1;
         END_MODE = 0;
@@ -85,7 +85,7 @@ void Module1::T_CLEAR_ACTION() {
         ADD_POINTS();
         DRAW_PANEL();
         FLOAT_LENGTH = BONUS_HOLD;
-        PLAY_SE(APP_DIR + se::BONUS, se::ASYNC);
+        PLAY_SE(APP_DIR + se::BONUS, SoundAction::Play);
         if (SCORE_CAPPED == 1) {
             ENDING = 1;
             END_MODE = 0;
@@ -128,7 +128,7 @@ void Module1::T_POINTS_ACTION() {
     }
     DANGER_TINT();
     PRESENT();
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
 }
 
 }  // namespace vh

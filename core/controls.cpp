@@ -18,8 +18,8 @@ void Module1::STRIP_MOUSE_DOWN(int x) {
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 STRIP_DRAW(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
-                PLAY_SE(APP_DIR + se::CLICK, se::SYNC);
-                platform.Unload();
+                PLAY_SE(APP_DIR + se::CLICK, SoundAction::PlayToEnd);
+                platform.closeWindow();
             }
             break;
         case ZoneId::Right:
@@ -35,43 +35,43 @@ void Module1::STRIP_MOUSE_DOWN(int x) {
 }
 
 void Module1::RECORDS_MOUSE_DOWN() {
-    if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CLICK, SoundAction::Play);
     MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_DOWN), Picture2(pic::BUTTON_MASK));
-    platform.Refresh(Picture2(pic::RECORDS));
+    platform.show(Picture2(pic::RECORDS));
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
     DRAW_PANEL();
 }
 
 void Module1::RECORDS_MOUSE_UP() {
     MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_UP), Picture2(pic::BUTTON_MASK));
-    platform.Refresh(Picture2(pic::RECORDS));
+    platform.show(Picture2(pic::RECORDS));
 }
 
 void Module1::MENU_CLICK(Menu item) {
     switch (item) {
-        case Menu::GAME:
-        case Menu::OPTION:
-        case Menu::VERSION:  // before the about box opens
-            PLAY_SE(APP_DIR, se::STOP);
+        case Menu::Game:
+        case Menu::Options:
+        case Menu::About:  // before the about box opens
+            PLAY_SE(APP_DIR, SoundAction::Stop);
             break;
-        case Menu::START:
+        case Menu::Start:
             if (PLAYING == 0) START_GAME();
             break;
-        case Menu::PAUSEG:
+        case Menu::Pause:
             if (PLAYING == 1 && ENDING != 1) {
-                PAUSED = platform.menuChecked(Menu::PAUSEG) ? 0 : 1;
+                PAUSED = platform.menuChecked(Menu::Pause) ? 0 : 1;
                 PAUSE_SWITCH();
             }
             break;
-        case Menu::STOPG:
+        case Menu::Stop:
             ENDING = 1;
             END_MODE = 1;
             END_GAME();
             break;
-        case Menu::QUIT:
-            platform.Unload();
+        case Menu::Quit:
+            platform.closeWindow();
             break;
-        case Menu::SE:
+        case Menu::Sound:
             SE_CLICK();
             break;
     }

@@ -25,11 +25,11 @@ constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop);
 
 void Module1::STRIP_DRAW(int p, int m, int x, int w) {
     MaskedDraw(Picture2(STRIP), x, 0, w, strip::H, Picture2(p), Picture2(m));
-    platform.Refresh(Picture2(STRIP));
+    platform.show(Picture2(STRIP));
 }
 
 void Module1::START_GAME() {
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    PLAY_SE(APP_DIR + se::CLICK, SoundAction::Play);
 
     CUR_X = 50;
     CUR_Y = 60;
@@ -50,9 +50,9 @@ void Module1::START_GAME() {
     FILL_EMPTY_CELLS(Picture1(2));
     BitBlt(Picture1(1), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
     DRAW_CURSOR();
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
 
-    platform.setMenuEnabled(Menu::START, false);
+    platform.setMenuEnabled(Menu::Start, false);
 
     for (int r = 0; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) BOARD(r, c) = CELL_EMPTY;
@@ -107,12 +107,12 @@ void Module1::CURTAIN() {
     if (CURTAIN_CLOSE == 0) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
         BitBlt(Picture1(0), 0, CURTAIN_Y - CELL_H, BOARD_W, CELL_H, Picture1(1), 0, CURTAIN_Y - CELL_H, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        platform.show(Picture1(0));
         if (CURTAIN_Y == BOARD_H) {
             CURTAIN_Y = 0;
             HAND_OVER(T_CURTAIN, T_RISE);
-            platform.setMenuEnabled(Menu::PAUSEG, true);
-            platform.setMenuEnabled(Menu::STOPG, true);
+            platform.setMenuEnabled(Menu::Pause, true);
+            platform.setMenuEnabled(Menu::Stop, true);
             ENDING = 0;
             PLAYING = 1;
             STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
@@ -124,7 +124,7 @@ void Module1::CURTAIN() {
 
     // Closing: bottom to top, eleven steps; the first strip lies below the
     // board and shows nothing.
-    PLAY_SE(APP_DIR + se::GAMEOVER, se::ASYNC);
+    PLAY_SE(APP_DIR + se::GAMEOVER, SoundAction::Play);
     const bool lost = END_MODE == ropCode(Rop::SRCINVERT);
     if (lost) {
         // Plates laid over the inverted board, the bottom row with gaps.
@@ -136,7 +136,7 @@ void Module1::CURTAIN() {
         BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(PLATE_STRIP), 0, 0,
                static_cast<Rop>(static_cast<std::uint32_t>(END_MODE)));
     }
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
     if (CURTAIN_Y != 0) {
         CURTAIN_Y -= CELL_H;
         return;
@@ -145,9 +145,9 @@ void Module1::CURTAIN() {
     if (lost) {
         BitBlt(Picture1(0), 0, BOTTOM_Y, BOARD_W, CELL_H, Picture2(SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP),
                0, 0, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        platform.show(Picture1(0));
     } else {
-        PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+        PLAY_SE(APP_DIR + se::CLICK, SoundAction::Play);
         STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
     }
     DISARM(T_CURTAIN);
@@ -172,7 +172,7 @@ void Module1::END_GAME() {
     LINKED = 0;
     GAME_MAX = 0;
 
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    PLAY_SE(APP_DIR + se::CLICK, SoundAction::Play);
 
     STRIP_DRAW(START_UP, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
     STRIP_DRAW(PAUSE_OFF, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
@@ -183,17 +183,17 @@ void Module1::END_GAME() {
         BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
         Picture4.fill(colour::White);
         BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCINVERT);
-        platform.Refresh(Picture1(0));
+        platform.show(Picture1(0));
     } else if (PAUSED == 1) {
         // Stopped while paused: the board as it was when the pause began.
         BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        platform.show(Picture1(0));
     }
 
-    platform.setMenuEnabled(Menu::START, true);
-    platform.setMenuEnabled(Menu::PAUSEG, false);
-    platform.setMenuChecked(Menu::PAUSEG, false);
-    platform.setMenuEnabled(Menu::STOPG, false);
+    platform.setMenuEnabled(Menu::Start, true);
+    platform.setMenuEnabled(Menu::Pause, false);
+    platform.setMenuChecked(Menu::Pause, false);
+    platform.setMenuEnabled(Menu::Stop, false);
 
     for (int s = 1; s < T_CURTAIN; ++s) DISARM(s);  // all but the curtain
 
@@ -211,7 +211,7 @@ void Module1::END_GAME() {
 }
 
 void Module1::PAUSE_SWITCH() {
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    PLAY_SE(APP_DIR + se::CLICK, SoundAction::Play);
     if (PAUSED == 1) {
         for (int s = 1; s <= SLOTS; ++s) {
             SAVED_ON(s) = TM_ON(s);
@@ -222,18 +222,18 @@ void Module1::PAUSE_SWITCH() {
         FILL_EMPTY_CELLS(Picture1(0));
         MaskedDraw(Picture1(0), PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, Picture2(PAUSE_LABEL),
                    Picture2(PAUSE_LABEL_MASK));
-        platform.Refresh(Picture1(0));
+        platform.show(Picture1(0));
         STRIP_DRAW(PAUSE_LIT, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-        platform.setMenuChecked(Menu::PAUSEG, true);
+        platform.setMenuChecked(Menu::Pause, true);
         return;
     }
 
     // The pause click cut the link's jingle; it starts again from the top.
-    if (LINK_PENDING == 1) PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+    if (LINK_PENDING == 1) PLAY_SE(APP_DIR + se::COMPLETE, SoundAction::Play);
     BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
     STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-    platform.setMenuChecked(Menu::PAUSEG, false);
+    platform.setMenuChecked(Menu::Pause, false);
     // TM_LAST is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.
     for (int s = 1; s <= SLOTS; ++s) TM_ON(s) = SAVED_ON(s);

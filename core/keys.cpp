@@ -45,7 +45,7 @@ void Module1::KEY_DOWN(int KeyCode, int Shift) {
 void Module1::KEY_ACTION() {
     // Short sounds give way to the link's jingle.
     auto moveSound = [this] {
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::MOVE, se::ASYNC);
+        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::MOVE, SoundAction::Play);
     };
     switch (KEY) {
         case key::ENTER:
@@ -107,7 +107,7 @@ bool Module1::SWAP() {
         // A blinking link cell keeps its piece; what is swapped onto it
         // floats above it in OVER until the clear.
         if (SWAP_FRAME_NO != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, se::ASYNC);
+        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, SoundAction::Play);
         // The cells' places on the background layer, which scrolls during a rise.
         const int upperY = cellY(r) - SCROLL_Y, lowerY = cellY(r + 1) - SCROLL_Y;
         auto take = [&](int row, int y) -> Code {
@@ -135,7 +135,7 @@ bool Module1::SWAP() {
         put(r + 1, lowerY, SWAP_HOLD(1));
     } else {
         if (SWAPPING != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, se::ASYNC);
+        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, SoundAction::Play);
         // The cursor in row 1 does not scroll; the cells under it do.
         const int upperY = r == 1 ? CUR_Y - SCROLL_Y : CUR_Y;
         draw(BOARD(r + 1, c), upperY);

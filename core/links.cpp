@@ -26,7 +26,7 @@ void Module1::CHECK_LINKS() {
     ARM(T_CLEAR);
     PLACE_LABELS();
     if (JINGLE_ON == 0) {
-        PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+        PLAY_SE(APP_DIR + se::COMPLETE, SoundAction::Play);
         JINGLE_ON = 1;
     }
 }

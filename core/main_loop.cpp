@@ -12,7 +12,7 @@ Module1::~Module1() = default;
 
 void Module1::ARM(int s) {
     TM_ON(s) = kTrue16;
-    TM_LAST(s) = platform.GetTickCount();
+    TM_LAST(s) = platform.ticks();
 }
 
 void Module1::DISARM(int s) { TM_ON(s) = 0; }
@@ -32,10 +32,10 @@ bool Module1::MAIN_PASS() {
     for (int s = 1; s <= SLOTS; ++s) {
         if (TM_ON(s) != kTrue16) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
-        const std::uint32_t now = platform.GetTickCount();
+        const std::uint32_t now = platform.ticks();
         if (now - TM_LAST(s) < TM_INT(s)) continue;
         // The firing time, not the due time: a late slot is not made up.
-        TM_LAST(s) = platform.GetTickCount();
+        TM_LAST(s) = platform.ticks();
         SLOT_ACTION(s);
         if (!inMain_) return false;  // the closing curtain's last step
     }
@@ -65,7 +65,7 @@ void Module1::SLOT_ACTION(int s) {
 long long Module1::MS_UNTIL_DUE() {
     if (QUIT_LOOP == 1 || !inMain_) return -1;
     long long soonest = -1;
-    const std::uint32_t now = platform.GetTickCount();
+    const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {
         if (TM_ON(s) != kTrue16) continue;
         const std::uint32_t elapsed = now - TM_LAST(s);

@@ -28,9 +28,9 @@ public:
     GameRandom rng;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
-    // Every sound of the game goes through here; nothing plays while menu SE
-    // is unchecked. Modes: se::ASYNC, se::SYNC, se::LOOP, se::STOP.
-    void PLAY_SE(const std::string& path, int mode);
+    // Every sound of the game goes through here; nothing plays while the
+    // sound switch is off.
+    void PLAY_SE(const std::string& path, SoundAction action);
 
     // Click of menu SE: inverts its check mark, starts or stops the jingle of
     // a pending link, and mirrors the switch into SE_FLAG.

@@ -14,12 +14,12 @@ Code drawPiece(RowBuild row, RowDraws& draws) {
 }  // namespace
 
 int RandomDraws::coin() {
-    random_.Randomize(platform_.GetTickCount());
+    random_.Randomize(platform_.ticks());
     return percent() % 2;
 }
 
 int RandomDraws::bit() {
-    random_.Randomize(platform_.GetTickCount());
+    random_.Randomize(platform_.ticks());
     random_.Rnd();
     return percent() % 2;
 }

@@ -2,25 +2,17 @@
 
 namespace vh {
 
-void Module1::PLAY_SE(const std::string& path, int mode) {
-    if (!platform.menuChecked(Menu::SE)) return;
-    unsigned flags = 0;
-    switch (mode) {
-        case se::ASYNC: flags = SND_ASYNC; break;
-        case se::SYNC: flags = SND_SYNC; break;
-        case se::LOOP: flags = SND_LOOP | SND_ASYNC; break;
-        case se::STOP: flags = SND_PURGE; break;
-        default: return;
-    }
-    platform.sndPlaySoundA(path, flags);
+void Module1::PLAY_SE(const std::string& path, SoundAction action) {
+    if (!platform.menuChecked(Menu::Sound)) return;
+    platform.playSound(path, action);
 }
 
 void Module1::SE_CLICK() {
-    const bool on = !platform.menuChecked(Menu::SE);
-    platform.setMenuChecked(Menu::SE, on);
+    const bool on = !platform.menuChecked(Menu::Sound);
+    platform.setMenuChecked(Menu::Sound, on);
     if (on) {
         if (LINK_PENDING == 1 && PAUSED == 0) {
-            PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+            PLAY_SE(APP_DIR + se::COMPLETE, SoundAction::Play);
             JINGLE_ON = 1;
         }
         SE_FLAG.store("1");
@@ -28,7 +20,7 @@ void Module1::SE_CLICK() {
         // PLAY_SE stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
         if (LINK_PENDING == 1) {
-            platform.sndPlaySoundA(APP_DIR + se::COMPLETE, SND_PURGE);
+            platform.playSound(APP_DIR + se::COMPLETE, SoundAction::Stop);
             JINGLE_ON = 0;
         }
         SE_FLAG.store("0");

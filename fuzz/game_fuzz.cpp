@@ -20,14 +20,14 @@ using namespace vh;
 class Driver {
 public:
     explicit Driver(std::uint64_t seed) {
-        platform.keepRefreshes = false;
-        platform.checked[Menu::SE] = (seed & 1) != 0;
-        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
+        platform.keepShown = false;
+        platform.checked[Menu::Sound] = (seed & 1) != 0;
+        platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included
         g.APP_DIR = "./";
         g.rng.Seed(seed);
         last = sim::lookAt(g);
-        g.MENU_CLICK(Menu::START);
+        g.MENU_CLICK(Menu::Start);
         check();
     }
 
@@ -47,8 +47,8 @@ public:
 
     void input(std::uint8_t op, std::uint8_t arg) {
         static constexpr int kKeys[] = {key::ENTER, key::SPACE, key::LEFT, key::UP, key::RIGHT, key::DOWN, 65, 0};
-        static constexpr Menu kMenus[] = {Menu::GAME, Menu::START, Menu::PAUSEG, Menu::STOPG,
-                                          Menu::OPTION, Menu::SE, Menu::VERSION};
+        static constexpr Menu kMenus[] = {Menu::Game, Menu::Start, Menu::Pause, Menu::Stop,
+                                          Menu::Options, Menu::Sound, Menu::About};
         switch (op) {
             case 0: g.KEY_DOWN(kKeys[arg % 8], key::NO_SHIFT); break;
             case 1: g.KEY_DOWN(kKeys[arg % 8], key::SHIFT); break;

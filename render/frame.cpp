@@ -105,7 +105,7 @@ void Module1::TOP_LAYERS(int h) {
     DRAW_LABELS();
     DANGER_TINT();
     PRESENT();
-    platform.Refresh(Picture1(0));
+    platform.show(Picture1(0));
 }
 
 }  // namespace vh

@@ -44,7 +44,7 @@ void Module1::DRAW_PANEL_VALUE(int panel, int p, long long n, const Surface& str
         BitBlt(s, x, 0, GLYPH_W, GLYPH_H, Form1Image, at.x + x, at.y, Rop::SRCCOPY);
         DRAW_DIGIT(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
     }
-    platform.Refresh(s);
+    platform.show(s);
 }
 
 void Module1::DRAW_PANEL() {
@@ -63,18 +63,18 @@ void Module1::DRAW_PANEL() {
         score = DISP_SCORE;
         pieces = DISP_PANELS;
         PANEL_PHASE = 0;
-        platform.setTimer1(false);
+        platform.setPanelTimer(false);
     } else {
         score = recordNumber(RECORD(1));
         pieces = recordNumber(RECORD(2));
         digits = RED_DIGITS;
         PANEL_PHASE = 0;
-        platform.setTimer1(true);
+        platform.setPanelTimer(true);
     }
     DRAW_PANEL_VALUE(SCORE_PANEL, SCORE_PLACES, score, Picture2(digits));
     DRAW_PANEL_VALUE(PIECES_PANEL, PIECES_PLACES, pieces, Picture2(digits));
     // In this-game mode the second's period starts afresh with every redraw.
-    platform.setTimer1(true);
+    platform.setPanelTimer(true);
 }
 
 void Module1::TIMER1_TIMER() {

@@ -51,16 +51,16 @@ class Runner {
 public:
     Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
-        platform_.keepRefreshes = false;
+        platform_.keepShown = false;
         // Any tick count, so that some sessions run across its wrap.
         platform_.now = dice_.Next();
-        platform_.checked[Menu::SE] = chance(80);
-        platform_.enabled[Menu::START] = true;
-        platform_.enabled[Menu::PAUSEG] = false;
-        platform_.enabled[Menu::STOPG] = false;
+        platform_.checked[Menu::Sound] = chance(80);
+        platform_.enabled[Menu::Start] = true;
+        platform_.enabled[Menu::Pause] = false;
+        platform_.enabled[Menu::Stop] = false;
         g_.APP_DIR = "./";
         g_.rng.Seed(gameSeed(seed, number));
-        g_.SE_FLAG.store(platform_.checked[Menu::SE] ? "1" : "0");
+        g_.SE_FLAG.store(platform_.checked[Menu::Sound] ? "1" : "0");
         // Records of an earlier game, and the rise count it left behind.
         if (chance(50)) storeRecords(g_.RECORD, 500LL * pick(40), pick(80), 5 + pick(8));
         else storeRecords(g_.RECORD, 0, 0, 0);
@@ -131,8 +131,8 @@ private:
     bool enabled(Menu m) { return platform_.enabled[m]; }
 
     void followTimer1() {
-        if (platform_.timer1 && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
-        timer1On_ = platform_.timer1;
+        if (platform_.panelTimer && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
+        timer1On_ = platform_.panelTimer;
     }
 
     template <class F>
@@ -156,17 +156,17 @@ private:
 
     // Clicks that do not fit the moment are made too; the game ignores them.
     void start(bool byMenu) {
-        if (byMenu && enabled(Menu::START)) input("menu START", [&] { g_.MENU_CLICK(Menu::START); });
+        if (byMenu && enabled(Menu::Start)) input("menu START", [&] { g_.MENU_CLICK(Menu::Start); });
         else if (!byMenu) input("strip start", [&] { g_.STRIP_MOUSE_DOWN(strip::MIDDLE.x + pick(strip::MIDDLE.w)); });
     }
 
     void stop() {
-        if (chance(50) && enabled(Menu::STOPG)) input("menu STOPG", [&] { g_.MENU_CLICK(Menu::STOPG); });
+        if (chance(50) && enabled(Menu::Stop)) input("menu STOPG", [&] { g_.MENU_CLICK(Menu::Stop); });
         else if (g_.PLAYING == 1) input("strip stop", [&] { g_.STRIP_MOUSE_DOWN(strip::LEFT.x + pick(strip::LEFT.w)); });
     }
 
     void pause() {
-        if (chance(50) && enabled(Menu::PAUSEG)) input("menu PAUSEG", [&] { g_.MENU_CLICK(Menu::PAUSEG); });
+        if (chance(50) && enabled(Menu::Pause)) input("menu PAUSEG", [&] { g_.MENU_CLICK(Menu::Pause); });
         else input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x + pick(strip::RIGHT.w)); });
     }
 
@@ -178,17 +178,17 @@ private:
     // A top-level menu opened and held: the game stands still meanwhile,
     // then an item may be chosen.
     void holdMenu() {
-        const Menu top = chance(50) ? Menu::GAME : Menu::OPTION;
-        input(top == Menu::GAME ? "menu GAME opened" : "menu OPTION opened", [&] { g_.MENU_CLICK(top); });
+        const Menu top = chance(50) ? Menu::Game : Menu::Options;
+        input(top == Menu::Game ? "menu GAME opened" : "menu OPTION opened", [&] { g_.MENU_CLICK(top); });
         platform_.now += static_cast<std::uint32_t>(pick(3000));
         switch (pick(6)) {
             case 0: start(true); break;
-            case 1: if (enabled(Menu::PAUSEG)) pause(); break;
-            case 2: if (chance(20) && enabled(Menu::STOPG)) stop(); break;
+            case 1: if (enabled(Menu::Pause)) pause(); break;
+            case 2: if (chance(20) && enabled(Menu::Stop)) stop(); break;
             case 3: input("menu SE", [&] { g_.SE_CLICK(); }); break;
             case 4:
                 // The about box: modal, the game waits until it is closed.
-                input("menu VERSION", [&] { g_.MENU_CLICK(Menu::VERSION); });
+                input("menu VERSION", [&] { g_.MENU_CLICK(Menu::About); });
                 platform_.now += static_cast<std::uint32_t>(pick(5000));
                 break;
             default: break;  // closed without a choice
@@ -213,7 +213,7 @@ private:
         if (g_.PLAYING == 1) {  // paused
             if (roll < 200) pause();
             else if (roll < 250) records();
-            else if (roll < 300) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+            else if (roll < 300) input("menu SE", [&] { g_.MENU_CLICK(Menu::Sound); });
             else if (roll < 303) stop();
             else if (roll < 400) key(key::LEFT + pick(4), key::NO_SHIFT);
             return;
@@ -223,7 +223,7 @@ private:
             if (g_.CURTAIN_CLOSE == 1 && g_.CURTAIN_Y != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
-        else if (roll < 90) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 90) input("menu SE", [&] { g_.MENU_CLICK(Menu::Sound); });
         else if (roll < 170) key(pick(2) ? key::SPACE : key::LEFT + pick(4), pick(2));
         else if (roll < 190) input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x); });
         else if (roll < 200) holdMenu();
@@ -241,7 +241,7 @@ private:
         else if (roll < 675) key(pick(2) ? key::SPACE : key::LEFT + pick(4), 2 + pick(5));
         else if (roll < 690) key(pick(2) ? 65 : 0, pick(2));
         else if (roll < 720) records();
-        else if (roll < 735) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 735) input("menu SE", [&] { g_.MENU_CLICK(Menu::Sound); });
         else if (roll < 760) pause();
         else if (roll < 775) holdMenu();
         else if (roll < 776) {

@@ -35,9 +35,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(1000);
-    platform_.setPanelTimer(timer1_);
+    panelTimer_ = new QTimer(this);
+    panelTimer_->setInterval(1000);
+    platform_.usePanelTimer(panelTimer_);
     platform_.setWindow(this);
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
@@ -55,27 +55,27 @@ void Form1::buildMenus() {
         return a;
     };
     gameMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_GAME));
-    add(gameMenu_, Menu::START, text::MENU_START);
-    add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
-    add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
+    add(gameMenu_, Menu::Start, text::MENU_START);
+    add(gameMenu_, Menu::Pause, text::MENU_PAUSEG)->setCheckable(true);
+    add(gameMenu_, Menu::Stop, text::MENU_STOPG);
     gameMenu_->addSeparator();
-    add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
+    add(gameMenu_, Menu::Quit, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(QString::fromUtf8(text::MENU_OPTION));
-    add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    add(optionMenu_, Menu::Sound, text::MENU_SE)->setCheckable(true);
     optionMenu_->addSeparator();
-    add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
-    actions_[Menu::GAME] = gameMenu_->menuAction();
-    actions_[Menu::OPTION] = optionMenu_->menuAction();
-    platform_.addMenu(Menu::GAME, gameMenu_->menuAction());
-    platform_.addMenu(Menu::OPTION, optionMenu_->menuAction());
+    add(optionMenu_, Menu::About, text::MENU_VERSION);
+    actions_[Menu::Game] = gameMenu_->menuAction();
+    actions_[Menu::Options] = optionMenu_->menuAction();
+    platform_.addMenu(Menu::Game, gameMenu_->menuAction());
+    platform_.addMenu(Menu::Options, optionMenu_->menuAction());
 
     // An open menu holds the game still, and opening it silences the sound.
-    for (auto [menu, item] : {std::pair{gameMenu_, Menu::GAME}, {optionMenu_, Menu::OPTION}}) {
+    for (auto [menu, item] : {std::pair{gameMenu_, Menu::Game}, {optionMenu_, Menu::Options}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
         connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.MENU_CLICK(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
-    for (Menu item : {Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::SE}) {
+    for (Menu item : {Menu::Start, Menu::Pause, Menu::Stop, Menu::Quit, Menu::Sound}) {
         QAction* a = actions_[item];
         connect(a, &QAction::triggered, this, [this, a, item] {
             // A checkable action has flipped its own mark before it reports
@@ -84,7 +84,7 @@ void Form1::buildMenus() {
             handle([this, item] { game_.MENU_CLICK(item); });
         });
     }
-    connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+    connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
 }
 
 void Form1::handle(const std::function<void()>& handler) {
@@ -93,7 +93,7 @@ void Form1::handle(const std::function<void()>& handler) {
 }
 
 void Form1::showAbout() {
-    game_.MENU_CLICK(Menu::VERSION);
+    game_.MENU_CLICK(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
     Form2 about(game_, this);
     about.exec();
@@ -127,7 +127,7 @@ void Form1::buildControls() {
             [this](int, int) { handle([this] { game_.RECORDS_MOUSE_DOWN(); }); });
     connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
             [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
-    connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
+    connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
 }
 
 bool Form1::Form_Load() {
@@ -142,7 +142,7 @@ bool Form1::Form_Load() {
     g.INI_PATH = places.INI_PATH;
     readSettings(g);
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
+    platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
     loadPictureSet(g.Picture2);
     const QImage background = backgroundPicture();
@@ -162,8 +162,8 @@ bool Form1::Form_Load() {
     drawIdleLook();
 
     g.TOTAL_SCORE = g.PANELS = g.POINTS = g.LINKED = g.GAME_MAX = 0;
-    platform_.setMenuEnabled(Menu::PAUSEG, false);
-    platform_.setMenuEnabled(Menu::STOPG, false);
+    platform_.setMenuEnabled(Menu::Pause, false);
+    platform_.setMenuEnabled(Menu::Stop, false);
     g.QUIT_LOOP = 0;
     return true;
 }
@@ -210,7 +210,7 @@ void Form1::drawIdleLook() {
         Surface& panel = g.Picture2(k);
         BitBlt(panel, 0, 0, panel.width(), panel.height(), g.Form1Image, x, y, Rop::SRCCOPY);
         for (int i = 0; i < digits; ++i) g.DRAW_DIGIT(panel, pic::GLYPH_W * i, 0, 0, g.Picture2(pic::BLUE_DIGITS));
-        platform_.Refresh(panel);
+        platform_.show(panel);
     };
     zeroPanel(pic::SCORE_PANEL, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
     zeroPanel(pic::PIECES_PANEL, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
@@ -221,12 +221,12 @@ void Form1::drawIdleLook() {
     MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(pic::START_UP), g.Picture2(pic::START_MASK));
     MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(pic::STOP_UP), g.Picture2(pic::BUTTON_MASK));
     MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(pic::PAUSE_OFF), g.Picture2(pic::BUTTON_MASK));
-    platform_.Refresh(strip);
+    platform_.show(strip);
 
     Surface& records = g.Picture2(pic::RECORDS);
     BitBlt(records, 0, 0, 25, 19, g.Form1Image, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
     MaskedDraw(records, 0, 0, 25, 19, g.Picture2(pic::RECORDS_UP), g.Picture2(pic::BUTTON_MASK));
-    platform_.Refresh(records);
+    platform_.show(records);
 
     // Plates over the board; the eleventh row lies below it.
     for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
@@ -249,7 +249,7 @@ void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Module1& g = game_;
-    g.PLAY_SE(g.APP_DIR, se::STOP);
+    g.PLAY_SE(g.APP_DIR, SoundAction::Stop);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
     writeSettings(g);

@@ -33,7 +33,7 @@ public:
 
     Module1& module() { return game_; }
     QAction* action(Menu item) const { return actions_.at(item); }
-    QMenu* topMenu(Menu item) const { return item == Menu::GAME ? gameMenu_ : optionMenu_; }
+    QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
     // The client area as the player sees it.
     QImage grabClient();
@@ -63,7 +63,7 @@ private:
     std::map<const Surface*, SurfaceView*> views_;
     QMenu* gameMenu_ = nullptr;
     QMenu* optionMenu_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     bool unloaded_ = false;
 };

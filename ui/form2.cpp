@@ -77,7 +77,7 @@ QString Form2::versionText() {
 
 void Form2::done(int result) {
     // Every way of closing ends here: OK, Escape and the close box.
-    if (game_.LINK_PENDING == 1 && game_.PAUSED == 0) game_.PLAY_SE(game_.APP_DIR + se::COMPLETE, se::ASYNC);
+    if (game_.LINK_PENDING == 1 && game_.PAUSED == 0) game_.PLAY_SE(game_.APP_DIR + se::COMPLETE, SoundAction::Play);
     QDialog::done(result);
 }
 

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWaveDecoder>
 
-#include "core/platform.h"
+#include "ui/sound_flags.h"
 #include "ui/regular_file.h"
 
 namespace vh {

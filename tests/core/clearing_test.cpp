@@ -38,9 +38,9 @@ protected:
         }
         return ticks;
     }
-    bool heard(const std::string& file, unsigned flags) const {
+    bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
-            if (s == Sound{"/game/WAVE/" + file, flags}) return true;
+            if (s == Sound{"/game/WAVE/" + file, action}) return true;
         return false;
     }
 };
@@ -68,7 +68,7 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     EXPECT_EQ(g.FLOAT_LENGTH, 50);
     for (int rr = 2; rr <= ROWS; ++rr)
         for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.BOARD(rr, c), CELL_EMPTY);
-    EXPECT_TRUE(heard("COMPLETE.WAV", SND_PURGE)) << "the jingle stops with the clear";
+    EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
     EXPECT_EQ((std::vector<int>{g.JINGLE_ON, g.LINK_PENDING, g.CLEAR_TICK, g.FLOAT_PHASE, g.CLEARS}),
               (std::vector<int>{0, 0, 0, 1, 1}));
     EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
@@ -91,7 +91,7 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_EQ(g.DISP_SCORE, 10500);
     EXPECT_EQ((std::vector<int>{g.POINTS, g.POINTS_X, g.POINTS_Y, g.FLOAT_LENGTH}),
               (std::vector<int>{10000, 35, 67, 100}));
-    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SND_ASYNC}));
+    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
     for (int i = 0; i < 100; ++i) g.T_POINTS_ACTION();
     EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);

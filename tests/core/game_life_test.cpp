@@ -20,9 +20,9 @@ namespace {
 
 using Sound = VirtualPlatform::Sound;
 
-const Sound kClick{"/game/WAVE/CLICK.WAV", SND_ASYNC};
-const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SND_ASYNC};
-const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SND_ASYNC};
+const Sound kClick{"/game/WAVE/CLICK.WAV", SoundAction::Play};
+const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SoundAction::Play};
+const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
 
 std::vector<Sound> times(int n, const Sound& s) { return std::vector<Sound>(static_cast<std::size_t>(n), s); }
 
@@ -38,7 +38,7 @@ protected:
     GameLife() {
         // As the Load handler leaves the window.
         soundOn(g, platform);
-        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
+        platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         masked(g.Picture2(21), 25, 29, 0, 0);
         masked(g.Picture2(21), 22, 24, 25, 0);
         masked(g.Picture2(21), 41, 29, 100, 0);
@@ -192,7 +192,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         SCOPED_TRACE(m.name);
         const Surface stripBefore = g.Picture2(21);
         const std::size_t heard = platform.sounds.size();
-        platform.refreshed.clear();
+        platform.shown.clear();
         m.act();
 
         EXPECT_EQ(g.PLAYING, m.playing);
@@ -203,13 +203,13 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
-        EXPECT_EQ(std::count(platform.refreshed.begin(), platform.refreshed.end(), &g.Picture2(21)) > 0, stripDrawn)
+        EXPECT_EQ(std::count(platform.shown.begin(), platform.shown.end(), &g.Picture2(21)) > 0, stripDrawn)
             << "the strip is refreshed when a button changes";
 
-        EXPECT_EQ(platform.enabled.at(Menu::START), m.start);
-        EXPECT_EQ(platform.enabled.at(Menu::PAUSEG), m.pauseg);
-        EXPECT_EQ(platform.menuChecked(Menu::PAUSEG), m.pausegChecked);
-        EXPECT_EQ(platform.enabled.at(Menu::STOPG), m.stopg);
+        EXPECT_EQ(platform.enabled.at(Menu::Start), m.start);
+        EXPECT_EQ(platform.enabled.at(Menu::Pause), m.pauseg);
+        EXPECT_EQ(platform.menuChecked(Menu::Pause), m.pausegChecked);
+        EXPECT_EQ(platform.enabled.at(Menu::Stop), m.stopg);
 
         EXPECT_EQ(armed(), m.armed);
         const std::vector<Sound> sounds(platform.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
@@ -256,7 +256,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     EXPECT_EQ(g.RISE_COUNT, 37);
     EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
               (std::array<int, 5>{1200, 6, 1200, 6, 6}));
-    EXPECT_TRUE(platform.timer1) << "the panels are drawn, which starts Timer1";
+    EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts Timer1";
 }
 
 // A game stopped (or lost) while its link blinks must not hand that link to
@@ -266,7 +266,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     for (int c = 1; c <= 5; ++c) g.BOARD(7, c) = PIECE_DIP;
     g.CHECK_LINKS();
     ASSERT_EQ(g.LINK_PENDING, 1);
-    g.MENU_CLICK(Menu::STOPG);
+    g.MENU_CLICK(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.IN_MAIN());
 
@@ -300,13 +300,13 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     EXPECT_TRUE(sameImage(g.Picture1(1), fresh)) << "the back screen holds the fresh board";
     EXPECT_TRUE(sameImage(g.Picture1(0), old)) << "the screen waits for the curtain";
     for (int k = 1; k <= 10; ++k) {
-        platform.refreshed.clear();
+        platform.shown.clear();
         steps(1);
         Surface e = old;
         rows(e, fresh, 0, 15 * k);
         EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after step " << k;
-        EXPECT_FALSE(platform.refreshed.empty()) << "step " << k;
-        EXPECT_EQ(platform.refreshed.front(), &g.Picture1(0)) << "step " << k;
+        EXPECT_FALSE(platform.shown.empty()) << "step " << k;
+        EXPECT_EQ(platform.shown.front(), &g.Picture1(0)) << "step " << k;
     }
 }
 

@@ -17,8 +17,8 @@ namespace vh::test {
 namespace {
 
 using Sound = VirtualPlatform::Sound;
-const Sound kMove{"/game/WAVE/MOVE.WAV", SND_ASYNC};
-const Sound kChange{"/game/WAVE/CHANGE.WAV", SND_ASYNC};
+const Sound kMove{"/game/WAVE/MOVE.WAV", SoundAction::Play};
+const Sound kChange{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
 
 class Keys : public BoardTest {
 protected:
@@ -43,7 +43,7 @@ protected:
     }
     int frames() const {
         int n = 0;
-        for (const Surface* s : platform.refreshed) n += s == &g.Picture1(0) ? 1 : 0;
+        for (const Surface* s : platform.shown) n += s == &g.Picture1(0) ? 1 : 0;
         return n;
     }
     std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }

@@ -169,7 +169,7 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     EXPECT_EQ(g.TM_LAST(T_CLEAR), 1000u);
     EXPECT_EQ(g.TM_ON(T_POINTS), 0);
     EXPECT_EQ(g.POINTS, 500);
-    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}}));
+    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
     EXPECT_EQ(g.JINGLE_ON, 1);
 }
 

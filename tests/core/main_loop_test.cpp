@@ -17,7 +17,7 @@ namespace {
 // A clock that moves on by `step` after every reading.
 struct SteppingPlatform : VirtualPlatform {
     std::uint32_t step = 0;
-    std::uint32_t GetTickCount() override {
+    std::uint32_t ticks() override {
         const std::uint32_t t = now;
         now += step;
         return t;

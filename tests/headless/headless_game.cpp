@@ -24,14 +24,14 @@ int main() {
     using namespace vh;
     using namespace vh::sim;
     VirtualPlatform platform;
-    platform.keepRefreshes = false;
-    platform.checked[Menu::SE] = true;
+    platform.keepShown = false;
+    platform.checked[Menu::Sound] = true;
     platform.now = 1;
     Module1 g(platform);
     g.APP_DIR = "./";
     g.rng.Seed(7);
 
-    g.MENU_CLICK(Menu::START);
+    g.MENU_CLICK(Menu::Start);
     check(g.IN_MAIN() && g.PLAYING == 0, "the game starts behind its curtain");
     check(runUntil(g, platform, [&] { return g.PLAYING == 1; }, 2000), "the curtain opens");
 
@@ -49,10 +49,10 @@ int main() {
           "a link is made, blinks and scores");
     check(g.PANELS >= 5, "its pieces are counted");
 
-    g.MENU_CLICK(Menu::STOPG);
+    g.MENU_CLICK(Menu::Stop);
     check(g.ENDING == 1 && g.PLAYING == 0, "the player stops the game");
     check(runUntil(g, platform, [&] { return !g.IN_MAIN(); }, 2000), "the closing curtain ends the game");
     check(g.RECORD(1).number() >= 500, "the score is the new record");
-    std::printf("%zu frames and %zu sounds\n", platform.refreshCount, platform.sounds.size());
+    std::printf("%zu frames and %zu sounds\n", platform.showCount, platform.sounds.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -212,8 +212,8 @@ TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     g.TOP_LAYERS(1);
     EXPECT_TRUE(sameImage(g.Picture1(1), e));
     EXPECT_TRUE(sameImage(g.Picture1(0), e));
-    ASSERT_FALSE(platform.refreshed.empty());
-    EXPECT_EQ(platform.refreshed.back(), &g.Picture1(0));
+    ASSERT_FALSE(platform.shown.empty());
+    EXPECT_EQ(platform.shown.back(), &g.Picture1(0));
     EXPECT_EQ(g.HOLD_LABELS, 1);
     EXPECT_EQ(g.POINTS_Y, 45) << "a held frame does not move the labels";
 

@@ -74,18 +74,18 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         g.DISP_SCORE = k.dispScore, g.DISP_PANELS = k.dispPanels, g.DISP_MAX = k.dispMax;
         for (int i = 1; i <= 3; ++i) g.RECORD(i).store(k.records[i - 1]);
         g.PANEL_PHASE = 1;
-        platform.timer1 = false;
-        platform.refreshed.clear();
+        platform.panelTimer = false;
+        platform.shown.clear();
 
         g.DRAW_PANEL();
         EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
-        EXPECT_TRUE(platform.timer1) << k.what;
+        EXPECT_TRUE(platform.panelTimer) << k.what;
         EXPECT_EQ(g.PANEL_PHASE, 0) << k.what;
-        EXPECT_EQ(platform.refreshed, (std::vector<const Surface*>{&g.Picture2(19), &g.Picture2(20)})) << k.what;
+        EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&g.Picture2(19), &g.Picture2(20)})) << k.what;
         for (std::size_t t = 1; t < k.pieces.size(); ++t) {
             g.TIMER1_TIMER();
             EXPECT_TRUE(reads(k.score, k.pieces[t], k.strip)) << k.what << ", tick " << t;
-            EXPECT_EQ(platform.refreshed.back(), &g.Picture2(20));
+            EXPECT_EQ(platform.shown.back(), &g.Picture2(20));
         }
     }
 }

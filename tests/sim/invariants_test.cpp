@@ -18,7 +18,7 @@ namespace {
 class Invariants : public ::testing::Test {
 protected:
     Invariants() {
-        platform.keepRefreshes = false;
+        platform.keepShown = false;
         platform.now = 1000;
         g.APP_DIR = "./";
         g.START_GAME();
@@ -83,7 +83,7 @@ TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
 }
 
 TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
-    g.MENU_CLICK(Menu::STOPG);
+    g.MENU_CLICK(Menu::Stop);
     ASSERT_TRUE(runUntil(g, platform, [&] { return !g.IN_MAIN(); }, 2000));
     Look after = lookAt(g);
     EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});

@@ -12,7 +12,7 @@ namespace vh::test {
 
 inline void soundOn(Module1& g, VirtualPlatform& platform) {
     g.APP_DIR = "/game/";
-    platform.checked[Menu::SE] = true;
+    platform.checked[Menu::Sound] = true;
 }
 
 inline void inPlay(Module1& g) {

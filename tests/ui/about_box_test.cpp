@@ -58,7 +58,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     for (const auto& c : cases)
         for (const auto& close : closers) {
             VirtualPlatform fake;
-            fake.checked[Menu::SE] = c.soundOn;
+            fake.checked[Menu::Sound] = c.soundOn;
             Module1 game(fake);
             game.APP_DIR = "/game/";
             game.LINK_PENDING = c.pending;
@@ -68,7 +68,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
-            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}};
+            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
             EXPECT_EQ(game.JINGLE_ON, 0) << "closing the box leaves the flag alone";
         }
@@ -86,7 +86,7 @@ TEST(AboutBox, TheGameStandsStillWhileItIsOpen) {
                 box->accept();
             }
     });
-    window.action(Menu::VERSION)->trigger();  // returns when the box has closed
+    window.action(Menu::About)->trigger();  // returns when the box has closed
     EXPECT_TRUE(sawBox);
     EXPECT_TRUE(heldStill);
     EXPECT_FALSE(window.loopDriver().suspended());

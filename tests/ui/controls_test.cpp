@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         loadPictureSet(game.Picture2);
         game.APP_DIR = "/game/";
-        fake.checked[Menu::SE] = true;
+        fake.checked[Menu::Sound] = true;
     }
     // The masked picture k is what the zone of the strip at x shows.
     bool stripShows(int k, int mask, int x, int w) const {
@@ -61,8 +61,8 @@ protected:
 TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) {
     game.STRIP_MOUSE_DOWN(0);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
-    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/WAVE/CLICK.WAV", SND_SYNC}}));
-    EXPECT_EQ(fake.unloads, 1);
+    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/WAVE/CLICK.WAV", SoundAction::PlayToEnd}}));
+    EXPECT_EQ(fake.windowCloses, 1);
 }
 
 TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
@@ -70,7 +70,7 @@ TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
     fake.sounds.clear();
     const Surface strip = game.Picture2(21);
     for (int x : {0, 24, 50, 100, 124}) game.STRIP_MOUSE_DOWN(x);
-    EXPECT_EQ(fake.unloads, 0);
+    EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_EQ(game.Picture2(21), strip);
     EXPECT_EQ(game.PAUSED, 0);
@@ -91,7 +91,7 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     EXPECT_EQ(game.ENDING, 1);
     EXPECT_EQ(game.END_MODE, static_cast<std::int32_t>(Rop::SRCCOPY));
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
-    EXPECT_EQ(fake.unloads, 0);
+    EXPECT_EQ(fake.windowCloses, 0);
     game.STRIP_MOUSE_DOWN(110);  // pause while the stop is under way
     EXPECT_EQ(game.PAUSED, 0);
 }
@@ -121,28 +121,28 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
 }
 
 TEST_F(Controls, MenuHandlersFollowTheGamesState) {
-    game.MENU_CLICK(Menu::PAUSEG);  // idle: nothing
+    game.MENU_CLICK(Menu::Pause);  // idle: nothing
     EXPECT_EQ(game.PAUSED, 0);
-    for (Menu m : {Menu::GAME, Menu::OPTION, Menu::VERSION}) {
+    for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
         game.MENU_CLICK(m);
-        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/", SND_PURGE}}));
+        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/", SoundAction::Stop}}));
     }
     startAndOpen();
-    game.MENU_CLICK(Menu::START);  // ignored while playing
+    game.MENU_CLICK(Menu::Start);  // ignored while playing
     EXPECT_EQ(game.CURTAIN_Y, 0);
-    game.MENU_CLICK(Menu::PAUSEG);
+    game.MENU_CLICK(Menu::Pause);
     EXPECT_EQ(game.PAUSED, 1);
-    EXPECT_TRUE(fake.checked[Menu::PAUSEG]);
-    game.MENU_CLICK(Menu::STOPG);  // stops also while paused
+    EXPECT_TRUE(fake.checked[Menu::Pause]);
+    game.MENU_CLICK(Menu::Stop);  // stops also while paused
     EXPECT_EQ(game.ENDING, 1);
     EXPECT_EQ(game.PLAYING, 0);
-    EXPECT_FALSE(fake.checked[Menu::PAUSEG]);
-    game.MENU_CLICK(Menu::START);  // during the closing curtain: a new game at once
+    EXPECT_FALSE(fake.checked[Menu::Pause]);
+    game.MENU_CLICK(Menu::Start);  // during the closing curtain: a new game at once
     EXPECT_EQ(game.CURTAIN_CLOSE, 0);
     EXPECT_EQ(game.CURTAIN_Y, 15);
-    game.MENU_CLICK(Menu::QUIT);
-    EXPECT_EQ(fake.unloads, 1);
+    game.MENU_CLICK(Menu::Quit);
+    EXPECT_EQ(fake.windowCloses, 1);
 }
 
 // Tooltips through the real window: the text follows the control, the zone

@@ -28,7 +28,7 @@ protected:
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
             ++firings_;
-            ticks_.push_back(game().platform.GetTickCount());
+            ticks_.push_back(game().platform.ticks());
         };
         game().ENTER_MAIN();
         game().ARM(T_SCROLL);
@@ -59,7 +59,7 @@ TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
 
 TEST_F(LoopDriver, AnOpenMenuHoldsTheGameStillAndADueSlotFiresOnceAfter) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
-    for (QMenu* menu : {window_.topMenu(Menu::GAME), window_.topMenu(Menu::OPTION)}) {
+    for (QMenu* menu : {window_.topMenu(Menu::Game), window_.topMenu(Menu::Options)}) {
         menu->popup(QPoint(0, 0));
         ASSERT_TRUE(menu->isVisible());
         const int frozen = firings_;
@@ -104,7 +104,7 @@ TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
 }
 
 TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
-    QAction* se = window_.action(Menu::SE);
+    QAction* se = window_.action(Menu::Sound);
     se->setChecked(true);
     se->trigger();
     EXPECT_FALSE(se->isChecked());

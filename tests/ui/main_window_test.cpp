@@ -95,14 +95,14 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
         const char* caption;
         bool enabled, checkable, checked;
     } menus[] = {
-        {Menu::GAME, text::MENU_GAME, true, false, false},
-        {Menu::START, text::MENU_START, true, false, false},
-        {Menu::PAUSEG, text::MENU_PAUSEG, false, true, false},
-        {Menu::STOPG, text::MENU_STOPG, false, false, false},
-        {Menu::QUIT, text::MENU_QUIT, true, false, false},
-        {Menu::OPTION, text::MENU_OPTION, true, false, false},
-        {Menu::SE, text::MENU_SE, true, true, true},  // no settings file: sound on
-        {Menu::VERSION, text::MENU_VERSION, true, false, false},
+        {Menu::Game, text::MENU_GAME, true, false, false},
+        {Menu::Start, text::MENU_START, true, false, false},
+        {Menu::Pause, text::MENU_PAUSEG, false, true, false},
+        {Menu::Stop, text::MENU_STOPG, false, false, false},
+        {Menu::Quit, text::MENU_QUIT, true, false, false},
+        {Menu::Options, text::MENU_OPTION, true, false, false},
+        {Menu::Sound, text::MENU_SE, true, true, true},  // no settings file: sound on
+        {Menu::About, text::MENU_VERSION, true, false, false},
     };
     for (const auto& m : menus) {
         const QAction* a = window_.action(m.item);
@@ -112,9 +112,9 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndFirstStates) {
         EXPECT_EQ(a->isChecked(), m.checked) << m.caption;
         EXPECT_TRUE(a->shortcut().isEmpty()) << m.caption;
     }
-    EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
-    EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
-    EXPECT_TRUE(window_.topMenu(Menu::OPTION)->actions()[1]->isSeparator());
+    EXPECT_EQ(window_.topMenu(Menu::Game)->actions().size(), 5) << "start, pause, stop, separator, quit";
+    EXPECT_TRUE(window_.topMenu(Menu::Game)->actions()[3]->isSeparator());
+    EXPECT_TRUE(window_.topMenu(Menu::Options)->actions()[1]->isSeparator());
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
