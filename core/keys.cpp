@@ -2,7 +2,7 @@
 // two swap animations.
 
 #include "core/keys.h"
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
@@ -10,11 +10,11 @@ namespace {
 constexpr int cellY(int r) { return (r - 1) * CELL_H; }
 }  // namespace
 
-void Module1::KEY_DOWN(int KeyCode, int Shift) {
+void Game::keyDown(int KeyCode, int Shift) {
     if (PLAYING != 1 || ENDING == 1 || PAUSED == 1) return;
     if (Shift == key::NO_SHIFT) {
         KEY = KeyCode;
-        KEY_ACTION();
+        keyAction();
         return;
     }
     if (Shift != key::SHIFT || CARRYING == 1) return;
@@ -23,7 +23,7 @@ void Module1::KEY_DOWN(int KeyCode, int Shift) {
         case key::LEFT:
         case key::RIGHT:
             KEY = KeyCode;
-            KEY_ACTION();
+            keyAction();
             break;
         case key::UP:
         case key::DOWN:
@@ -32,7 +32,7 @@ void Module1::KEY_DOWN(int KeyCode, int Shift) {
             KEY = key::SPACE;
             CARRY_DOWN = KeyCode == key::DOWN ? 1 : 0;
             CARRYING = 1;
-            KEY_ACTION();
+            keyAction();
             // A refused swap (another still animating) starts no carry, so
             // nothing would ever end it: Shift+Up and Shift+Down would stay
             // dead for the rest of the game.
@@ -42,10 +42,10 @@ void Module1::KEY_DOWN(int KeyCode, int Shift) {
     }
 }
 
-void Module1::KEY_ACTION() {
+void Game::keyAction() {
     // Short sounds give way to the link's jingle.
     auto moveSound = [this] {
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::MOVE, SoundAction::Play);
+        if (JINGLE_ON == 0) playEffect(APP_DIR + se::MOVE, SoundAction::Play);
     };
     switch (KEY) {
         case key::ENTER:
@@ -90,24 +90,24 @@ void Module1::KEY_ACTION() {
             }
             break;
         case key::SPACE:
-            if (!SWAP()) return;
+            if (!swapCells()) return;
             break;
         default: break;
     }
-    BASE_LAYERS();
-    if (SWAPPING == 1) SWAP_FRAME();
-    TOP_LAYERS(1);
+    drawBaseLayers();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawTopLayers(1);
 }
 
-bool Module1::SWAP() {
+bool Game::swapCells() {
     const int r = CUR_ROW, c = CUR_COL, x = CUR_X;
-    auto draw = [this, x](Code v, int y) { BitBlt(Picture1(2), x, y, CELL_W, CELL_H, Picture2(v), 0, 0, Rop::SRCCOPY); };
+    auto draw = [this, x](Code v, int y) { BitBlt(boardLayer, x, y, CELL_W, CELL_H, pictures(v), 0, 0, Rop::SRCCOPY); };
 
     if (LINK(r, c) + LINK(r + 1, c) != 0) {
         // A blinking link cell keeps its piece; what is swapped onto it
         // floats above it in OVER until the clear.
         if (SWAP_FRAME_NO != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, SoundAction::Play);
+        if (JINGLE_ON == 0) playEffect(APP_DIR + se::CHANGE, SoundAction::Play);
         // The cells' places on the background layer, which scrolls during a rise.
         const int upperY = cellY(r) - SCROLL_Y, lowerY = cellY(r + 1) - SCROLL_Y;
         auto take = [&](int row, int y) -> Code {
@@ -135,7 +135,7 @@ bool Module1::SWAP() {
         put(r + 1, lowerY, SWAP_HOLD(1));
     } else {
         if (SWAPPING != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, SoundAction::Play);
+        if (JINGLE_ON == 0) playEffect(APP_DIR + se::CHANGE, SoundAction::Play);
         // The cursor in row 1 does not scroll; the cells under it do.
         const int upperY = r == 1 ? CUR_Y - SCROLL_Y : CUR_Y;
         draw(BOARD(r + 1, c), upperY);
@@ -153,25 +153,25 @@ bool Module1::SWAP() {
     SWAP_Y = CUR_Y;
     SWAP_COL = c;
     SWAP_ROW = r;
-    ARM(CARRYING == 0 ? T_SWAP : T_CARRY);
+    arm(CARRYING == 0 ? T_SWAP : T_CARRY);
     return true;
 }
 
-void Module1::SWAP_STEP(int slot) {
-    BASE_LAYERS();
+void Game::swapStep(int slot) {
+    drawBaseLayers();
     SWAP_FRAME_NO += 1;
-    SWAP_FRAME();
-    TOP_LAYERS(1);
+    drawSwapFrame();
+    drawTopLayers(1);
     if (SWAP_FRAME_NO != 5) return;
-    DISARM(slot);
+    disarm(slot);
     SWAPPING = 0;
     SWAP_FRAME_NO = 0;
     CHECK_CAUSE = 0;
-    CHECK_LINKS();
+    checkLinks();
     if (slot != T_CARRY) return;
     // The cursor follows the moved cell by the ordinary arrow rules.
     KEY = CARRY_DOWN == 0 ? key::UP : key::DOWN;
-    KEY_ACTION();
+    keyAction();
     CARRYING = 0;
 }
 

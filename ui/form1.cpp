@@ -72,7 +72,7 @@ void Form1::buildMenus() {
     // An open menu holds the game still, and opening it silences the sound.
     for (auto [menu, item] : {std::pair{gameMenu_, Menu::Game}, {optionMenu_, Menu::Options}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.MENU_CLICK(item); }); });
+        connect(menu, &QMenu::aboutToShow, this, [this, item] { handle([this, item] { game_.menuCommand(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
     for (Menu item : {Menu::Start, Menu::Pause, Menu::Stop, Menu::Quit, Menu::Sound}) {
@@ -81,7 +81,7 @@ void Form1::buildMenus() {
             // A checkable action has flipped its own mark before it reports
             // the click; put it back, for the game's handler decides it.
             if (a->isCheckable()) a->setChecked(!a->isChecked());
-            handle([this, item] { game_.MENU_CLICK(item); });
+            handle([this, item] { game_.menuCommand(item); });
         });
     }
     connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
@@ -93,7 +93,7 @@ void Form1::handle(const std::function<void()>& handler) {
 }
 
 void Form1::showAbout() {
-    game_.MENU_CLICK(Menu::About);
+    game_.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
     Form2 about(game_, this);
     about.exec();
@@ -107,27 +107,27 @@ void Form1::buildControls() {
         platform_.addView(s, v);
         return v;
     };
-    auto* client = show(game_.Form1Image, this, 0, 0);
+    auto* client = show(game_.windowImage, this, 0, 0);
     setCentralWidget(client);
-    SurfaceView* frame = show(game_.Picture3, client, L::FRAME_X, L::FRAME_Y);
-    show(game_.Picture1(0), frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    SurfaceView* frame = show(game_.screenFrame, client, L::FRAME_X, L::FRAME_Y);
+    show(game_.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
     const std::pair<int, QPoint> controls[] = {{19, {L::SCORE_PANEL_X, L::SCORE_PANEL_Y}},
                                                {20, {L::PIECES_PANEL_X, L::PIECES_PANEL_Y}},
                                                {21, {L::STRIP_X, L::STRIP_Y}},
                                                {36, {L::RECORDS_X, L::RECORDS_Y}}};
     for (auto [index, place] : controls) {
-        SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
+        SurfaceView* v = show(game_.pictures(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this,
-                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.TOOLTIP(index, x)))); });
+                [this, v, index](int x, int) { v->setToolTip(QString::fromUtf8(text::tip(game_.tooltip(index, x)))); });
     }
-    connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
-            [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
-    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseDown, this,
-            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_DOWN(); }); });
-    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
-            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
-    connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
+    connect(views_[&game_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this,
+            [this](int x, int) { handle([this, x] { game_.stripPressed(x); }); });
+    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
+            [this](int, int) { handle([this] { game_.recordsPressed(); }); });
+    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
+            [this](int, int) { handle([this] { game_.recordsReleased(); }); });
+    connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.panelTick(); }); });
 }
 
 bool Form1::Form_Load() {
@@ -136,7 +136,7 @@ bool Form1::Form_Load() {
     if (!instance_->problem().isEmpty())
         std::fprintf(stderr, "vornhaze: %s; the game starts without it\n", qPrintable(instance_->problem()));
 
-    Module1& g = game_;
+    Game& g = game_;
     const ProgramPlaces places = programPlaces();
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
@@ -144,9 +144,9 @@ bool Form1::Form_Load() {
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    loadPictureSet(g.Picture2);
+    loadPictureSet(g.pictures);
     const QImage background = backgroundPicture();
-    if (!background.isNull()) BitBlt(g.Form1Image, 0, 0, background.width(), background.height(),
+    if (!background.isNull()) BitBlt(g.windowImage, 0, 0, background.width(), background.height(),
                                      surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
 
@@ -169,7 +169,7 @@ bool Form1::Form_Load() {
 }
 
 void Form1::drawFrame() {
-    Surface& f = game_.Picture3;
+    Surface& f = game_.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)
@@ -195,48 +195,48 @@ void Form1::drawFrame() {
 }
 
 void Form1::drawIdleLook() {
-    Module1& g = game_;
+    Game& g = game_;
     // Board layers: empty cells everywhere, copied through to the screen.
-    g.FILL_EMPTY_CELLS(g.Picture1(2));
-    BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
-    BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
+    g.fillEmptyCells(g.boardLayer);
+    BitBlt(g.backScreen, 0, 0, BOARD_W, BOARD_H, g.boardLayer, 0, 0, Rop::SRCCOPY);
+    BitBlt(g.screen, 0, 0, BOARD_W, BOARD_H, g.backScreen, 0, 0, Rop::SRCCOPY);
 
     // Panel titles, on the window's own image.
-    MaskedDraw(g.Form1Image, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.Picture2(pic::SCORE_TITLE), g.Picture2(pic::TITLE_MASK));
-    MaskedDraw(g.Form1Image, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.Picture2(pic::PIECES_TITLE), g.Picture2(pic::TITLE_MASK));
+    MaskedDraw(g.windowImage, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.pictures(pic::SCORE_TITLE), g.pictures(pic::TITLE_MASK));
+    MaskedDraw(g.windowImage, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.pictures(pic::PIECES_TITLE), g.pictures(pic::TITLE_MASK));
 
     // Zeroed panels in blue, over the window's image under them.
     auto zeroPanel = [&g, this](int k, int x, int y, int digits) {
-        Surface& panel = g.Picture2(k);
-        BitBlt(panel, 0, 0, panel.width(), panel.height(), g.Form1Image, x, y, Rop::SRCCOPY);
-        for (int i = 0; i < digits; ++i) g.DRAW_DIGIT(panel, pic::GLYPH_W * i, 0, 0, g.Picture2(pic::BLUE_DIGITS));
+        Surface& panel = g.pictures(k);
+        BitBlt(panel, 0, 0, panel.width(), panel.height(), g.windowImage, x, y, Rop::SRCCOPY);
+        for (int i = 0; i < digits; ++i) g.drawDigit(panel, pic::GLYPH_W * i, 0, 0, g.pictures(pic::BLUE_DIGITS));
         platform_.show(panel);
     };
     zeroPanel(pic::SCORE_PANEL, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
     zeroPanel(pic::PIECES_PANEL, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
 
     // The strip: start and quit up, pause unavailable.
-    Surface& strip = g.Picture2(pic::STRIP);
-    BitBlt(strip, 0, 0, strip.width(), strip.height(), g.Form1Image, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
-    MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(pic::START_UP), g.Picture2(pic::START_MASK));
-    MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(pic::STOP_UP), g.Picture2(pic::BUTTON_MASK));
-    MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(pic::PAUSE_OFF), g.Picture2(pic::BUTTON_MASK));
+    Surface& strip = g.pictures(pic::STRIP);
+    BitBlt(strip, 0, 0, strip.width(), strip.height(), g.windowImage, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
+    MaskedDraw(strip, 25, 0, 75, 19, g.pictures(pic::START_UP), g.pictures(pic::START_MASK));
+    MaskedDraw(strip, 0, 0, 25, 19, g.pictures(pic::STOP_UP), g.pictures(pic::BUTTON_MASK));
+    MaskedDraw(strip, 100, 0, 25, 19, g.pictures(pic::PAUSE_OFF), g.pictures(pic::BUTTON_MASK));
     platform_.show(strip);
 
-    Surface& records = g.Picture2(pic::RECORDS);
-    BitBlt(records, 0, 0, 25, 19, g.Form1Image, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
-    MaskedDraw(records, 0, 0, 25, 19, g.Picture2(pic::RECORDS_UP), g.Picture2(pic::BUTTON_MASK));
+    Surface& records = g.pictures(pic::RECORDS);
+    BitBlt(records, 0, 0, 25, 19, g.windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
+    MaskedDraw(records, 0, 0, 25, 19, g.pictures(pic::RECORDS_UP), g.pictures(pic::BUTTON_MASK));
     platform_.show(records);
 
     // Plates over the board; the eleventh row lies below it.
-    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
+    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.screen, 0, y, BOARD_W, CELL_H, g.pictures(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
 }
 
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
-    handle([this, code, shift] { game_.KEY_DOWN(code, shift); });
+    handle([this, code, shift] { game_.keyDown(code, shift); });
     e->accept();
 }
 
@@ -248,8 +248,8 @@ void Form1::closeEvent(QCloseEvent* e) {
 void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Module1& g = game_;
-    g.PLAY_SE(g.APP_DIR, SoundAction::Stop);
+    Game& g = game_;
+    g.playEffect(g.APP_DIR, SoundAction::Stop);
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
     writeSettings(g);

@@ -8,7 +8,7 @@
 
 #include <QMainWindow>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "ui/qt_platform.h"
 
 class QAction;
@@ -31,7 +31,7 @@ public:
     // window must not be shown and the program ends.
     bool Form_Load();
 
-    Module1& module() { return game_; }
+    Game& module() { return game_; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
@@ -57,7 +57,7 @@ private:
     void drawIdleLook();
 
     QtPlatform platform_;
-    Module1 game_;
+    Game game_;
     std::unique_ptr<SingleInstance> instance_;
     std::map<Menu, QAction*> actions_;
     std::map<const Surface*, SurfaceView*> views_;

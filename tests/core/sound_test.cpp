@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 
 namespace vh {
@@ -18,14 +18,14 @@ using Sound = VirtualPlatform::Sound;
 TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
     for (SoundAction action : {SoundAction::Play, SoundAction::PlayToEnd, SoundAction::Stop}) {
         VirtualPlatform platform;
-        Module1 game(platform);
+        Game game(platform);
         platform.checked[Menu::Sound] = true;
-        game.PLAY_SE("/game/WAVE/MOVE.WAV", action);
+        game.playEffect("/game/WAVE/MOVE.WAV", action);
         EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"/game/WAVE/MOVE.WAV", action}}));
 
         platform.sounds.clear();
         platform.checked[Menu::Sound] = false;
-        game.PLAY_SE("/game/WAVE/MOVE.WAV", action);
+        game.playEffect("/game/WAVE/MOVE.WAV", action);
         EXPECT_TRUE(platform.sounds.empty()) << "silent while the sound switch is off";
     }
 }
@@ -45,14 +45,14 @@ class SoundSwitch : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     const SwitchCase& c = GetParam();
     VirtualPlatform platform;
-    Module1 game(platform);
+    Game game(platform);
     game.APP_DIR = "/game/";
     platform.checked[Menu::Sound] = c.checkedBefore;
     game.LINK_PENDING = c.linkPending;
     game.PAUSED = c.paused;
     game.JINGLE_ON = c.jingleBefore;
 
-    game.SE_CLICK();
+    game.switchSound();
 
     EXPECT_EQ(platform.menuChecked(Menu::Sound), !c.checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);

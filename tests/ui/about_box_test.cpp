@@ -25,7 +25,7 @@ TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
     window.move(37, 81);
     window.show();
     VirtualPlatform fake;
-    Module1 game(fake);
+    Game game(fake);
     Form2 about(game, &window);
     about.show();
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
@@ -59,7 +59,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
         for (const auto& close : closers) {
             VirtualPlatform fake;
             fake.checked[Menu::Sound] = c.soundOn;
-            Module1 game(fake);
+            Game game(fake);
             game.APP_DIR = "/game/";
             game.LINK_PENDING = c.pending;
             game.PAUSED = c.paused;

@@ -30,12 +30,12 @@ protected:
             ++firings_;
             ticks_.push_back(game().platform.ticks());
         };
-        game().ENTER_MAIN();
-        game().ARM(T_SCROLL);
+        game().enterMainLoop();
+        game().arm(T_SCROLL);
         driver().reschedule();
     }
 
-    Module1& game() { return window_.module(); }
+    Game& game() { return window_.module(); }
     MainLoopDriver& driver() { return window_.loopDriver(); }
 
     // Lets Qt's event loop turn for a while, passes included.
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 3; }, 2000));
-    game().DISARM(T_SCROLL);
+    game().disarm(T_SCROLL);
     driver().reschedule();
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
