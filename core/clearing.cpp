@@ -65,11 +65,9 @@ void Game::clearStep() {
     addPoints();
     PANELS += LINKED;
     drawPanels();
-    playEffect(APP_DIR + se::COMPLETE, SoundAction::Stop);  // the jingle ends with the link
+    stopJingle();  // the jingle ends with the link
     if (SCORE_CAPPED == 1) {
-        ENDING = 1;
-        END_MODE = 0;
-        endGame();
+        endGame(EndCause::Lost);
     }
     if (ENDING != 0) return;
 
@@ -87,9 +85,7 @@ void Game::clearStep() {
         FLOAT_LENGTH = BONUS_HOLD;
         playEffect(APP_DIR + se::BONUS, SoundAction::Play);
         if (SCORE_CAPPED == 1) {
-            ENDING = 1;
-            END_MODE = 0;
-            endGame();
+            endGame(EndCause::Lost);
         }
     }
     if (ENDING != 0) return;

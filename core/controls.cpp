@@ -12,9 +12,7 @@ void Game::stripPressed(int x) {
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
             if (PLAYING == 1) {
-                ENDING = 1;
-                END_MODE = 1;
-                endGame();
+                endGame(EndCause::Stopped);
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 drawStripButton(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
@@ -35,7 +33,7 @@ void Game::stripPressed(int x) {
 }
 
 void Game::recordsPressed() {
-    if (JINGLE_ON == 0) playEffect(APP_DIR + se::CLICK, SoundAction::Play);
+    playShortSound(se::CLICK);
     MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_DOWN), pictures(pic::BUTTON_MASK));
     platform.show(pictures(pic::RECORDS));
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
@@ -64,9 +62,7 @@ void Game::menuCommand(Menu item) {
             }
             break;
         case Menu::Stop:
-            ENDING = 1;
-            END_MODE = 1;
-            endGame();
+            endGame(EndCause::Stopped);
             break;
         case Menu::Quit:
             platform.closeWindow();

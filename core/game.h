@@ -15,6 +15,8 @@
 
 namespace vh {
 
+enum class EndCause { Lost, Stopped };
+
 class Game : public GameState, public Surfaces {
 public:
     explicit Game(Platform& platform);
@@ -31,6 +33,15 @@ public:
     // Every sound of the game goes through here; nothing plays while the
     // sound switch is off.
     void playEffect(const std::string& path, SoundAction action);
+    // A sound file of se:: that gives way to the link's jingle: it stays
+    // silent while the jingle sounds.
+    void playShortSound(const char* file);
+    // The link's jingle from its start, and its end. Every start and stop of
+    // the jingle goes through these, but the sound switch's own stop.
+    void playJingle();
+    void stopJingle();
+    // The about box has closed (every way of closing it).
+    void aboutBoxClosed();
 
     // Click of menu SE: inverts its check mark, starts or stops the jingle of
     // a pending link, and mirrors the switch into SE_FLAG.
@@ -70,7 +81,13 @@ public:
     // restarts. endGame settles the records and arms the closing curtain.
     // applyPause follows PAUSED after the caller has flipped it.
     void startGame();
-    void endGame();
+    // The window has opened: the idle look, no score, pause and stop
+    // unavailable. It has closed: the sound stops and no pass runs again.
+    void windowOpened();
+    void windowClosing();
+    // Every end of a game comes here: lost (a piece over the top, the score
+    // capped) or stopped by the player.
+    void endGame(EndCause cause);
     void applyPause();
     // The action of T_CURTAIN: one strip of the opening or closing curtain.
     void curtainStep();
@@ -80,9 +97,9 @@ public:
     // --- Keys and swapping (core/keys.cpp) -------------------------------------
     // The window's key-down handler: key code and shift state (0 none, 1
     // Shift, anything else ignored).
-    void keyDown(int KeyCode, int Shift);
-    // Acts on KEY: Enter, the arrows, Space.
-    void keyAction();
+    void keyDown(int code, int shift);
+    // Acts on one key: Enter, the arrows, Space.
+    void keyAction(int code);
     // Space: exchanges the cursor's two cells (or floats a value over a
     // blinking link cell) and starts the animation; false when refused.
     bool swapCells();
@@ -156,6 +173,10 @@ public:
     void drawPanelValue(int panel, int p, long long n, const Surface& strip);
     void drawPanels();
     void panelTick();
+    // Both panels zeroed in blue, before the first game.
+    void drawZeroPanels();
+    // The window before its first game (render/idle_look.cpp).
+    void drawIdleLook();
 };
 
 }  // namespace vh

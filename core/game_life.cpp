@@ -13,8 +13,6 @@ using namespace pic;
 
 namespace {
 
-constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
-
 // The pause label, centred on the board: 37.5 and 67.5 rounded to the even neighbour.
 constexpr int PAUSE_LABEL_X = 38, PAUSE_LABEL_Y = 68;
 constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
@@ -26,6 +24,19 @@ constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop);
 void Game::drawStripButton(int p, int m, int x, int w) {
     MaskedDraw(pictures(STRIP), x, 0, w, strip::H, pictures(p), pictures(m));
     platform.show(pictures(STRIP));
+}
+
+void Game::windowOpened() {
+    drawIdleLook();
+    TOTAL_SCORE = PANELS = POINTS = LINKED = GAME_MAX = 0;
+    platform.setMenuEnabled(Menu::Pause, false);
+    platform.setMenuEnabled(Menu::Stop, false);
+    QUIT_LOOP = 0;
+}
+
+void Game::windowClosing() {
+    playEffect(APP_DIR, SoundAction::Stop);
+    QUIT_LOOP = 1;
 }
 
 void Game::startGame() {
@@ -154,7 +165,10 @@ void Game::curtainStep() {
     leaveMainLoop();
 }
 
-void Game::endGame() {
+void Game::endGame(EndCause cause) {
+    ENDING = 1;
+    END_MODE = cause == EndCause::Stopped ? 1 : 0;
+
     // The capping clear has just drawn the panels itself.
     if (SCORE_CAPPED == 0) {
         SHOW_RECORDS = 0;
@@ -229,7 +243,7 @@ void Game::applyPause() {
     }
 
     // The pause click cut the link's jingle; it starts again from the top.
-    if (LINK_PENDING == 1) playEffect(APP_DIR + se::COMPLETE, SoundAction::Play);
+    if (LINK_PENDING == 1) playJingle();
     BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
     platform.show(screen);
     drawStripButton(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);

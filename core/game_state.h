@@ -36,6 +36,10 @@ constexpr int CELL_W = 25;
 constexpr int CELL_H = 15;
 constexpr int BOARD_W = COLS * CELL_W;  // 125
 constexpr int BOARD_H = ROWS * CELL_H;  // 150
+// The top left corner of the cell in column c and row r, on a board not scrolled.
+constexpr int cellX(int c) { return (c - 1) * CELL_W; }
+constexpr int cellY(int r) { return (r - 1) * CELL_H; }
+constexpr int BOTTOM_Y = cellY(ROWS);  // 135
 
 // Corner lattice: lattice row p (1..11) and column q (1..6) has id p + 100 * q.
 constexpr Code cornerId(int p, int q) { return p + 100 * q; }
@@ -101,7 +105,6 @@ struct GameState {
     std::int32_t SWAP_FRAME_NO = 0;
     std::int32_t CARRYING = 0;
     std::int32_t CARRY_DOWN = 0;
-    std::int32_t KEY = 0;
 
     // Rising rows.
     std::int32_t RISE_COUNT = 0;

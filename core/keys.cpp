@@ -6,48 +6,39 @@
 
 namespace vh {
 
-namespace {
-constexpr int cellY(int r) { return (r - 1) * CELL_H; }
-}  // namespace
-
-void Game::keyDown(int KeyCode, int Shift) {
+void Game::keyDown(int code, int shift) {
     if (PLAYING != 1 || ENDING == 1 || PAUSED == 1) return;
-    if (Shift == key::NO_SHIFT) {
-        KEY = KeyCode;
-        keyAction();
+    if (shift == key::NO_SHIFT) {
+        keyAction(code);
         return;
     }
-    if (Shift != key::SHIFT || CARRYING == 1) return;
-    switch (KeyCode) {
+    if (shift != key::SHIFT || CARRYING == 1) return;
+    switch (code) {
         case key::ENTER:
         case key::LEFT:
         case key::RIGHT:
-            KEY = KeyCode;
-            keyAction();
+            keyAction(code);
             break;
         case key::UP:
         case key::DOWN:
             // The cursor in the top row cannot follow a cell up while a row rises.
             if (CUR_ROW == 1 && RISING == 1) return;
-            KEY = key::SPACE;
-            CARRY_DOWN = KeyCode == key::DOWN ? 1 : 0;
+            CARRY_DOWN = code == key::DOWN ? 1 : 0;
             CARRYING = 1;
-            keyAction();
-            // A refused swap (another still animating) starts no carry, so
-            // nothing would ever end it: Shift+Up and Shift+Down would stay
-            // dead for the rest of the game.
+            keyAction(key::SPACE);
+            // A refused swap (another still animating) starts no carry, and
+            // the carry flag must not stay set: the next plain Space would
+            // then move the cursor after its swap, and Shift+Left,
+            // Shift+Right and Shift+Enter would be ignored until then.
             if (TM_ON(T_CARRY) != kTrue16) CARRYING = 0;
             break;
         default: break;
     }
 }
 
-void Game::keyAction() {
-    // Short sounds give way to the link's jingle.
-    auto moveSound = [this] {
-        if (JINGLE_ON == 0) playEffect(APP_DIR + se::MOVE, SoundAction::Play);
-    };
-    switch (KEY) {
+void Game::keyAction(int code) {
+    auto moveSound = [this] { playShortSound(se::MOVE); };
+    switch (code) {
         case key::ENTER:
             if (SCROLLING == 1 || (SWAP_ROW == 1 && SWAPPING == 1)) return;
             if (CLEAR_TICK != 0) CLEAR_TICK = CLEAR_TICKS;                   // the link clears on its next tick
@@ -107,7 +98,7 @@ bool Game::swapCells() {
         // A blinking link cell keeps its piece; what is swapped onto it
         // floats above it in OVER until the clear.
         if (SWAP_FRAME_NO != 0) return false;
-        if (JINGLE_ON == 0) playEffect(APP_DIR + se::CHANGE, SoundAction::Play);
+        playShortSound(se::CHANGE);
         // The cells' places on the background layer, which scrolls during a rise.
         const int upperY = cellY(r) - SCROLL_Y, lowerY = cellY(r + 1) - SCROLL_Y;
         auto take = [&](int row, int y) -> Code {
@@ -135,7 +126,7 @@ bool Game::swapCells() {
         put(r + 1, lowerY, SWAP_HOLD(1));
     } else {
         if (SWAPPING != 0) return false;
-        if (JINGLE_ON == 0) playEffect(APP_DIR + se::CHANGE, SoundAction::Play);
+        playShortSound(se::CHANGE);
         // The cursor in row 1 does not scroll; the cells under it do.
         const int upperY = r == 1 ? CUR_Y - SCROLL_Y : CUR_Y;
         draw(BOARD(r + 1, c), upperY);
@@ -170,8 +161,7 @@ void Game::swapStep(int slot) {
     checkLinks();
     if (slot != T_CARRY) return;
     // The cursor follows the moved cell by the ordinary arrow rules.
-    KEY = CARRY_DOWN == 0 ? key::UP : key::DOWN;
-    keyAction();
+    keyAction(CARRY_DOWN == 0 ? key::UP : key::DOWN);
     CARRYING = 0;
 }
 

@@ -26,7 +26,7 @@ void Game::checkLinks() {
     arm(T_CLEAR);
     placeLabels();
     if (JINGLE_ON == 0) {
-        playEffect(APP_DIR + se::COMPLETE, SoundAction::Play);
+        playJingle();
         JINGLE_ON = 1;
     }
 }

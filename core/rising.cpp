@@ -6,10 +6,6 @@
 
 namespace vh {
 
-namespace {
-constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
-}  // namespace
-
 void Game::riseTick() {
     // The board waits while a link is pending.
     if (LINK_PENDING != 0) return;
@@ -51,9 +47,7 @@ void Game::scrollStep() {
         if (isPiece(BOARD(0, c))) {
             // A piece pushed over the top: the game is lost, and the cursor
             // and the link stay as they were.
-            ENDING = 1;
-            END_MODE = 0;
-            endGame();
+            endGame(EndCause::Lost);
             return;
         }
     // The link moves up with the board; floating pieces keep their rows.

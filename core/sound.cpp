@@ -7,12 +7,26 @@ void Game::playEffect(const std::string& path, SoundAction action) {
     platform.playSound(path, action);
 }
 
+void Game::playShortSound(const char* file) {
+    // Short sounds give way to the link's jingle.
+    if (JINGLE_ON == 0) playEffect(APP_DIR + file, SoundAction::Play);
+}
+
+void Game::playJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Play); }
+
+void Game::stopJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Stop); }
+
+void Game::aboutBoxClosed() {
+    // The about box's opening cut the jingle of a blinking link; it starts again.
+    if (LINK_PENDING == 1 && PAUSED == 0) playJingle();
+}
+
 void Game::switchSound() {
     const bool on = !platform.menuChecked(Menu::Sound);
     platform.setMenuChecked(Menu::Sound, on);
     if (on) {
         if (LINK_PENDING == 1 && PAUSED == 0) {
-            playEffect(APP_DIR + se::COMPLETE, SoundAction::Play);
+            playJingle();
             JINGLE_ON = 1;
         }
         SE_FLAG.store("1");

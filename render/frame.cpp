@@ -11,11 +11,6 @@ void Game::fillEmptyCells(Surface& surface) {
             BitBlt(surface, (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
 }
 
-namespace {
-constexpr int cellX(int c) { return (c - 1) * CELL_W; }
-constexpr int cellY(int r) { return (r - 1) * CELL_H; }
-}  // namespace
-
 void Game::composeBackground() {
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
     // The running swap's two cells show empty; SWAP_FRAME draws their values moving.

@@ -47,6 +47,11 @@ void Game::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
     platform.show(s);
 }
 
+void Game::drawZeroPanels() {
+    drawPanelValue(SCORE_PANEL, SCORE_PLACES, 0, pictures(BLUE_DIGITS));
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, 0, pictures(BLUE_DIGITS));
+}
+
 void Game::drawPanels() {
     long long score = 0, pieces = 0;
     int digits = BLUE_DIGITS;

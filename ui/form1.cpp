@@ -159,12 +159,7 @@ bool Form1::Form_Load() {
     }
 
     drawFrame();
-    drawIdleLook();
-
-    g.TOTAL_SCORE = g.PANELS = g.POINTS = g.LINKED = g.GAME_MAX = 0;
-    platform_.setMenuEnabled(Menu::Pause, false);
-    platform_.setMenuEnabled(Menu::Stop, false);
-    g.QUIT_LOOP = 0;
+    g.windowOpened();
     return true;
 }
 
@@ -194,44 +189,6 @@ void Form1::drawFrame() {
     }
 }
 
-void Form1::drawIdleLook() {
-    Game& g = game_;
-    // Board layers: empty cells everywhere, copied through to the screen.
-    g.fillEmptyCells(g.boardLayer);
-    BitBlt(g.backScreen, 0, 0, BOARD_W, BOARD_H, g.boardLayer, 0, 0, Rop::SRCCOPY);
-    BitBlt(g.screen, 0, 0, BOARD_W, BOARD_H, g.backScreen, 0, 0, Rop::SRCCOPY);
-
-    // Panel titles, on the window's own image.
-    MaskedDraw(g.windowImage, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.pictures(pic::SCORE_TITLE), g.pictures(pic::TITLE_MASK));
-    MaskedDraw(g.windowImage, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.pictures(pic::PIECES_TITLE), g.pictures(pic::TITLE_MASK));
-
-    // Zeroed panels in blue, over the window's image under them.
-    auto zeroPanel = [&g, this](int k, int x, int y, int digits) {
-        Surface& panel = g.pictures(k);
-        BitBlt(panel, 0, 0, panel.width(), panel.height(), g.windowImage, x, y, Rop::SRCCOPY);
-        for (int i = 0; i < digits; ++i) g.drawDigit(panel, pic::GLYPH_W * i, 0, 0, g.pictures(pic::BLUE_DIGITS));
-        platform_.show(panel);
-    };
-    zeroPanel(pic::SCORE_PANEL, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
-    zeroPanel(pic::PIECES_PANEL, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
-
-    // The strip: start and quit up, pause unavailable.
-    Surface& strip = g.pictures(pic::STRIP);
-    BitBlt(strip, 0, 0, strip.width(), strip.height(), g.windowImage, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
-    MaskedDraw(strip, 25, 0, 75, 19, g.pictures(pic::START_UP), g.pictures(pic::START_MASK));
-    MaskedDraw(strip, 0, 0, 25, 19, g.pictures(pic::STOP_UP), g.pictures(pic::BUTTON_MASK));
-    MaskedDraw(strip, 100, 0, 25, 19, g.pictures(pic::PAUSE_OFF), g.pictures(pic::BUTTON_MASK));
-    platform_.show(strip);
-
-    Surface& records = g.pictures(pic::RECORDS);
-    BitBlt(records, 0, 0, 25, 19, g.windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
-    MaskedDraw(records, 0, 0, 25, 19, g.pictures(pic::RECORDS_UP), g.pictures(pic::BUTTON_MASK));
-    platform_.show(records);
-
-    // Plates over the board; the eleventh row lies below it.
-    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.screen, 0, y, BOARD_W, CELL_H, g.pictures(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
-}
-
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
@@ -249,11 +206,10 @@ void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Game& g = game_;
-    g.playEffect(g.APP_DIR, SoundAction::Stop);
+    g.windowClosing();
     // An installed copy's first save creates its configuration folder.
     QDir().mkpath(QFileInfo(QString::fromStdString(g.INI_PATH)).path());
     writeSettings(g);
-    g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }
 

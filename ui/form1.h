@@ -54,7 +54,6 @@ private:
     void showAbout();
     void Form_Unload();
     void drawFrame();
-    void drawIdleLook();
 
     QtPlatform platform_;
     Game game_;

@@ -77,7 +77,7 @@ QString Form2::versionText() {
 
 void Form2::done(int result) {
     // Every way of closing ends here: OK, Escape and the close box.
-    if (game_.LINK_PENDING == 1 && game_.PAUSED == 0) game_.playEffect(game_.APP_DIR + se::COMPLETE, SoundAction::Play);
+    game_.aboutBoxClosed();
     QDialog::done(result);
 }
 

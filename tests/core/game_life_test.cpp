@@ -98,11 +98,7 @@ protected:
         g.PAUSED = on;
         g.applyPause();
     }
-    void end(int mode) {
-        g.ENDING = 1;
-        g.END_MODE = mode;
-        g.endGame();
-    }
+    void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
 
     // Each zone of the strip shows picture p drawn through its mask over
     // what the zone showed before, or is unchanged where p is 0.
