@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 #include "ui/picture_loader.h"
 
@@ -16,18 +16,18 @@ using namespace vh;
 // frame and both labels.
 struct BusyGame {
     VirtualPlatform platform;  // nothing is shown
-    Module1 g{platform};
+    Game g{platform};
 
     BusyGame() {
-        platform.keepRefreshes = false;
-        loadPictureSet(g.Picture2);
+        platform.keepShown = false;
+        loadPictureSet(g.pictures);
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
         g.BOARD.fill(CELL_EMPTY);
         for (int r = 3; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = pieces[(r + c) % 4];
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(g.Picture1(2), (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.Picture2(g.BOARD(r, c)), 0,
+                BitBlt(g.boardLayer, (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.pictures(g.BOARD(r, c)), 0,
                        0, Rop::SRCCOPY);
         for (int r = 5; r <= 8; ++r)
             for (int c = 1; c <= COLS; ++c) g.LINK(r, c) = g.BOARD(r, c);
@@ -45,12 +45,12 @@ struct BusyGame {
 
 void BM_FullFrame(benchmark::State& state) {
     BusyGame game;
-    Module1& g = game.g;
+    Game& g = game.g;
     for (auto _ : state) {
-        g.BASE_LAYERS();
-        g.SWAP_FRAME();
-        g.TOP_LAYERS(1);
-        benchmark::DoNotOptimize(g.Picture1(0).bits());
+        g.drawBaseLayers();
+        g.drawSwapFrame();
+        g.drawTopLayers(1);
+        benchmark::DoNotOptimize(g.screen.bits());
     }
 }
 BENCHMARK(BM_FullFrame);
@@ -58,24 +58,24 @@ BENCHMARK(BM_FullFrame);
 // The floor of any frame: background layer to back screen, back screen to screen.
 void BM_TwoBoardCopies(benchmark::State& state) {
     BusyGame game;
-    Module1& g = game.g;
+    Game& g = game.g;
     for (auto _ : state) {
-        BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
-        BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
-        benchmark::DoNotOptimize(g.Picture1(0).bits());
+        BitBlt(g.backScreen, 0, 0, BOARD_W, BOARD_H, g.boardLayer, 0, 0, Rop::SRCCOPY);
+        BitBlt(g.screen, 0, 0, BOARD_W, BOARD_H, g.backScreen, 0, 0, Rop::SRCCOPY);
+        benchmark::DoNotOptimize(g.screen.bits());
     }
 }
 BENCHMARK(BM_TwoBoardCopies);
 
 void BM_DrawPanel(benchmark::State& state) {
     BusyGame game;
-    Module1& g = game.g;
+    Game& g = game.g;
     g.PLAYING = 1;
     g.TOTAL_SCORE = 1234500, g.PANELS = 321, g.GAME_MAX = 20;
     g.RECORD(1).store("9999900");
     for (auto _ : state) {
-        g.DRAW_PANEL();
-        benchmark::DoNotOptimize(g.Picture2(19).bits());
+        g.drawPanels();
+        benchmark::DoNotOptimize(g.pictures(pic::SCORE_PANEL).bits());
     }
 }
 BENCHMARK(BM_DrawPanel);

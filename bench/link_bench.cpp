@@ -1,14 +1,14 @@
 // Link detection on an empty board, a random full board and the worst board
 // found (a search over full boards for the slowest one: 38 of its pieces
 // survive and are linked, through loops and bridges), the search beside its
-// literal cell-by-cell reference; and CHECK_LINKS with its effects.
+// literal cell-by-cell reference; and checkLinks with its effects.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "core/link_search.h"
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 #include "support/board_text.h"
 
@@ -38,7 +38,7 @@ void BM_FindLinks(benchmark::State& state) {
     const BoardCells b = board(static_cast<Board>(state.range(0)));
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends;
-    for (auto _ : state) benchmark::DoNotOptimize(FIND_LINKS(b, work, link, ends));
+    for (auto _ : state) benchmark::DoNotOptimize(findLinks(b, work, link, ends));
 }
 BENCHMARK(BM_FindLinks)->ArgName("board")->DenseRange(Empty, Worst);
 
@@ -47,20 +47,20 @@ void BM_FindLinksLiteral(benchmark::State& state) {
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends, workEnds;
     CornerList queue, visited;
-    for (auto _ : state) benchmark::DoNotOptimize(FIND_LINKS_LITERAL(b, work, link, ends, workEnds, queue, visited));
+    for (auto _ : state) benchmark::DoNotOptimize(findLinksLiteral(b, work, link, ends, workEnds, queue, visited));
 }
 BENCHMARK(BM_FindLinksLiteral)->ArgName("board")->DenseRange(Empty, Worst);
 
 // The whole procedure on the worst board, labels and timers included.
 void BM_CheckLinksWorst(benchmark::State& state) {
     VirtualPlatform platform;
-    platform.keepRefreshes = false;
-    Module1 g(platform);
+    platform.keepShown = false;
+    Game g(platform);
     const BoardCells b = board(Worst);
     for (int r = 0; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = b(r, c);
     for (auto _ : state) {
-        g.CHECK_LINKS();
+        g.checkLinks();
         benchmark::DoNotOptimize(g.LINKED);
     }
 }

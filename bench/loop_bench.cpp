@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "core/keys.h"
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
@@ -32,12 +32,12 @@ using Clock = std::chrono::steady_clock;
 // measured on, so a slot's due time is known to the nanosecond.
 class BenchPlatform : public vh::VirtualPlatform {
 public:
-    BenchPlatform() { keepRefreshes = false; }
+    BenchPlatform() { keepShown = false; }
     Clock::time_point start = Clock::now();
     long long nanos() const {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
     }
-    std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
+    std::uint32_t ticks() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
 };
 
 double processSeconds() {
@@ -65,29 +65,29 @@ struct Result {
 class RunningGame {
 public:
     explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform) {
-        vh::loadPictureSet(game_.Picture2);
-        game_.platform.setMenuChecked(vh::Menu::SE, false);
+        vh::loadPictureSet(game_.pictures);
+        game_.platform.setMenuChecked(vh::Menu::Sound, false);
         game_.rng.Seed(1);
         game_.slotHook = [this](int s) { fire(s); };
         QObject::connect(&keys_, &QTimer::timeout, [this] {
             static constexpr int presses[] = {vh::key::LEFT, vh::key::RIGHT, vh::key::LEFT,
                                               vh::key::RIGHT, vh::key::LEFT, vh::key::ENTER};
-            game_.KEY_DOWN(presses[presses_++ % 6], vh::key::NO_SHIFT);
+            game_.keyDown(presses[presses_++ % 6], vh::key::NO_SHIFT);
             if (reschedule_) reschedule_();
         });
     }
 
-    vh::Module1& game() { return game_; }
+    vh::Game& game() { return game_; }
     void start(Result& result, std::function<void()> reschedule) {
         result_ = &result;
         reschedule_ = std::move(reschedule);
-        game_.START_GAME();
+        game_.startGame();
         remember();
         keys_.start(500);
     }
     void stop() {
         keys_.stop();
-        game_.LEAVE_MAIN();
+        game_.leaveMainLoop();
     }
 
 private:
@@ -98,13 +98,13 @@ private:
         const long long due = static_cast<long long>(last_[s] + game_.TM_INT(s)) * 1'000'000;
         result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
         auto hook = std::move(game_.slotHook);
-        game_.SLOT_ACTION(s);
+        game_.fireSlot(s);
         game_.slotHook = std::move(hook);
         remember();
     }
 
     BenchPlatform& platform_;
-    vh::Module1 game_;
+    vh::Game game_;
     QTimer keys_;
     int presses_ = 0;
     Result* result_ = nullptr;
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         const auto end = Clock::now() + std::chrono::seconds(seconds);
         while (Clock::now() < end) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            running.game().MAIN_PASS();
+            running.game().runPass();
         }
         running.stop();
     });

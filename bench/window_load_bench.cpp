@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
     vh::Form1 window;
     window.zoom().setForThisRun(zoom);
     if (!window.Form_Load()) return 1;
-    window.action(vh::Menu::SE)->trigger();  // sound off
+    window.action(vh::Menu::Sound)->trigger();  // sound off
     window.show();
-    window.action(vh::Menu::START)->trigger();
+    window.action(vh::Menu::Start)->trigger();
 
     int presses = 0;
     QTimer keys;

@@ -1,7 +1,7 @@
 // The link's blink and clear, the points, the all-clear bonus, the pace, and
 // the hold of the floating labels afterwards.
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/scoring.h"
 
 namespace vh {
@@ -13,7 +13,7 @@ constexpr int LABEL_HOLD = 50;
 constexpr int BONUS_HOLD = 100;
 }  // namespace
 
-void Module1::ADD_POINTS() {
+void Game::addPoints() {
     SHOW_RECORDS = 0;
     TOTAL_SCORE += POINTS;
     if (TOTAL_SCORE > SCORE_CAP - 1) {
@@ -22,19 +22,19 @@ void Module1::ADD_POINTS() {
     }
 }
 
-void Module1::T_CLEAR_ACTION() {
-    COMPOSE();
-    LINK_BLINK();
-    if (BLINK_FRAME != 0) ROW_BLINK();
-    DRAW_CURSOR();
-    if (SWAPPING == 1) SWAP_FRAME();
-    DRAW_OVERLAY();
+void Game::clearStep() {
+    composeBackground();
+    drawLinkBlink();
+    if (BLINK_FRAME != 0) drawRowBlink();
+    drawCursor();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawFloatingPieces();
     HOLD_LABELS = 0;
     FLOAT_PHASE = 0;
-    DRAW_LABELS();
-    DANGER_TINT();
-    PRESENT();
-    platform.Refresh(Picture1(0));
+    drawLabels();
+    tintDanger();
+    present();
+    platform.show(screen);
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
     if (CLEAR_TICK != CLEAR_TICKS) {
@@ -54,22 +54,20 @@ void Module1::T_CLEAR_ACTION() {
                 DROPPED(r, c) = OVER(r, c);
                 OVER(r, c) = CELL_NONE;
             }
-            BitBlt(Picture1(2), CELL_W * (c - 1), CELL_H * (r - 1), CELL_W, CELL_H, Picture2(BOARD(r, c)), 0, 0,
+            BitBlt(boardLayer, CELL_W * (c - 1), CELL_H * (r - 1), CELL_W, CELL_H, pictures(BOARD(r, c)), 0, 0,
                    Rop::SRCCOPY);
         }
-    COMPOSE();
-    DRAW_CURSOR();
-    if (SWAP_FRAME_NO != 0) SWAP_FRAME();
-    TOP_LAYERS(0);
+    composeBackground();
+    drawCursor();
+    if (SWAP_FRAME_NO != 0) drawSwapFrame();
+    drawTopLayers(0);
 
-    ADD_POINTS();
+    addPoints();
     PANELS += LINKED;
-    DRAW_PANEL();
-    PLAY_SE(APP_DIR + se::COMPLETE, se::STOP);  // the jingle ends with the link
+    drawPanels();
+    stopJingle();  // the jingle ends with the link
     if (SCORE_CAPPED == 1) {
-        ENDING = 1;
-        END_MODE = 0;
-        END_GAME();
+        endGame(EndCause::Lost);
     }
     if (ENDING != 0) return;
 
@@ -82,14 +80,12 @@ void Module1::T_CLEAR_ACTION() {
         POINTS = ALL_CLEAR_BONUS;
         POINTS_X = BONUS_X;
         POINTS_Y = BONUS_Y;
-        ADD_POINTS();
-        DRAW_PANEL();
+        addPoints();
+        drawPanels();
         FLOAT_LENGTH = BONUS_HOLD;
-        PLAY_SE(APP_DIR + se::BONUS, se::ASYNC);
+        playEffect(APP_DIR + se::BONUS, SoundAction::Play);
         if (SCORE_CAPPED == 1) {
-            ENDING = 1;
-            END_MODE = 0;
-            END_GAME();
+            endGame(EndCause::Lost);
         }
     }
     if (ENDING != 0) return;
@@ -103,19 +99,19 @@ void Module1::T_CLEAR_ACTION() {
     FLOAT_TICK = CLEAR_TICK;
     CLEAR_TICK = 0;
     LINK_PENDING = 0;
-    HAND_OVER(T_CLEAR, T_POINTS);
+    handOver(T_CLEAR, T_POINTS);
     FLOAT_PHASE = 1;
     // Pieces that dropped in may have made a chain.
     CHECK_CAUSE = 2;
-    CHECK_LINKS();
+    checkLinks();
 }
 
-void Module1::T_POINTS_ACTION() {
-    BASE_LAYERS();
-    if (SWAPPING == 1) SWAP_FRAME();
-    DRAW_OVERLAY();
+void Game::labelHoldStep() {
+    drawBaseLayers();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawFloatingPieces();
     if (FLOAT_COUNT == FLOAT_LENGTH) {
-        DISARM(T_POINTS);
+        disarm(T_POINTS);
         NEW_MAX = 0;
         FLOAT_PHASE = 0;
         FLOAT_COUNT = 0;
@@ -124,11 +120,11 @@ void Module1::T_POINTS_ACTION() {
         FLOAT_COUNT += 1;
         // The labels keep rising.
         HOLD_LABELS = 0;
-        DRAW_LABELS();
+        drawLabels();
     }
-    DANGER_TINT();
-    PRESENT();
-    platform.Refresh(Picture1(0));
+    tintDanger();
+    present();
+    platform.show(screen);
 }
 
 }  // namespace vh

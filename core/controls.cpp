@@ -1,83 +1,79 @@
 // The control strip, the records button, their tooltips and the menu Click
 // handlers that need no window of their own.
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/strip.h"
 
 namespace vh {
 
 using strip::ZoneId;
 
-void Module1::STRIP_MOUSE_DOWN(int x) {
+void Game::stripPressed(int x) {
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
             if (PLAYING == 1) {
-                ENDING = 1;
-                END_MODE = 1;
-                END_GAME();
+                endGame(EndCause::Stopped);
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
-                STRIP_DRAW(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
-                PLAY_SE(APP_DIR + se::CLICK, se::SYNC);
-                platform.Unload();
+                drawStripButton(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+                playEffect(APP_DIR + se::CLICK, SoundAction::PlayToEnd);
+                platform.closeWindow();
             }
             break;
         case ZoneId::Right:
             if (PLAYING == 1 && ENDING != 1) {
                 PAUSED = PAUSED == 0 ? 1 : 0;
-                PAUSE_SWITCH();
+                applyPause();
             }
             break;
         case ZoneId::Middle:
-            if (PLAYING == 0 && CURTAIN_Y == 0) START_GAME();
+            if (PLAYING == 0 && CURTAIN_Y == 0) startGame();
             break;
     }
 }
 
-void Module1::RECORDS_MOUSE_DOWN() {
-    if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
-    MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_DOWN), Picture2(pic::BUTTON_MASK));
-    platform.Refresh(Picture2(pic::RECORDS));
+void Game::recordsPressed() {
+    playShortSound(se::CLICK);
+    MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_DOWN), pictures(pic::BUTTON_MASK));
+    platform.show(pictures(pic::RECORDS));
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
-    DRAW_PANEL();
+    drawPanels();
 }
 
-void Module1::RECORDS_MOUSE_UP() {
-    MaskedDraw(Picture2(pic::RECORDS), 0, 0, 25, 19, Picture2(pic::RECORDS_UP), Picture2(pic::BUTTON_MASK));
-    platform.Refresh(Picture2(pic::RECORDS));
+void Game::recordsReleased() {
+    MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_UP), pictures(pic::BUTTON_MASK));
+    platform.show(pictures(pic::RECORDS));
 }
 
-void Module1::MENU_CLICK(Menu item) {
+void Game::menuCommand(Menu item) {
     switch (item) {
-        case Menu::GAME:
-        case Menu::OPTION:
-        case Menu::VERSION:  // before the about box opens
-            PLAY_SE(APP_DIR, se::STOP);
+        case Menu::Game:
+        case Menu::Options:
+        case Menu::About:  // before the about box opens
+            playEffect(APP_DIR, SoundAction::Stop);
             break;
-        case Menu::START:
-            if (PLAYING == 0) START_GAME();
+        case Menu::Start:
+            if (PLAYING == 0) startGame();
             break;
-        case Menu::PAUSEG:
+        case Menu::Pause:
             if (PLAYING == 1 && ENDING != 1) {
-                PAUSED = platform.menuChecked(Menu::PAUSEG) ? 0 : 1;
-                PAUSE_SWITCH();
+                PAUSED = platform.menuChecked(Menu::Pause) ? 0 : 1;
+                applyPause();
             }
             break;
-        case Menu::STOPG:
-            ENDING = 1;
-            END_MODE = 1;
-            END_GAME();
+        case Menu::Stop:
+            endGame(EndCause::Stopped);
             break;
-        case Menu::QUIT:
-            platform.Unload();
+        case Menu::Quit:
+            platform.closeWindow();
             break;
-        case Menu::SE:
-            SE_CLICK();
+        case Menu::Sound:
+            switchSound();
             break;
     }
 }
 
-Tip Module1::TOOLTIP(int index, int x) const {
+Tip Game::tooltip(int index, int x) const {
     switch (index) {
         case pic::SCORE_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisScore : Tip::HighScore;
         case pic::PIECES_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisPieces : Tip::HighPieces;

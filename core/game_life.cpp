@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/strip.h"
 #include "render/surface.h"
 
@@ -13,8 +13,6 @@ using namespace pic;
 
 namespace {
 
-constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
-
 // The pause label, centred on the board: 37.5 and 67.5 rounded to the even neighbour.
 constexpr int PAUSE_LABEL_X = 38, PAUSE_LABEL_Y = 68;
 constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
@@ -23,36 +21,49 @@ constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop);
 
 }  // namespace
 
-void Module1::STRIP_DRAW(int p, int m, int x, int w) {
-    MaskedDraw(Picture2(STRIP), x, 0, w, strip::H, Picture2(p), Picture2(m));
-    platform.Refresh(Picture2(STRIP));
+void Game::drawStripButton(int p, int m, int x, int w) {
+    MaskedDraw(pictures(STRIP), x, 0, w, strip::H, pictures(p), pictures(m));
+    platform.show(pictures(STRIP));
 }
 
-void Module1::START_GAME() {
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+void Game::windowOpened() {
+    drawIdleLook();
+    TOTAL_SCORE = PANELS = POINTS = LINKED = GAME_MAX = 0;
+    platform.setMenuEnabled(Menu::Pause, false);
+    platform.setMenuEnabled(Menu::Stop, false);
+    QUIT_LOOP = 0;
+}
+
+void Game::windowClosing() {
+    playEffect(APP_DIR, SoundAction::Stop);
+    QUIT_LOOP = 1;
+}
+
+void Game::startGame() {
+    playEffect(APP_DIR + se::CLICK, SoundAction::Play);
 
     CUR_X = 50;
     CUR_Y = 60;
     CUR_COL = 3;
     CUR_ROW = 5;
 
-    STRIP_DRAW(START_DOWN, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
+    drawStripButton(START_DOWN, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
     // down through the whole new game. The curtain still being armed is what
     // counts: after its tenth step CURTAIN_Y is already 0 while the last
     // step, the one that releases the button, is still to come.
     if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == ropCode(Rop::SRCCOPY))
-        STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+        drawStripButton(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
 
     // The fresh board is drawn off screen only; the old image stays on the
     // screen until the curtain passes over it.
-    FILL_EMPTY_CELLS(Picture1(2));
-    BitBlt(Picture1(1), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
-    DRAW_CURSOR();
-    platform.Refresh(Picture1(0));
+    fillEmptyCells(boardLayer);
+    BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
+    drawCursor();
+    platform.show(screen);
 
-    platform.setMenuEnabled(Menu::START, false);
+    platform.setMenuEnabled(Menu::Start, false);
 
     for (int r = 0; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) BOARD(r, c) = CELL_EMPTY;
@@ -65,7 +76,7 @@ void Module1::START_GAME() {
     EMPTY_RUN.fill(0);
 
     // TOTAL_SCORE, PANELS, POINTS, LINKED and GAME_MAX are zero already, from
-    // the Load handler or the last END_GAME. RISE_COUNT carries over from the
+    // the Load handler or the last endGame. RISE_COUNT carries over from the
     // last game on purpose: a game that ended just before a rise makes the
     // next game's first rise come early.
     RISE_DELAY = 40;
@@ -88,7 +99,7 @@ void Module1::START_GAME() {
     JINGLE_ON = 0;
     SHOW_RECORDS = 0;
 
-    DRAW_PANEL();
+    drawPanels();
 
     CURTAIN_CLOSE = 0;
     CURTAIN_Y = 15;
@@ -100,22 +111,22 @@ void Module1::START_GAME() {
     TM_ON(T_CURTAIN) = kTrue16;
 
     // The game runs on the passes of the main loop from here on.
-    ENTER_MAIN();
+    enterMainLoop();
 }
 
-void Module1::CURTAIN() {
+void Game::curtainStep() {
     if (CURTAIN_CLOSE == 0) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
-        BitBlt(Picture1(0), 0, CURTAIN_Y - CELL_H, BOARD_W, CELL_H, Picture1(1), 0, CURTAIN_Y - CELL_H, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        BitBlt(screen, 0, CURTAIN_Y - CELL_H, BOARD_W, CELL_H, backScreen, 0, CURTAIN_Y - CELL_H, Rop::SRCCOPY);
+        platform.show(screen);
         if (CURTAIN_Y == BOARD_H) {
             CURTAIN_Y = 0;
-            HAND_OVER(T_CURTAIN, T_RISE);
-            platform.setMenuEnabled(Menu::PAUSEG, true);
-            platform.setMenuEnabled(Menu::STOPG, true);
+            handOver(T_CURTAIN, T_RISE);
+            platform.setMenuEnabled(Menu::Pause, true);
+            platform.setMenuEnabled(Menu::Stop, true);
             ENDING = 0;
             PLAYING = 1;
-            STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+            drawStripButton(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
         } else {
             CURTAIN_Y += CELL_H;
         }
@@ -124,41 +135,44 @@ void Module1::CURTAIN() {
 
     // Closing: bottom to top, eleven steps; the first strip lies below the
     // board and shows nothing.
-    PLAY_SE(APP_DIR + se::GAMEOVER, se::ASYNC);
+    playEffect(APP_DIR + se::GAMEOVER, SoundAction::Play);
     const bool lost = END_MODE == ropCode(Rop::SRCINVERT);
     if (lost) {
         // Plates laid over the inverted board, the bottom row with gaps.
         if (CURTAIN_Y == BOTTOM_Y)
-            BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(GAP_STRIP), 0, 0, Rop::SRCCOPY);
+            BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(GAP_STRIP), 0, 0, Rop::SRCCOPY);
         else
-            BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(CURTAIN_STRIP), 0, 0, Rop::SRCINVERT);
+            BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(CURTAIN_STRIP), 0, 0, Rop::SRCINVERT);
     } else {
-        BitBlt(Picture1(0), 0, CURTAIN_Y, BOARD_W, CELL_H, Picture2(PLATE_STRIP), 0, 0,
+        BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0,
                static_cast<Rop>(static_cast<std::uint32_t>(END_MODE)));
     }
-    platform.Refresh(Picture1(0));
+    platform.show(screen);
     if (CURTAIN_Y != 0) {
         CURTAIN_Y -= CELL_H;
         return;
     }
 
     if (lost) {
-        BitBlt(Picture1(0), 0, BOTTOM_Y, BOARD_W, CELL_H, Picture2(SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP),
+        BitBlt(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP),
                0, 0, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        platform.show(screen);
     } else {
-        PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
-        STRIP_DRAW(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+        playEffect(APP_DIR + se::CLICK, SoundAction::Play);
+        drawStripButton(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
     }
-    DISARM(T_CURTAIN);
-    LEAVE_MAIN();
+    disarm(T_CURTAIN);
+    leaveMainLoop();
 }
 
-void Module1::END_GAME() {
+void Game::endGame(EndCause cause) {
+    ENDING = 1;
+    END_MODE = cause == EndCause::Stopped ? 1 : 0;
+
     // The capping clear has just drawn the panels itself.
     if (SCORE_CAPPED == 0) {
         SHOW_RECORDS = 0;
-        DRAW_PANEL();  // PLAYING is still 1: the last take-over of the game's values
+        drawPanels();  // PLAYING is still 1: the last take-over of the game's values
     }
 
     // An equal score with more pieces cleared takes the records too.
@@ -172,30 +186,30 @@ void Module1::END_GAME() {
     LINKED = 0;
     GAME_MAX = 0;
 
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+    playEffect(APP_DIR + se::CLICK, SoundAction::Play);
 
-    STRIP_DRAW(START_UP, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
-    STRIP_DRAW(PAUSE_OFF, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-    if (END_MODE == 1) STRIP_DRAW(STOP_DOWN, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+    drawStripButton(START_UP, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
+    drawStripButton(PAUSE_OFF, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+    if (END_MODE == 1) drawStripButton(STOP_DOWN, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
 
     if (END_MODE == 0) {
         // A lost game shows its board inverted, without cursor or overlay.
-        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture1(2), 0, 0, Rop::SRCCOPY);
-        Picture4.fill(colour::White);
-        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCINVERT);
-        platform.Refresh(Picture1(0));
+        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
+        tint.fill(colour::White);
+        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
+        platform.show(screen);
     } else if (PAUSED == 1) {
         // Stopped while paused: the board as it was when the pause began.
-        BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
-        platform.Refresh(Picture1(0));
+        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
+        platform.show(screen);
     }
 
-    platform.setMenuEnabled(Menu::START, true);
-    platform.setMenuEnabled(Menu::PAUSEG, false);
-    platform.setMenuChecked(Menu::PAUSEG, false);
-    platform.setMenuEnabled(Menu::STOPG, false);
+    platform.setMenuEnabled(Menu::Start, true);
+    platform.setMenuEnabled(Menu::Pause, false);
+    platform.setMenuChecked(Menu::Pause, false);
+    platform.setMenuEnabled(Menu::Stop, false);
 
-    for (int s = 1; s < T_CURTAIN; ++s) DISARM(s);  // all but the curtain
+    for (int s = 1; s < T_CURTAIN; ++s) disarm(s);  // all but the curtain
 
     LINK_PENDING = 0;
     PLAYING = 0;
@@ -210,30 +224,30 @@ void Module1::END_GAME() {
     TM_ON(T_CURTAIN) = kTrue16;  // TM_LAST is old: the first step comes on the next examination
 }
 
-void Module1::PAUSE_SWITCH() {
-    PLAY_SE(APP_DIR + se::CLICK, se::ASYNC);
+void Game::applyPause() {
+    playEffect(APP_DIR + se::CLICK, SoundAction::Play);
     if (PAUSED == 1) {
         for (int s = 1; s <= SLOTS; ++s) {
             SAVED_ON(s) = TM_ON(s);
-            DISARM(s);
+            disarm(s);
         }
         // The board is hidden under empty cells and the label while paused.
-        BitBlt(Picture4, 0, 0, BOARD_W, BOARD_H, Picture1(0), 0, 0, Rop::SRCCOPY);
-        FILL_EMPTY_CELLS(Picture1(0));
-        MaskedDraw(Picture1(0), PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, Picture2(PAUSE_LABEL),
-                   Picture2(PAUSE_LABEL_MASK));
-        platform.Refresh(Picture1(0));
-        STRIP_DRAW(PAUSE_LIT, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-        platform.setMenuChecked(Menu::PAUSEG, true);
+        BitBlt(pauseSnapshot, 0, 0, BOARD_W, BOARD_H, screen, 0, 0, Rop::SRCCOPY);
+        fillEmptyCells(screen);
+        MaskedDraw(screen, PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, pictures(PAUSE_LABEL),
+                   pictures(PAUSE_LABEL_MASK));
+        platform.show(screen);
+        drawStripButton(PAUSE_LIT, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+        platform.setMenuChecked(Menu::Pause, true);
         return;
     }
 
     // The pause click cut the link's jingle; it starts again from the top.
-    if (LINK_PENDING == 1) PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
-    BitBlt(Picture1(0), 0, 0, BOARD_W, BOARD_H, Picture4, 0, 0, Rop::SRCCOPY);
-    platform.Refresh(Picture1(0));
-    STRIP_DRAW(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-    platform.setMenuChecked(Menu::PAUSEG, false);
+    if (LINK_PENDING == 1) playJingle();
+    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
+    platform.show(screen);
+    drawStripButton(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+    platform.setMenuChecked(Menu::Pause, false);
     // TM_LAST is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.
     for (int s = 1; s <= SLOTS; ++s) TM_ON(s) = SAVED_ON(s);

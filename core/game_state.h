@@ -2,7 +2,7 @@
 // The one record of game state that every procedure of the game and both
 // windows read and write. Field names are the game's own; all fields start
 // at zero (texts empty) and are given working values by the window's Load
-// handler and by START_GAME.
+// handler and by startGame.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ using Code = std::int32_t;     // cell codes and corner ids
 using Bool16 = std::int16_t;   // 0 false, -1 true
 constexpr Bool16 kTrue16 = -1;
 
-// Cell codes. Even codes never stand in a board array; Picture2(k + 1) is
+// Cell codes. Even codes never stand in a board array; pictures(k + 1) is
 // the mask of the picture of code k.
 constexpr Code CELL_NONE = 0;  // only in LINK, OVER and DROPPED
 constexpr Code CELL_EMPTY = 1;
@@ -36,6 +36,10 @@ constexpr int CELL_W = 25;
 constexpr int CELL_H = 15;
 constexpr int BOARD_W = COLS * CELL_W;  // 125
 constexpr int BOARD_H = ROWS * CELL_H;  // 150
+// The top left corner of the cell in column c and row r, on a board not scrolled.
+constexpr int cellX(int c) { return (c - 1) * CELL_W; }
+constexpr int cellY(int r) { return (r - 1) * CELL_H; }
+constexpr int BOTTOM_Y = cellY(ROWS);  // 135
 
 // Corner lattice: lattice row p (1..11) and column q (1..6) has id p + 100 * q.
 constexpr Code cornerId(int p, int q) { return p + 100 * q; }
@@ -59,7 +63,7 @@ constexpr int T_CARRY = 9;
 constexpr int T_CURTAIN = 10;
 constexpr int SLOTS = 10;
 
-// Each slot's interval in milliseconds, T_RISE first; START_GAME sets them.
+// Each slot's interval in milliseconds, T_RISE first; startGame sets them.
 constexpr std::array<std::uint32_t, SLOTS> SLOT_INTERVALS = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
 constexpr std::uint32_t slotInterval(int s) { return SLOT_INTERVALS[static_cast<std::size_t>(s - 1)]; }
 
@@ -101,7 +105,6 @@ struct GameState {
     std::int32_t SWAP_FRAME_NO = 0;
     std::int32_t CARRYING = 0;
     std::int32_t CARRY_DOWN = 0;
-    std::int32_t KEY = 0;
 
     // Rising rows.
     std::int32_t RISE_COUNT = 0;

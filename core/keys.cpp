@@ -2,52 +2,43 @@
 // two swap animations.
 
 #include "core/keys.h"
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
-namespace {
-constexpr int cellY(int r) { return (r - 1) * CELL_H; }
-}  // namespace
-
-void Module1::KEY_DOWN(int KeyCode, int Shift) {
+void Game::keyDown(int code, int shift) {
     if (PLAYING != 1 || ENDING == 1 || PAUSED == 1) return;
-    if (Shift == key::NO_SHIFT) {
-        KEY = KeyCode;
-        KEY_ACTION();
+    if (shift == key::NO_SHIFT) {
+        keyAction(code);
         return;
     }
-    if (Shift != key::SHIFT || CARRYING == 1) return;
-    switch (KeyCode) {
+    if (shift != key::SHIFT || CARRYING == 1) return;
+    switch (code) {
         case key::ENTER:
         case key::LEFT:
         case key::RIGHT:
-            KEY = KeyCode;
-            KEY_ACTION();
+            keyAction(code);
             break;
         case key::UP:
         case key::DOWN:
             // The cursor in the top row cannot follow a cell up while a row rises.
             if (CUR_ROW == 1 && RISING == 1) return;
-            KEY = key::SPACE;
-            CARRY_DOWN = KeyCode == key::DOWN ? 1 : 0;
+            CARRY_DOWN = code == key::DOWN ? 1 : 0;
             CARRYING = 1;
-            KEY_ACTION();
-            // A refused swap (another still animating) starts no carry, so
-            // nothing would ever end it: Shift+Up and Shift+Down would stay
-            // dead for the rest of the game.
+            keyAction(key::SPACE);
+            // A refused swap (another still animating) starts no carry, and
+            // the carry flag must not stay set: the next plain Space would
+            // then move the cursor after its swap, and Shift+Left,
+            // Shift+Right and Shift+Enter would be ignored until then.
             if (TM_ON(T_CARRY) != kTrue16) CARRYING = 0;
             break;
         default: break;
     }
 }
 
-void Module1::KEY_ACTION() {
-    // Short sounds give way to the link's jingle.
-    auto moveSound = [this] {
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::MOVE, se::ASYNC);
-    };
-    switch (KEY) {
+void Game::keyAction(int code) {
+    auto moveSound = [this] { playShortSound(se::MOVE); };
+    switch (code) {
         case key::ENTER:
             if (SCROLLING == 1 || (SWAP_ROW == 1 && SWAPPING == 1)) return;
             if (CLEAR_TICK != 0) CLEAR_TICK = CLEAR_TICKS;                   // the link clears on its next tick
@@ -90,24 +81,24 @@ void Module1::KEY_ACTION() {
             }
             break;
         case key::SPACE:
-            if (!SWAP()) return;
+            if (!swapCells()) return;
             break;
         default: break;
     }
-    BASE_LAYERS();
-    if (SWAPPING == 1) SWAP_FRAME();
-    TOP_LAYERS(1);
+    drawBaseLayers();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawTopLayers(1);
 }
 
-bool Module1::SWAP() {
+bool Game::swapCells() {
     const int r = CUR_ROW, c = CUR_COL, x = CUR_X;
-    auto draw = [this, x](Code v, int y) { BitBlt(Picture1(2), x, y, CELL_W, CELL_H, Picture2(v), 0, 0, Rop::SRCCOPY); };
+    auto draw = [this, x](Code v, int y) { BitBlt(boardLayer, x, y, CELL_W, CELL_H, pictures(v), 0, 0, Rop::SRCCOPY); };
 
     if (LINK(r, c) + LINK(r + 1, c) != 0) {
         // A blinking link cell keeps its piece; what is swapped onto it
         // floats above it in OVER until the clear.
         if (SWAP_FRAME_NO != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, se::ASYNC);
+        playShortSound(se::CHANGE);
         // The cells' places on the background layer, which scrolls during a rise.
         const int upperY = cellY(r) - SCROLL_Y, lowerY = cellY(r + 1) - SCROLL_Y;
         auto take = [&](int row, int y) -> Code {
@@ -135,7 +126,7 @@ bool Module1::SWAP() {
         put(r + 1, lowerY, SWAP_HOLD(1));
     } else {
         if (SWAPPING != 0) return false;
-        if (JINGLE_ON == 0) PLAY_SE(APP_DIR + se::CHANGE, se::ASYNC);
+        playShortSound(se::CHANGE);
         // The cursor in row 1 does not scroll; the cells under it do.
         const int upperY = r == 1 ? CUR_Y - SCROLL_Y : CUR_Y;
         draw(BOARD(r + 1, c), upperY);
@@ -153,25 +144,24 @@ bool Module1::SWAP() {
     SWAP_Y = CUR_Y;
     SWAP_COL = c;
     SWAP_ROW = r;
-    ARM(CARRYING == 0 ? T_SWAP : T_CARRY);
+    arm(CARRYING == 0 ? T_SWAP : T_CARRY);
     return true;
 }
 
-void Module1::SWAP_STEP(int slot) {
-    BASE_LAYERS();
+void Game::swapStep(int slot) {
+    drawBaseLayers();
     SWAP_FRAME_NO += 1;
-    SWAP_FRAME();
-    TOP_LAYERS(1);
+    drawSwapFrame();
+    drawTopLayers(1);
     if (SWAP_FRAME_NO != 5) return;
-    DISARM(slot);
+    disarm(slot);
     SWAPPING = 0;
     SWAP_FRAME_NO = 0;
     CHECK_CAUSE = 0;
-    CHECK_LINKS();
+    checkLinks();
     if (slot != T_CARRY) return;
     // The cursor follows the moved cell by the ordinary arrow rules.
-    KEY = CARRY_DOWN == 0 ? key::UP : key::DOWN;
-    KEY_ACTION();
+    keyAction(CARRY_DOWN == 0 ? key::UP : key::DOWN);
     CARRYING = 0;
 }
 

@@ -272,7 +272,7 @@ private:
 
 }  // namespace
 
-int FIND_LINKS(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS) {
+int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS) {
     removeLooseEnds(BOARD, WORK, LINK, ENDS);
     CornerGraph graph(LINK, ENDS);
     keepCrossingPieces(
@@ -280,7 +280,7 @@ int FIND_LINKS(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& 
     return countLinked(LINK);
 }
 
-int FIND_LINKS_LITERAL(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
+int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
                        EndsGrid<Code>& WORK_ENDS, CornerList& QUEUE, CornerList& VISITED) {
     removeLooseEnds(BOARD, WORK, LINK, ENDS);
 

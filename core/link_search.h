@@ -17,12 +17,12 @@ Code rightEnd(Code piece, int r, int c);
 // Fills LINK with the linked pieces of rows 1 to 10 (0 elsewhere) and ENDS
 // with the ids of their ends, using WORK as the board that loses its loose
 // pieces. Returns the number of linked pieces.
-int FIND_LINKS(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS);
+int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS);
 
 // The same search with the path walks done literally, cell scan by cell
-// scan through WORK_ENDS, QUEUE and VISITED: the reference FIND_LINKS must
+// scan through WORK_ENDS, QUEUE and VISITED: the reference findLinks must
 // agree with, kept for the tests, the fuzzer and the benchmark.
-int FIND_LINKS_LITERAL(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
+int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
                        EndsGrid<Code>& WORK_ENDS, CornerList& QUEUE, CornerList& VISITED);
 
 }  // namespace vh

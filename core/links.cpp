@@ -2,13 +2,13 @@
 // clear timer, the labels and the jingle.
 
 #include "core/link_search.h"
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
-void Module1::CHECK_LINKS() {
+void Game::checkLinks() {
     ++linkSearches;
-    LINKED = FIND_LINKS(BOARD, WORK, LINK, ENDS);
+    LINKED = findLinks(BOARD, WORK, LINK, ENDS);
     if (LINKED == 0) {
         CHECK_CAUSE = 0;
         LINK_PENDING = 0;
@@ -19,14 +19,14 @@ void Module1::CHECK_LINKS() {
         NEW_MAX = 1;
     }
     FLOAT_COUNT = 0;
-    DISARM(T_POINTS);
+    disarm(T_POINTS);
     SCROLLING = 0;
     LINK_PENDING = 1;
     // CLEAR_TICK goes on: a link found while another blinks continues that blink.
-    ARM(T_CLEAR);
-    PLACE_LABELS();
+    arm(T_CLEAR);
+    placeLabels();
     if (JINGLE_ON == 0) {
-        PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+        playJingle();
         JINGLE_ON = 1;
     }
 }

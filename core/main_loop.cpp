@@ -2,70 +2,70 @@
 // the front end, which runs a pass whenever a slot falls due and handles the
 // window's events between passes, never inside a slot action.
 
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
 // Defined here, so that the game library alone holds every member of the module.
-Module1::Module1(Platform& platform) : platform(platform) {}
-Module1::~Module1() = default;
+Game::Game(Platform& platform) : platform(platform) {}
+Game::~Game() = default;
 
-void Module1::ARM(int s) {
+void Game::arm(int s) {
     TM_ON(s) = kTrue16;
-    TM_LAST(s) = platform.GetTickCount();
+    TM_LAST(s) = platform.ticks();
 }
 
-void Module1::DISARM(int s) { TM_ON(s) = 0; }
+void Game::disarm(int s) { TM_ON(s) = 0; }
 
-void Module1::HAND_OVER(int s, int t) {
-    DISARM(s);
-    ARM(t);
+void Game::handOver(int s, int t) {
+    disarm(s);
+    arm(t);
 }
 
-void Module1::ENTER_MAIN() { inMain_ = true; }
+void Game::enterMainLoop() { inMain_ = true; }
 
-void Module1::LEAVE_MAIN() { inMain_ = false; }
+void Game::leaveMainLoop() { inMain_ = false; }
 
-bool Module1::MAIN_PASS() {
+bool Game::runPass() {
     if (QUIT_LOOP == 1) inMain_ = false;
     if (!inMain_) return false;
     for (int s = 1; s <= SLOTS; ++s) {
         if (TM_ON(s) != kTrue16) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
-        const std::uint32_t now = platform.GetTickCount();
+        const std::uint32_t now = platform.ticks();
         if (now - TM_LAST(s) < TM_INT(s)) continue;
         // The firing time, not the due time: a late slot is not made up.
-        TM_LAST(s) = platform.GetTickCount();
-        SLOT_ACTION(s);
+        TM_LAST(s) = platform.ticks();
+        fireSlot(s);
         if (!inMain_) return false;  // the closing curtain's last step
     }
     return true;
 }
 
-void Module1::SLOT_ACTION(int s) {
+void Game::fireSlot(int s) {
     if (slotHook) {
         slotHook(s);
         return;
     }
     switch (s) {
-        case T_RISE: T_RISE_ACTION(); break;
-        case T_SCROLL: T_SCROLL_ACTION(); break;
-        case T_BUILD: T_BUILD_ACTION(); break;
-        case T_SLIDE: T_SLIDE_ACTION(); break;
-        case T_BLINK: T_BLINK_ACTION(); break;
-        case T_SWAP: SWAP_STEP(T_SWAP); break;
-        case T_CLEAR: T_CLEAR_ACTION(); break;
-        case T_POINTS: T_POINTS_ACTION(); break;
-        case T_CARRY: SWAP_STEP(T_CARRY); break;
-        case T_CURTAIN: CURTAIN(); break;
+        case T_RISE: riseTick(); break;
+        case T_SCROLL: scrollStep(); break;
+        case T_BUILD: buildStep(); break;
+        case T_SLIDE: slideStep(); break;
+        case T_BLINK: rowBlinkStep(); break;
+        case T_SWAP: swapStep(T_SWAP); break;
+        case T_CLEAR: clearStep(); break;
+        case T_POINTS: labelHoldStep(); break;
+        case T_CARRY: swapStep(T_CARRY); break;
+        case T_CURTAIN: curtainStep(); break;
         default: break;
     }
 }
 
-long long Module1::MS_UNTIL_DUE() {
+long long Game::msUntilDue() {
     if (QUIT_LOOP == 1 || !inMain_) return -1;
     long long soonest = -1;
-    const std::uint32_t now = platform.GetTickCount();
+    const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {
         if (TM_ON(s) != kTrue16) continue;
         const std::uint32_t elapsed = now - TM_LAST(s);

@@ -1,16 +1,12 @@
 // The rise: wait, scroll the board up one row, generate the next row, slide
 // it in from the right, blink it, and look for links.
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/row_generation.h"
 
 namespace vh {
 
-namespace {
-constexpr int BOTTOM_Y = BOARD_H - CELL_H;  // 135
-}  // namespace
-
-void Module1::T_RISE_ACTION() {
+void Game::riseTick() {
     // The board waits while a link is pending.
     if (LINK_PENDING != 0) return;
     if (RISE_COUNT != RISE_DELAY) {
@@ -20,27 +16,27 @@ void Module1::T_RISE_ACTION() {
     // A swap animating in the top row would be pushed out under it.
     if (SWAP_ROW == 1 && SWAPPING == 1) return;
     RISING = 1;
-    HAND_OVER(T_RISE, T_SCROLL);
+    handOver(T_RISE, T_SCROLL);
     RISE_COUNT = 0;
 }
 
-void Module1::T_SCROLL_ACTION() {
+void Game::scrollStep() {
     if (SCROLL_Y == 0) {
         SCROLLING = 1;
         SCROLL_STEP = 3;
     }
     SCROLL_Y += SCROLL_STEP;
-    Surface& layer = Picture1(2);
+    Surface& layer = boardLayer;
     BitBlt(layer, 0, 0, BOARD_W, BOARD_H - SCROLL_Y, layer, 0, SCROLL_STEP, Rop::SRCCOPY);
-    BitBlt(layer, 0, BOARD_H - SCROLL_Y, BOARD_W, SCROLL_Y, Picture2(pic::INCOMING_STRIP), 0, 0, Rop::SRCCOPY);
+    BitBlt(layer, 0, BOARD_H - SCROLL_Y, BOARD_W, SCROLL_Y, pictures(pic::INCOMING_STRIP), 0, 0, Rop::SRCCOPY);
     // The cursor in the top row stays put; below it, it moves with the board.
     if (CUR_ROW > 1) CUR_Y -= SCROLL_STEP;
     if (SWAP_ROW > 1) SWAP_Y -= SCROLL_STEP;
 
-    COMPOSE();
-    DRAW_CURSOR();
-    if (SWAPPING == 1) SWAP_FRAME();
-    TOP_LAYERS(1);
+    composeBackground();
+    drawCursor();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawTopLayers(1);
 
     if (SCROLL_Y != CELL_H) return;
     for (int c = 1; c <= COLS; ++c) {
@@ -51,9 +47,7 @@ void Module1::T_SCROLL_ACTION() {
         if (isPiece(BOARD(0, c))) {
             // A piece pushed over the top: the game is lost, and the cursor
             // and the link stay as they were.
-            ENDING = 1;
-            END_MODE = 0;
-            END_GAME();
+            endGame(EndCause::Lost);
             return;
         }
     // The link moves up with the board; floating pieces keep their rows.
@@ -63,37 +57,37 @@ void Module1::T_SCROLL_ACTION() {
     }
     if (CUR_ROW >= 2 && CUR_ROW <= ROWS) CUR_ROW -= 1;
     if (SWAP_ROW >= 2 && SWAP_ROW <= ROWS) SWAP_ROW -= 1;
-    DISARM(T_SCROLL);
+    disarm(T_SCROLL);
     SCROLL_Y = 0;
     BUILD_LEFT = COLS;
-    ARM(T_BUILD);
+    arm(T_BUILD);
 }
 
-void Module1::T_BUILD_ACTION() {
+void Game::buildStep() {
     RandomDraws draws(rng, platform);
     const RowBuild row{NEXT_ROW, EMPTY_RUN, COIN};
-    GENERATE_CELL(row, COLS + 1 - BUILD_LEFT, draws);
+    generateCell(row, COLS + 1 - BUILD_LEFT, draws);
     if (BUILD_LEFT != 1) {
         BUILD_LEFT -= 1;
         return;
     }
-    MEND_ROW(row, draws);
+    mendRow(row, draws);
     for (int k = 1; k <= COLS; ++k)
-        BitBlt(Picture2(pic::NEXT_ROW), CELL_W * (k - 1), 0, CELL_W, CELL_H, Picture2(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
+        BitBlt(pictures(pic::NEXT_ROW), CELL_W * (k - 1), 0, CELL_W, CELL_H, pictures(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
     BUILD_LEFT = COLS;
-    HAND_OVER(T_BUILD, T_SLIDE);
+    handOver(T_BUILD, T_SLIDE);
 }
 
-void Module1::T_SLIDE_ACTION() {
+void Game::slideStep() {
     // The row enters from the right, one cell a tick.
     const int w = BOARD_W - CELL_W * BUILD_LEFT;
-    BitBlt(Picture1(2), BOARD_W - CELL_W - w, BOTTOM_Y, w + CELL_W, CELL_H, Picture2(pic::NEXT_ROW), 0, 0, Rop::SRCCOPY);
+    BitBlt(boardLayer, BOARD_W - CELL_W - w, BOTTOM_Y, w + CELL_W, CELL_H, pictures(pic::NEXT_ROW), 0, 0, Rop::SRCCOPY);
 
-    COMPOSE();
-    if (CLEAR_TICK != 0) LINK_BLINK();
-    DRAW_CURSOR();
-    if (SWAPPING == 1) SWAP_FRAME();
-    TOP_LAYERS(1);
+    composeBackground();
+    if (CLEAR_TICK != 0) drawLinkBlink();
+    drawCursor();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawTopLayers(1);
 
     if (BUILD_LEFT != 1) {
         BUILD_LEFT -= 1;
@@ -101,22 +95,22 @@ void Module1::T_SLIDE_ACTION() {
     }
     for (int k = 1; k <= COLS; ++k) {
         BOARD(ROWS, k) = NEXT_ROW(k);
-        BitBlt(Picture1(2), CELL_W * (k - 1), BOTTOM_Y, CELL_W, CELL_H, Picture2(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
+        BitBlt(boardLayer, CELL_W * (k - 1), BOTTOM_Y, CELL_W, CELL_H, pictures(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
     }
     BLINK_MASK.fill(1);
     BUILD_LEFT = 0;
     SCROLLING = 0;
     RISING = 0;
-    HAND_OVER(T_SLIDE, T_BLINK);
+    handOver(T_SLIDE, T_BLINK);
 }
 
-void Module1::T_BLINK_ACTION() {
-    COMPOSE();
-    if (CLEAR_TICK != 0) LINK_BLINK();
-    ROW_BLINK();
-    DRAW_CURSOR();
-    if (SWAPPING == 1) SWAP_FRAME();
-    TOP_LAYERS(1);
+void Game::rowBlinkStep() {
+    composeBackground();
+    if (CLEAR_TICK != 0) drawLinkBlink();
+    drawRowBlink();
+    drawCursor();
+    if (SWAPPING == 1) drawSwapFrame();
+    drawTopLayers(1);
 
     if (BLINK_FRAME != 28) {
         BLINK_FRAME += 1;
@@ -124,9 +118,9 @@ void Module1::T_BLINK_ACTION() {
     }
     BLINK_FRAME = 0;
     CHECK_CAUSE = 1;
-    LINK_PENDING = 1;  // CHECK_LINKS takes it back when there is no link
-    CHECK_LINKS();
-    HAND_OVER(T_BLINK, T_RISE);
+    LINK_PENDING = 1;  // checkLinks takes it back when there is no link
+    checkLinks();
+    handOver(T_BLINK, T_RISE);
 }
 
 }  // namespace vh

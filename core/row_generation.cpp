@@ -14,12 +14,12 @@ Code drawPiece(RowBuild row, RowDraws& draws) {
 }  // namespace
 
 int RandomDraws::coin() {
-    random_.Randomize(platform_.GetTickCount());
+    random_.Randomize(platform_.ticks());
     return percent() % 2;
 }
 
 int RandomDraws::bit() {
-    random_.Randomize(platform_.GetTickCount());
+    random_.Randomize(platform_.ticks());
     random_.Rnd();
     return percent() % 2;
 }
@@ -29,7 +29,7 @@ Code pieceOf(int b1, int b2) {
     return table[b1 + 2 * b2];
 }
 
-void GENERATE_CELL(RowBuild row, int k, RowDraws& draws) {
+void generateCell(RowBuild row, int k, RowDraws& draws) {
     if (draws.coin() == 1) {
         row.NEXT_ROW(k) = CELL_EMPTY;
         row.EMPTY_RUN(k) += 1;
@@ -43,7 +43,7 @@ void GENERATE_CELL(RowBuild row, int k, RowDraws& draws) {
     }
 }
 
-void MEND_ROW(RowBuild row, RowDraws& draws) {
+void mendRow(RowBuild row, RowDraws& draws) {
     int pieces = 0;
     for (int k = 1; k <= COLS; ++k) pieces += isPiece(row.NEXT_ROW(k)) ? 1 : 0;
     if (pieces == 0) {

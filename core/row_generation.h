@@ -46,11 +46,11 @@ Code pieceOf(int b1, int b2);
 
 // Column k of the next row. A column never gets more than four empty cells
 // in a row: the fifth empty draw becomes a piece.
-void GENERATE_CELL(RowBuild row, int k, RowDraws& draws);
+void generateCell(RowBuild row, int k, RowDraws& draws);
 
 // Once all five columns are drawn: a row without a piece gets one in the
 // column with the longest empty run (the leftmost on ties); a row of five
 // pieces loses the one in column 1, whose empty run stays 0.
-void MEND_ROW(RowBuild row, RowDraws& draws);
+void mendRow(RowBuild row, RowDraws& draws);
 
 }  // namespace vh

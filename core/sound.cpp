@@ -1,34 +1,40 @@
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
-void Module1::PLAY_SE(const std::string& path, int mode) {
-    if (!platform.menuChecked(Menu::SE)) return;
-    unsigned flags = 0;
-    switch (mode) {
-        case se::ASYNC: flags = SND_ASYNC; break;
-        case se::SYNC: flags = SND_SYNC; break;
-        case se::LOOP: flags = SND_LOOP | SND_ASYNC; break;
-        case se::STOP: flags = SND_PURGE; break;
-        default: return;
-    }
-    platform.sndPlaySoundA(path, flags);
+void Game::playEffect(const std::string& path, SoundAction action) {
+    if (!platform.menuChecked(Menu::Sound)) return;
+    platform.playSound(path, action);
 }
 
-void Module1::SE_CLICK() {
-    const bool on = !platform.menuChecked(Menu::SE);
-    platform.setMenuChecked(Menu::SE, on);
+void Game::playShortSound(const char* file) {
+    // Short sounds give way to the link's jingle.
+    if (JINGLE_ON == 0) playEffect(APP_DIR + file, SoundAction::Play);
+}
+
+void Game::playJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Play); }
+
+void Game::stopJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Stop); }
+
+void Game::aboutBoxClosed() {
+    // The about box's opening cut the jingle of a blinking link; it starts again.
+    if (LINK_PENDING == 1 && PAUSED == 0) playJingle();
+}
+
+void Game::switchSound() {
+    const bool on = !platform.menuChecked(Menu::Sound);
+    platform.setMenuChecked(Menu::Sound, on);
     if (on) {
         if (LINK_PENDING == 1 && PAUSED == 0) {
-            PLAY_SE(APP_DIR + se::COMPLETE, se::ASYNC);
+            playJingle();
             JINGLE_ON = 1;
         }
         SE_FLAG.store("1");
     } else {
-        // PLAY_SE stays silent now that the switch is off, so the jingle is
+        // playEffect stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
         if (LINK_PENDING == 1) {
-            platform.sndPlaySoundA(APP_DIR + se::COMPLETE, SND_PURGE);
+            platform.playSound(APP_DIR + se::COMPLETE, SoundAction::Stop);
             JINGLE_ON = 0;
         }
         SE_FLAG.store("0");

@@ -10,10 +10,4 @@ inline constexpr const char* COMPLETE = "WAVE/COMPLETE.WAV";
 inline constexpr const char* BONUS = "WAVE/BONUS.WAV";
 inline constexpr const char* GAMEOVER = "WAVE/GAMEOVER.WAV";
 
-// PLAY_SE modes.
-constexpr int ASYNC = 0;
-constexpr int SYNC = 1;
-constexpr int LOOP = 8;
-constexpr int STOP = 40;
-
 }  // namespace vh::se

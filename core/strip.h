@@ -1,5 +1,5 @@
 #pragma once
-// The control strip Picture2(21) under the board: three buttons side by side.
+// The control strip pictures(pic::STRIP) under the board: three buttons side by side.
 
 namespace vh::strip {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The platform of every headless run (tests, benchmarks, the simulator): a
 // clock that moves only when told, and logs of every sound call, menu change
-// and refresh.
+// and surface shown.
 
 #include <cstddef>
 #include <map>
@@ -16,7 +16,7 @@ class VirtualPlatform : public Platform {
 public:
     struct Sound {
         std::string path;
-        unsigned flags;
+        SoundAction action;
         bool operator==(const Sound&) const = default;
     };
 
@@ -24,26 +24,26 @@ public:
     std::vector<Sound> sounds;
     std::map<Menu, bool> enabled;
     std::map<Menu, bool> checked;
-    std::vector<const Surface*> refreshed;
-    bool keepRefreshes = true;  // long runs count them only
-    std::size_t refreshCount = 0;
-    bool timer1 = false;
-    int unloads = 0;
+    std::vector<const Surface*> shown;
+    bool keepShown = true;  // long runs count them only
+    std::size_t showCount = 0;
+    bool panelTimer = false;
+    int windowCloses = 0;
 
-    std::uint32_t GetTickCount() override { return now; }
-    void sndPlaySoundA(const std::string& path, unsigned flags) override { sounds.push_back({path, flags}); }
+    std::uint32_t ticks() override { return now; }
+    void playSound(const std::string& path, SoundAction action) override { sounds.push_back({path, action}); }
     void setMenuEnabled(Menu item, bool on) override { enabled[item] = on; }
     void setMenuChecked(Menu item, bool on) override { checked[item] = on; }
     bool menuChecked(Menu item) const override {
         auto it = checked.find(item);
         return it != checked.end() && it->second;
     }
-    void Refresh(const Surface& s) override {
-        ++refreshCount;
-        if (keepRefreshes) refreshed.push_back(&s);
+    void show(const Surface& s) override {
+        ++showCount;
+        if (keepShown) shown.push_back(&s);
     }
-    void setTimer1(bool on) override { timer1 = on; }
-    void Unload() override { ++unloads; }
+    void setPanelTimer(bool on) override { panelTimer = on; }
+    void closeWindow() override { ++windowCloses; }
 };
 
 }  // namespace vh

@@ -20,14 +20,14 @@ using namespace vh;
 class Driver {
 public:
     explicit Driver(std::uint64_t seed) {
-        platform.keepRefreshes = false;
-        platform.checked[Menu::SE] = (seed & 1) != 0;
-        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
+        platform.keepShown = false;
+        platform.checked[Menu::Sound] = (seed & 1) != 0;
+        platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included
         g.APP_DIR = "./";
         g.rng.Seed(seed);
         last = sim::lookAt(g);
-        g.MENU_CLICK(Menu::START);
+        g.menuCommand(Menu::Start);
         check();
     }
 
@@ -36,10 +36,10 @@ public:
     void advance(std::uint32_t ms) {
         const std::uint32_t end = platform.now + ms;
         for (; passes < kPassBudget; ++passes) {
-            const long long wait = g.MS_UNTIL_DUE();
+            const long long wait = g.msUntilDue();
             if (wait < 0 || static_cast<std::int32_t>(end - platform.now) < wait) break;
             platform.now += static_cast<std::uint32_t>(wait);
-            g.MAIN_PASS();
+            g.runPass();
             check();
         }
         platform.now = end;
@@ -47,30 +47,30 @@ public:
 
     void input(std::uint8_t op, std::uint8_t arg) {
         static constexpr int kKeys[] = {key::ENTER, key::SPACE, key::LEFT, key::UP, key::RIGHT, key::DOWN, 65, 0};
-        static constexpr Menu kMenus[] = {Menu::GAME, Menu::START, Menu::PAUSEG, Menu::STOPG,
-                                          Menu::OPTION, Menu::SE, Menu::VERSION};
+        static constexpr Menu kMenus[] = {Menu::Game, Menu::Start, Menu::Pause, Menu::Stop,
+                                          Menu::Options, Menu::Sound, Menu::About};
         switch (op) {
-            case 0: g.KEY_DOWN(kKeys[arg % 8], key::NO_SHIFT); break;
-            case 1: g.KEY_DOWN(kKeys[arg % 8], key::SHIFT); break;
-            case 2: g.KEY_DOWN(kKeys[arg % 8], arg >> 3); break;
+            case 0: g.keyDown(kKeys[arg % 8], key::NO_SHIFT); break;
+            case 1: g.keyDown(kKeys[arg % 8], key::SHIFT); break;
+            case 2: g.keyDown(kKeys[arg % 8], arg >> 3); break;
             case 3: {
                 // Quit, the left zone while idle, closes the window: not driven here.
                 const int x = arg % 125;
-                if (x >= 25 || g.PLAYING == 1) g.STRIP_MOUSE_DOWN(x);
+                if (x >= 25 || g.PLAYING == 1) g.stripPressed(x);
                 break;
             }
             case 4:
-                g.RECORDS_MOUSE_DOWN();
-                g.RECORDS_MOUSE_UP();
+                g.recordsPressed();
+                g.recordsReleased();
                 break;
             case 5: {
                 // Only what the menu bar lets the player choose.
                 const Menu m = kMenus[arg % 7];
                 const auto it = platform.enabled.find(m);
-                if (it == platform.enabled.end() || it->second) g.MENU_CLICK(m);
+                if (it == platform.enabled.end() || it->second) g.menuCommand(m);
                 break;
             }
-            case 6: g.TIMER1_TIMER(); break;
+            case 6: g.panelTick(); break;
             case 7: platform.now += arg * 20u; return;  // a menu held open: the game stands still
             default: advance(arg * (op == 8 ? 1u : 10u)); return;
         }
@@ -90,7 +90,7 @@ private:
 
     static constexpr int kPassBudget = 8000;
     VirtualPlatform platform;
-    Module1 g{platform};
+    Game g{platform};
     sim::Look last;
     int passes = 0;
 };

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoardGrid<Code> work, link, workLiteral, linkLiteral;
     EndsGrid<Code> ends, endsLiteral, workEnds;
     CornerList queue, visited;
-    const int fast = FIND_LINKS(board, work, link, ends);
-    const int literal = FIND_LINKS_LITERAL(board, workLiteral, linkLiteral, endsLiteral, workEnds, queue, visited);
+    const int fast = findLinks(board, work, link, ends);
+    const int literal = findLinksLiteral(board, workLiteral, linkLiteral, endsLiteral, workEnds, queue, visited);
 
     bool same = fast == literal;
     for (int r = 1; r <= ROWS; ++r)

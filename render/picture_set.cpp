@@ -29,12 +29,13 @@ bool isStoredPicture(int k) {
 }
 
 Surfaces::Surfaces() {
-    for (int i = 0; i <= 2; ++i) Picture1(i) = Surface(BOARD_W, BOARD_H, colour::White);
-    Picture3 = Surface(BOARD_W + 4, BOARD_H + 4, colour::DarkGrey);
-    Picture4 = Surface(BOARD_W, BOARD_H, colour::White);
-    for (int k : {19, 20, 21, 36}) Picture2(k) = Surface(pictureSize(k).w, pictureSize(k).h, colour::DarkGrey);
-    Picture2(30) = Surface(pictureSize(30).w, pictureSize(30).h, colour::White);
-    Form1Image = Surface(layout::CLIENT_W, layout::CLIENT_H, colour::LightGrey);
+    for (Surface* s : {&screen, &backScreen, &boardLayer}) *s = Surface(BOARD_W, BOARD_H, colour::White);
+    screenFrame = Surface(BOARD_W + 4, BOARD_H + 4, colour::DarkGrey);
+    pauseSnapshot = Surface(BOARD_W, BOARD_H, colour::White);
+    tint = Surface(BOARD_W, BOARD_H, colour::White);
+    for (int k : {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::RECORDS}) pictures(k) = Surface(pictureSize(k).w, pictureSize(k).h, colour::DarkGrey);
+    pictures(pic::NEXT_ROW) = Surface(pictureSize(pic::NEXT_ROW).w, pictureSize(pic::NEXT_ROW).h, colour::White);
+    windowImage = Surface(layout::CLIENT_W, layout::CLIENT_H, colour::LightGrey);
 }
 
 }  // namespace vh

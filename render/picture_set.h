@@ -1,6 +1,6 @@
 #pragma once
-// The surfaces of the main window and the picture set Picture2(0..43).
-// Picture2(k) is the picture of cell code k and Picture2(k + 1) its mask.
+// The surfaces of the main window and the picture set, entries 0 to 43.
+// Entry k is the picture of cell code k and entry k + 1 its mask.
 
 #include <array>
 
@@ -21,7 +21,7 @@ struct PictureSize {
     int h;
 };
 
-// Width and height of Picture2(k).
+// Width and height of pictures(k).
 PictureSize pictureSize(int k);
 bool isStoredPicture(int k);
 
@@ -53,18 +53,25 @@ constexpr int GAME_OVER_STRIP = 42, CAPPED_STRIP = 43;
 using PictureSet = Array<Surface, 0, PICTURE_COUNT - 1>;
 
 struct Surfaces {
-    // 0 the screen, 1 the back screen, 2 the background layer; 125 x 150, white.
-    Array<Surface, 0, 2> Picture1;
-    // The frame around the screen, 129 x 154, dark grey.
-    Surface Picture3;
-    // The paused screen, and the tint of every frame; 125 x 150, white.
-    Surface Picture4;
+    // The board as the player sees it, 125 x 150, white at first.
+    Surface screen;
+    // Where every frame is composed before it is copied to the screen.
+    Surface backScreen;
+    // The cells as they lie, scrolled with the board during a rise; each
+    // frame starts from it.
+    Surface boardLayer;
+    // The ring round the screen, 129 x 154, dark grey at first.
+    Surface screenFrame;
+    // The screen as it was when the pause began, given back on resume.
+    Surface pauseSnapshot;
+    // Black or white, laid over a frame by exclusive or: white inverts it.
+    Surface tint;
     // Stored pictures stay empty until loaded; the run-time ones start with
     // their background colour.
-    PictureSet Picture2;
-    // The main window's own kept image, from which the panels copy their
-    // background; C0C0C0 until the Load handler draws into it.
-    Surface Form1Image;
+    PictureSet pictures;
+    // The main window's own image, from which the panels copy their
+    // background; C0C0C0 until the idle look draws into it.
+    Surface windowImage;
 
     Surfaces();
 };

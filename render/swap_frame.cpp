@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
@@ -31,7 +31,7 @@ constexpr std::array<SwapFrameOrigins, 5> kSwapFrames = {{
 
 }  // namespace
 
-void Module1::SWAP_FRAME() {
+void Game::drawSwapFrame() {
     if (SWAP_FRAME_NO < 1 || SWAP_FRAME_NO > 5) return;
     const SwapFrameOrigins& f = kSwapFrames[static_cast<std::size_t>(SWAP_FRAME_NO - 1)];
     const bool brackets = SWAP_FRAME_NO <= 4;
@@ -46,8 +46,8 @@ void Module1::SWAP_FRAME() {
     auto draw = [&](Code v, Offset o) {
         const int ox = SWAP_X + o.dx, oy = SWAP_Y + o.dy;
         if (v != CELL_NONE)
-            MaskedDraw(Picture1(1), ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, Picture2(v), Picture2(v + 1), 1, 1);
-        if (brackets) AndDraw(Picture1(1), ox, oy, CELL_W, CELL_H, Picture2(pic::BRACKETS));
+            MaskedDraw(backScreen, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
+        if (brackets) AndDraw(backScreen, ox, oy, CELL_W, CELL_H, pictures(pic::BRACKETS));
     };
     // The down-moving value last, so its line lies over the other's.
     draw(shown(SWAP_ROW), f.up);

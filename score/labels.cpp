@@ -1,7 +1,7 @@
 // The points and count labels that float over the board while a link blinks
 // and during the hold after its clear.
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/scoring.h"
 #include "score/decimal.h"
 #include "score/label_places.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int COUNT_BELOW_POINTS = 16;
 }  // namespace
 
-void Module1::PLACE_LABELS() {
+void Game::placeLabels() {
     POINTS = linkPoints(LINKED);
     const int pointsDigits = digitCount(POINTS);
     // While a link blinks on, its labels keep their places unless the points change.
@@ -40,7 +40,7 @@ void Module1::PLACE_LABELS() {
     SHOWN_LINKED = LINKED;
 }
 
-void Module1::DRAW_LABELS() {
+void Game::drawLabels() {
     int tick = 0;
     long long count = 0;
     bool withCount = true;
@@ -55,9 +55,9 @@ void Module1::DRAW_LABELS() {
     } else {
         return;
     }
-    Surface& back = Picture1(1);
-    DRAW_NUMBER(back, POINTS_X, POINTS_Y, POINTS, Picture2(RED_DIGITS));
-    if (withCount) DRAW_NUMBER(back, COUNT_X, COUNT_Y, count, Picture2(NEW_MAX == 1 ? RED_DIGITS : BLUE_DIGITS));
+    Surface& back = backScreen;
+    drawNumber(back, POINTS_X, POINTS_Y, POINTS, pictures(RED_DIGITS));
+    if (withCount) drawNumber(back, COUNT_X, COUNT_Y, count, pictures(NEW_MAX == 1 ? RED_DIGITS : BLUE_DIGITS));
     // The rise shows from the next frame on.
     if (HOLD_LABELS == 0 && tick % 5 == 0) {
         POINTS_Y -= 1;

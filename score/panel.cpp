@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "render/layout.h"
 #include "score/decimal.h"
 
@@ -29,25 +29,30 @@ Place panelPlace(int panel) {
 
 }  // namespace
 
-void Module1::DRAW_PANEL_VALUE(int panel, int p, long long n, const Surface& strip) {
-    Surface& s = Picture2(panel);
+void Game::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
+    Surface& s = pictures(panel);
     const Place at = panelPlace(panel);
     const int w = GLYPH_W * p;
-    BitBlt(s, 0, 0, w, GLYPH_H, Form1Image, at.x, at.y, Rop::SRCCOPY);
-    for (int i = 0; i < p; ++i) DRAW_DIGIT(s, GLYPH_W * i, 0, 0, strip);
+    BitBlt(s, 0, 0, w, GLYPH_H, windowImage, at.x, at.y, Rop::SRCCOPY);
+    for (int i = 0; i < p; ++i) drawDigit(s, GLYPH_W * i, 0, 0, strip);
     // Flush right over the zeros; digits beyond the panel's places would lie
     // left of it, so a longer number shows its last p digits.
     const std::string t = decimalText(n);
     const int shown = std::min(static_cast<int>(t.size()), p);
     for (int i = 1; i <= shown; ++i) {
         const int x = w - GLYPH_W * i;
-        BitBlt(s, x, 0, GLYPH_W, GLYPH_H, Form1Image, at.x + x, at.y, Rop::SRCCOPY);
-        DRAW_DIGIT(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
+        BitBlt(s, x, 0, GLYPH_W, GLYPH_H, windowImage, at.x + x, at.y, Rop::SRCCOPY);
+        drawDigit(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
     }
-    platform.Refresh(s);
+    platform.show(s);
 }
 
-void Module1::DRAW_PANEL() {
+void Game::drawZeroPanels() {
+    drawPanelValue(SCORE_PANEL, SCORE_PLACES, 0, pictures(BLUE_DIGITS));
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, 0, pictures(BLUE_DIGITS));
+}
+
+void Game::drawPanels() {
     long long score = 0, pieces = 0;
     int digits = BLUE_DIGITS;
     if (SHOW_RECORDS == 0) {
@@ -63,21 +68,21 @@ void Module1::DRAW_PANEL() {
         score = DISP_SCORE;
         pieces = DISP_PANELS;
         PANEL_PHASE = 0;
-        platform.setTimer1(false);
+        platform.setPanelTimer(false);
     } else {
         score = recordNumber(RECORD(1));
         pieces = recordNumber(RECORD(2));
         digits = RED_DIGITS;
         PANEL_PHASE = 0;
-        platform.setTimer1(true);
+        platform.setPanelTimer(true);
     }
-    DRAW_PANEL_VALUE(SCORE_PANEL, SCORE_PLACES, score, Picture2(digits));
-    DRAW_PANEL_VALUE(PIECES_PANEL, PIECES_PLACES, pieces, Picture2(digits));
+    drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, pictures(digits));
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, pictures(digits));
     // In this-game mode the second's period starts afresh with every redraw.
-    platform.setTimer1(true);
+    platform.setPanelTimer(true);
 }
 
-void Module1::TIMER1_TIMER() {
+void Game::panelTick() {
     const bool records = SHOW_RECORDS != 0;
     long long n = 0;
     if (PANEL_PHASE == 0) {  // the longest link
@@ -87,7 +92,7 @@ void Module1::TIMER1_TIMER() {
         n = records ? recordNumber(RECORD(2)) : DISP_PANELS;
         PANEL_PHASE = 0;
     }
-    DRAW_PANEL_VALUE(PIECES_PANEL, PIECES_PLACES, n, Picture2(records ? RED_DIGITS : BLUE_DIGITS));
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, n, pictures(records ? RED_DIGITS : BLUE_DIGITS));
 }
 
 }  // namespace vh

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 
 namespace vh::sim {
@@ -14,13 +14,13 @@ namespace vh::sim {
 // Runs passes of the main loop, moving the clock to the next due slot in
 // between, until `done` holds, the loop ends or `limitMs` of game time pass.
 // `between` runs after every pass, as the player's moment to press keys.
-inline bool runUntil(Module1& g, VirtualPlatform& platform, const std::function<bool()>& done,
+inline bool runUntil(Game& g, VirtualPlatform& platform, const std::function<bool()>& done,
                      std::uint32_t limitMs, const std::function<void()>& between = {}) {
     const std::uint32_t end = platform.now + limitMs;
     while (!done()) {
-        if (!g.MAIN_PASS()) return done();
+        if (!g.runPass()) return done();
         if (between) between();
-        const long long wait = g.MS_UNTIL_DUE();
+        const long long wait = g.msUntilDue();
         if (wait < 0) return done();
         platform.now += static_cast<std::uint32_t>(wait);
         if (static_cast<std::int32_t>(platform.now - end) > 0) return false;

@@ -199,7 +199,7 @@ void checkSlots(const Look& now, Report& broken) {
 
 }  // namespace
 
-Look lookAt(const Module1& g) { return {static_cast<const GameState&>(g), g.IN_MAIN(), g.linkSearches}; }
+Look lookAt(const Game& g) { return {static_cast<const GameState&>(g), g.inMainLoop(), g.linkSearches}; }
 
 std::vector<std::string> brokenInvariants(const Look& before, const Look& now) {
     std::vector<std::string> out;

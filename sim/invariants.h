@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh::sim {
 
@@ -19,7 +19,7 @@ struct Look {
     std::uint64_t linkSearches = 0;
 };
 
-Look lookAt(const Module1& g);
+Look lookAt(const Game& g);
 
 // The invariants that `now` breaks, given the look `before` it (the last
 // pass or input of the same session), each as one line that names it.

@@ -10,7 +10,7 @@ namespace vh::sim {
 std::string linkedPieces(const BoardCells& board) {
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends;
-    if (FIND_LINKS(board, work, link, ends) == 0) return "none";
+    if (findLinks(board, work, link, ends) == 0) return "none";
     return boardText(link);
 }
 

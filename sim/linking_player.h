@@ -6,7 +6,7 @@
 
 #include "core/keys.h"
 #include "core/link_search.h"
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh::sim {
 
@@ -21,7 +21,7 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
             for (int r = 1; r <= ROWS - 1; ++r) {
                 if (board(r, c) == board(r + 1, c)) continue;
                 std::swap(board(r, c), board(r + 1, c));
-                const bool links = FIND_LINKS(board, work, link, ends) > 0 || (depth > 1 && self(depth - 1, self));
+                const bool links = findLinks(board, work, link, ends) > 0 || (depth > 1 && self(depth - 1, self));
                 std::swap(board(r, c), board(r + 1, c));
                 if (links) {
                     col = c;
@@ -36,7 +36,7 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
 
 // The key that takes the cursor one step toward the swap at (col, row), or
 // Space when it is there.
-inline int keyToward(const Module1& g, int col, int row) {
+inline int keyToward(const Game& g, int col, int row) {
     if (g.CUR_COL < col) return key::RIGHT;
     if (g.CUR_COL > col) return key::LEFT;
     if (g.CUR_ROW < row) return key::DOWN;
@@ -46,11 +46,11 @@ inline int keyToward(const Module1& g, int col, int row) {
 
 // One key press toward a linking swap, when the board is still; true when
 // a key was pressed.
-inline bool playTowardALink(Module1& g) {
+inline bool playTowardALink(Game& g) {
     if (g.PLAYING != 1 || g.PAUSED == 1 || g.SWAPPING == 1 || g.LINK_PENDING == 1 || g.RISING == 1) return false;
     int col = 0, row = 0;
     if (!findLinkingSwap(g.BOARD, col, row)) return false;
-    g.KEY_DOWN(keyToward(g, col, row), key::NO_SHIFT);
+    g.keyDown(keyToward(g, col, row), key::NO_SHIFT);
     return true;
 }
 

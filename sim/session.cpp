@@ -41,16 +41,16 @@ class Runner {
 public:
     Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
-        platform_.keepRefreshes = false;
+        platform_.keepShown = false;
         // Any tick count, so that some sessions run across its wrap.
         platform_.now = dice_.Next();
-        platform_.checked[Menu::SE] = chance(80);
-        platform_.enabled[Menu::START] = true;
-        platform_.enabled[Menu::PAUSEG] = false;
-        platform_.enabled[Menu::STOPG] = false;
+        platform_.checked[Menu::Sound] = chance(80);
+        platform_.enabled[Menu::Start] = true;
+        platform_.enabled[Menu::Pause] = false;
+        platform_.enabled[Menu::Stop] = false;
         g_.APP_DIR = "./";
         g_.rng.Seed(gameSeed(seed, number));
-        g_.SE_FLAG.store(platform_.checked[Menu::SE] ? "1" : "0");
+        g_.SE_FLAG.store(platform_.checked[Menu::Sound] ? "1" : "0");
         // Records of an earlier game, and the rise count it left behind.
         if (chance(50)) storeRecords(g_.RECORD, 500LL * pick(40), pick(80), 5 + pick(8));
         else storeRecords(g_.RECORD, 0, 0, 0);
@@ -62,7 +62,7 @@ public:
         last_ = lookAt(g_);
         start(chance(50));
         nextAct_ = platform_.now + gap();
-        while (g_.IN_MAIN()) {
+        while (g_.inMainLoop()) {
             if (out_.passes > kPassLimit) {
                 fault("the session never ended");
                 break;
@@ -70,7 +70,7 @@ public:
             if (g_.PLAYING == 1 && platform_.now - playStart_ > kPlayLimitMs) stop();
             followTimer1();
             // Paused, nothing is armed and only the player moves the game on.
-            long long wait = g_.MS_UNTIL_DUE();
+            long long wait = g_.msUntilDue();
             if (wait < 0 && g_.PAUSED == 1) wait = std::numeric_limits<std::uint32_t>::max();
             if (wait < 0) {
                 fault("the main loop runs with no slot armed");
@@ -81,13 +81,13 @@ public:
                 timer1On_ ? nextTimer1_ - platform_.now : std::numeric_limits<std::uint32_t>::max();
             if (wait <= untilAct && wait <= untilTimer && g_.PAUSED == 0) {
                 platform_.now += static_cast<std::uint32_t>(wait);
-                g_.MAIN_PASS();
+                g_.runPass();
                 ++out_.passes;
                 check("pass");
             } else if (untilTimer <= untilAct) {
                 platform_.now = nextTimer1_;
                 nextTimer1_ += kTimer1Ms;
-                input("Timer1", [&] { g_.TIMER1_TIMER(); });
+                input("Timer1", [&] { g_.panelTick(); });
             } else {
                 platform_.now = nextAct_;
                 act();
@@ -99,7 +99,7 @@ public:
 
 private:
     VirtualPlatform platform_;
-    Module1 g_{platform_};
+    Game g_{platform_};
     GameRandom dice_;
     std::FILE* trace_;
     Session out_;
@@ -121,8 +121,8 @@ private:
     bool enabled(Menu m) { return platform_.enabled[m]; }
 
     void followTimer1() {
-        if (platform_.timer1 && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
-        timer1On_ = platform_.timer1;
+        if (platform_.panelTimer && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
+        timer1On_ = platform_.panelTimer;
     }
 
     template <class F>
@@ -141,44 +141,44 @@ private:
                                                                     : "other key";
         char what[64];
         std::snprintf(what, sizeof what, "key %s shift %d", name, shift);
-        input(what, [&] { g_.KEY_DOWN(code, shift); });
+        input(what, [&] { g_.keyDown(code, shift); });
     }
 
     // Clicks that do not fit the moment are made too; the game ignores them.
     void start(bool byMenu) {
-        if (byMenu && enabled(Menu::START)) input("menu START", [&] { g_.MENU_CLICK(Menu::START); });
-        else if (!byMenu) input("strip start", [&] { g_.STRIP_MOUSE_DOWN(strip::MIDDLE.x + pick(strip::MIDDLE.w)); });
+        if (byMenu && enabled(Menu::Start)) input("menu START", [&] { g_.menuCommand(Menu::Start); });
+        else if (!byMenu) input("strip start", [&] { g_.stripPressed(strip::MIDDLE.x + pick(strip::MIDDLE.w)); });
     }
 
     void stop() {
-        if (chance(50) && enabled(Menu::STOPG)) input("menu STOPG", [&] { g_.MENU_CLICK(Menu::STOPG); });
-        else if (g_.PLAYING == 1) input("strip stop", [&] { g_.STRIP_MOUSE_DOWN(strip::LEFT.x + pick(strip::LEFT.w)); });
+        if (chance(50) && enabled(Menu::Stop)) input("menu STOPG", [&] { g_.menuCommand(Menu::Stop); });
+        else if (g_.PLAYING == 1) input("strip stop", [&] { g_.stripPressed(strip::LEFT.x + pick(strip::LEFT.w)); });
     }
 
     void pause() {
-        if (chance(50) && enabled(Menu::PAUSEG)) input("menu PAUSEG", [&] { g_.MENU_CLICK(Menu::PAUSEG); });
-        else input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x + pick(strip::RIGHT.w)); });
+        if (chance(50) && enabled(Menu::Pause)) input("menu PAUSEG", [&] { g_.menuCommand(Menu::Pause); });
+        else input("strip pause", [&] { g_.stripPressed(strip::RIGHT.x + pick(strip::RIGHT.w)); });
     }
 
     void records() {
-        input("records down", [&] { g_.RECORDS_MOUSE_DOWN(); });
-        input("records up", [&] { g_.RECORDS_MOUSE_UP(); });
+        input("records down", [&] { g_.recordsPressed(); });
+        input("records up", [&] { g_.recordsReleased(); });
     }
 
     // A top-level menu opened and held: the game stands still meanwhile,
     // then an item may be chosen.
     void holdMenu() {
-        const Menu top = chance(50) ? Menu::GAME : Menu::OPTION;
-        input(top == Menu::GAME ? "menu GAME opened" : "menu OPTION opened", [&] { g_.MENU_CLICK(top); });
+        const Menu top = chance(50) ? Menu::Game : Menu::Options;
+        input(top == Menu::Game ? "menu GAME opened" : "menu OPTION opened", [&] { g_.menuCommand(top); });
         platform_.now += static_cast<std::uint32_t>(pick(3000));
         switch (pick(6)) {
             case 0: start(true); break;
-            case 1: if (enabled(Menu::PAUSEG)) pause(); break;
-            case 2: if (chance(20) && enabled(Menu::STOPG)) stop(); break;
-            case 3: input("menu SE", [&] { g_.SE_CLICK(); }); break;
+            case 1: if (enabled(Menu::Pause)) pause(); break;
+            case 2: if (chance(20) && enabled(Menu::Stop)) stop(); break;
+            case 3: input("menu SE", [&] { g_.switchSound(); }); break;
             case 4:
                 // The about box: modal, the game waits until it is closed.
-                input("menu VERSION", [&] { g_.MENU_CLICK(Menu::VERSION); });
+                input("menu VERSION", [&] { g_.menuCommand(Menu::About); });
                 platform_.now += static_cast<std::uint32_t>(pick(5000));
                 break;
             default: break;  // closed without a choice
@@ -203,7 +203,7 @@ private:
         if (g_.PLAYING == 1) {  // paused
             if (roll < 200) pause();
             else if (roll < 250) records();
-            else if (roll < 300) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+            else if (roll < 300) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
             else if (roll < 303) stop();
             else if (roll < 400) key(key::LEFT + pick(4), key::NO_SHIFT);
             return;
@@ -213,9 +213,9 @@ private:
             if (g_.CURTAIN_CLOSE == 1 && g_.CURTAIN_Y != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
-        else if (roll < 90) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 90) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
         else if (roll < 170) key(pick(2) ? key::SPACE : key::LEFT + pick(4), pick(2));
-        else if (roll < 190) input("strip pause", [&] { g_.STRIP_MOUSE_DOWN(strip::RIGHT.x); });
+        else if (roll < 190) input("strip pause", [&] { g_.stripPressed(strip::RIGHT.x); });
         else if (roll < 200) holdMenu();
     }
 
@@ -231,7 +231,7 @@ private:
         else if (roll < 675) key(pick(2) ? key::SPACE : key::LEFT + pick(4), 2 + pick(5));
         else if (roll < 690) key(pick(2) ? 65 : 0, pick(2));
         else if (roll < 720) records();
-        else if (roll < 735) input("menu SE", [&] { g_.MENU_CLICK(Menu::SE); });
+        else if (roll < 735) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
         else if (roll < 760) pause();
         else if (roll < 775) holdMenu();
         else if (roll < 776) {

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/strip.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -44,7 +44,7 @@ void setTexts(QWidget* w, const char* name, const char* description) {
 
 }  // namespace
 
-AccessibleControls::AccessibleControls(Module1& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
+AccessibleControls::AccessibleControls(Game& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
                                        SurfaceView& piecesPanel, std::function<void(std::function<void()>)> press)
     : QObject(&strip), game_(game), scorePanel_(scorePanel), piecesPanel_(piecesPanel) {
     const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
@@ -53,15 +53,15 @@ AccessibleControls::AccessibleControls(Module1& game, SurfaceView& strip, Surfac
         strip_[i] = new ZoneButton(&strip);
         const int x = zones[i].x;
         connect(strip_[i], &QAbstractButton::clicked, this,
-                [this, press, x] { press([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
+                [this, press, x] { press([this, x] { game_.stripPressed(x); }); });
         row.emplace_back(strip_[i], zones[i].w);
     }
     cover(strip, row);
     records_ = new ZoneButton(&records);
     connect(records_, &QAbstractButton::clicked, this, [this, press] {
         press([this] {
-            game_.RECORDS_MOUSE_DOWN();
-            game_.RECORDS_MOUSE_UP();
+            game_.recordsPressed();
+            game_.recordsReleased();
         });
     });
     cover(records, {{records_, 1}});
@@ -71,14 +71,14 @@ AccessibleControls::AccessibleControls(Module1& game, SurfaceView& strip, Surfac
 void AccessibleControls::refresh() {
     const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
     for (int i = 0; i < 3; ++i) {
-        const char* tip = text::tip(game_.TOOLTIP(pic::STRIP, zones[i].x));
+        const char* tip = text::tip(game_.tooltip(pic::STRIP, zones[i].x));
         setTexts(strip_[i], tip, tip);
     }
     // The records button is named by what a press will show, and described
     // by what the panels show now.
-    setTexts(records_, text::tip(game_.TOOLTIP(pic::RECORDS, 0)), text::tip(game_.TOOLTIP(pic::SCORE_PANEL, 0)));
+    setTexts(records_, text::tip(game_.tooltip(pic::RECORDS, 0)), text::tip(game_.tooltip(pic::SCORE_PANEL, 0)));
     for (auto [view, index] : {std::pair{&scorePanel_, pic::SCORE_PANEL}, {&piecesPanel_, pic::PIECES_PANEL}}) {
-        const char* tip = text::tip(game_.TOOLTIP(index, 0));
+        const char* tip = text::tip(game_.tooltip(index, 0));
         setTexts(view, tip, tip);
     }
 }

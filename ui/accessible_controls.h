@@ -15,14 +15,14 @@ class QAbstractButton;
 
 namespace vh {
 
-class Module1;
+class Game;
 class SurfaceView;
 
 class AccessibleControls : public QObject {
     Q_OBJECT
 public:
     // press: runs a handler of the game as the window runs its mouse handlers.
-    AccessibleControls(Module1& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
+    AccessibleControls(Game& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
                        SurfaceView& piecesPanel, std::function<void(std::function<void()>)> press);
 
     // Sets the names and descriptions from the game's state; cheap when
@@ -34,7 +34,7 @@ public:
     QAbstractButton* recordsButton() const { return records_; }
 
 private:
-    Module1& game_;
+    Game& game_;
     std::array<QAbstractButton*, 3> strip_{};
     QAbstractButton* records_ = nullptr;
     SurfaceView& scorePanel_;

@@ -40,9 +40,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(1000);
-    platform_.setPanelTimer(timer1_);
+    panelTimer_ = new QTimer(this);
+    panelTimer_->setInterval(1000);
+    platform_.usePanelTimer(panelTimer_);
     platform_.setWindow(this);
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
@@ -52,7 +52,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_, windowSettings()); });
     buildMenus();
     buildControls();
-    new AbsencePause(*this, *actions_[Menu::PAUSEG]);
+    new AbsencePause(*this, *actions_[Menu::Pause]);
 }
 
 Form1::~Form1() = default;
@@ -66,15 +66,15 @@ void Form1::buildMenus() {
         return a;
     };
     gameMenu_ = menuBar()->addMenu(text::shown(text::MENU_GAME));
-    captions_[Menu::GAME] = text::MENU_GAME;
-    add(gameMenu_, Menu::START, text::MENU_START);
-    add(gameMenu_, Menu::PAUSEG, text::MENU_PAUSEG)->setCheckable(true);
-    add(gameMenu_, Menu::STOPG, text::MENU_STOPG);
+    captions_[Menu::Game] = text::MENU_GAME;
+    add(gameMenu_, Menu::Start, text::MENU_START);
+    add(gameMenu_, Menu::Pause, text::MENU_PAUSEG)->setCheckable(true);
+    add(gameMenu_, Menu::Stop, text::MENU_STOPG);
     gameMenu_->addSeparator();
-    add(gameMenu_, Menu::QUIT, text::MENU_QUIT);
+    add(gameMenu_, Menu::Quit, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
-    captions_[Menu::OPTION] = text::MENU_OPTION;
-    add(optionMenu_, Menu::SE, text::MENU_SE)->setCheckable(true);
+    captions_[Menu::Options] = text::MENU_OPTION;
+    add(optionMenu_, Menu::Sound, text::MENU_SE)->setCheckable(true);
     zoom_ = new ZoomController(*this);
     optionMenu_->addMenu(zoom_->menu());
     // Choosing a language changes only the texts: the game goes on as it was.
@@ -85,28 +85,28 @@ void Form1::buildMenus() {
         settings_.saveIfChanged(game_, windowSettings());
     });
     optionMenu_->addSeparator();
-    add(optionMenu_, Menu::VERSION, text::MENU_VERSION);
-    actions_[Menu::GAME] = gameMenu_->menuAction();
-    actions_[Menu::OPTION] = optionMenu_->menuAction();
-    platform_.addMenu(Menu::GAME, gameMenu_->menuAction());
-    platform_.addMenu(Menu::OPTION, optionMenu_->menuAction());
+    add(optionMenu_, Menu::About, text::MENU_VERSION);
+    actions_[Menu::Game] = gameMenu_->menuAction();
+    actions_[Menu::Options] = optionMenu_->menuAction();
+    platform_.addMenu(Menu::Game, gameMenu_->menuAction());
+    platform_.addMenu(Menu::Options, optionMenu_->menuAction());
 
     // An open menu holds the game still, and opening it silences the sound.
-    for (auto [menu, item] : {std::pair{gameMenu_, Menu::GAME}, {optionMenu_, Menu::OPTION}}) {
+    for (auto [menu, item] : {std::pair{gameMenu_, Menu::Game}, {optionMenu_, Menu::Options}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.MENU_CLICK(item); }); });
+        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.menuCommand(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
-    for (Menu item : {Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::SE}) {
+    for (Menu item : {Menu::Start, Menu::Pause, Menu::Stop, Menu::Quit, Menu::Sound}) {
         QAction* a = actions_[item];
         connect(a, &QAction::triggered, this, [this, a, item] {
             // A checkable action has flipped its own mark before it reports
             // the click; put it back, for the game's handler decides it.
             if (a->isCheckable()) a->setChecked(!a->isChecked());
-            handle([this, item] { game_.MENU_CLICK(item); });
+            handle([this, item] { game_.menuCommand(item); });
         });
     }
-    connect(actions_[Menu::VERSION], &QAction::triggered, this, &Form1::showAbout);
+    connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
     addShortcuts(actions_);
 }
 
@@ -118,7 +118,7 @@ void Form1::handle(const std::function<void()>& handler) {
 }
 
 void Form1::showAbout() {
-    game_.MENU_CLICK(Menu::VERSION);
+    game_.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
     Form2 about(game_, this);
     about.exec();
@@ -132,38 +132,38 @@ void Form1::buildControls() {
         platform_.addView(s, v);
         return v;
     };
-    auto* client = show(game_.Form1Image, this, 0, 0);
+    auto* client = show(game_.windowImage, this, 0, 0);
     setCentralWidget(client);
-    SurfaceView* frame = show(game_.Picture3, client, L::FRAME_X, L::FRAME_Y);
-    show(game_.Picture1(0), frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    SurfaceView* frame = show(game_.screenFrame, client, L::FRAME_X, L::FRAME_Y);
+    show(game_.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
     const std::pair<int, QPoint> controls[] = {{19, {L::SCORE_PANEL_X, L::SCORE_PANEL_Y}},
                                                {20, {L::PIECES_PANEL_X, L::PIECES_PANEL_Y}},
                                                {21, {L::STRIP_X, L::STRIP_Y}},
                                                {36, {L::RECORDS_X, L::RECORDS_Y}}};
     for (auto [index, place] : controls) {
-        SurfaceView* v = show(game_.Picture2(index), client, place.x(), place.y());
+        SurfaceView* v = show(game_.pictures(index), client, place.x(), place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this, [this, v, index = index](int x, int) {
-            tips_[v] = text::tip(game_.TOOLTIP(index, x));
+            tips_[v] = text::tip(game_.tooltip(index, x));
             v->setToolTip(text::shown(tips_[v]));
         });
     }
-    connect(views_[&game_.Picture2(21)], &SurfaceView::mouseDown, this,
-            [this](int x, int) { handle([this, x] { game_.STRIP_MOUSE_DOWN(x); }); });
-    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseDown, this,
-            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_DOWN(); }); });
-    connect(views_[&game_.Picture2(36)], &SurfaceView::mouseUp, this,
-            [this](int, int) { handle([this] { game_.RECORDS_MOUSE_UP(); }); });
-    connect(timer1_, &QTimer::timeout, this, [this] { handle([this] { game_.TIMER1_TIMER(); }); });
-    accessible_ = new AccessibleControls(game_, *views_[&game_.Picture2(pic::STRIP)], *views_[&game_.Picture2(pic::RECORDS)],
-                                         *views_[&game_.Picture2(pic::SCORE_PANEL)],
-                                         *views_[&game_.Picture2(pic::PIECES_PANEL)],
+    connect(views_[&game_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this,
+            [this](int x, int) { handle([this, x] { game_.stripPressed(x); }); });
+    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
+            [this](int, int) { handle([this] { game_.recordsPressed(); }); });
+    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
+            [this](int, int) { handle([this] { game_.recordsReleased(); }); });
+    connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.panelTick(); }); });
+    accessible_ = new AccessibleControls(game_, *views_[&game_.pictures(pic::STRIP)], *views_[&game_.pictures(pic::RECORDS)],
+                                         *views_[&game_.pictures(pic::SCORE_PANEL)],
+                                         *views_[&game_.pictures(pic::PIECES_PANEL)],
                                          [this](const std::function<void()>& h) { handle(h); });
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
 bool Form1::Form_Load() {
-    Module1& g = game_;
+    Game& g = game_;
     const ProgramPlaces places = programPlaces();
     instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
     if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
@@ -178,13 +178,13 @@ bool Form1::Form_Load() {
     startLanguage();
     settings_.settled(g, windowSettings());
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    platform_.setMenuChecked(Menu::SE, soundSwitchFromSettings(g));
+    platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    const bool pictures = loadPictureSet(g.Picture2);
+    const bool pictures = loadPictureSet(g.pictures);
     const QImage background = backgroundPicture();
     if (!pictures || background.isNull())
         std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
-    if (!background.isNull()) BitBlt(g.Form1Image, 0, 0, background.width(), background.height(),
+    if (!background.isNull()) BitBlt(g.windowImage, 0, 0, background.width(), background.height(),
                                      surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
 
@@ -202,12 +202,7 @@ bool Form1::Form_Load() {
     }
 
     drawFrame();
-    drawIdleLook();
-
-    g.TOTAL_SCORE = g.PANELS = g.POINTS = g.LINKED = g.GAME_MAX = 0;
-    platform_.setMenuEnabled(Menu::PAUSEG, false);
-    platform_.setMenuEnabled(Menu::STOPG, false);
-    g.QUIT_LOOP = 0;
+    g.windowOpened();
     return true;
 }
 
@@ -246,7 +241,7 @@ void Form1::showTexts() {
 }
 
 void Form1::drawFrame() {
-    Surface& f = game_.Picture3;
+    Surface& f = game_.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)
@@ -271,49 +266,11 @@ void Form1::drawFrame() {
     }
 }
 
-void Form1::drawIdleLook() {
-    Module1& g = game_;
-    // Board layers: empty cells everywhere, copied through to the screen.
-    g.FILL_EMPTY_CELLS(g.Picture1(2));
-    BitBlt(g.Picture1(1), 0, 0, BOARD_W, BOARD_H, g.Picture1(2), 0, 0, Rop::SRCCOPY);
-    BitBlt(g.Picture1(0), 0, 0, BOARD_W, BOARD_H, g.Picture1(1), 0, 0, Rop::SRCCOPY);
-
-    // Panel titles, on the window's own image.
-    MaskedDraw(g.Form1Image, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16, g.Picture2(pic::SCORE_TITLE), g.Picture2(pic::TITLE_MASK));
-    MaskedDraw(g.Form1Image, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16, g.Picture2(pic::PIECES_TITLE), g.Picture2(pic::TITLE_MASK));
-
-    // Zeroed panels in blue, over the window's image under them.
-    auto zeroPanel = [&g, this](int k, int x, int y, int digits) {
-        Surface& panel = g.Picture2(k);
-        BitBlt(panel, 0, 0, panel.width(), panel.height(), g.Form1Image, x, y, Rop::SRCCOPY);
-        for (int i = 0; i < digits; ++i) g.DRAW_DIGIT(panel, pic::GLYPH_W * i, 0, 0, g.Picture2(pic::BLUE_DIGITS));
-        platform_.Refresh(panel);
-    };
-    zeroPanel(pic::SCORE_PANEL, L::SCORE_PANEL_X, L::SCORE_PANEL_Y, 7);
-    zeroPanel(pic::PIECES_PANEL, L::PIECES_PANEL_X, L::PIECES_PANEL_Y, 4);
-
-    // The strip: start and quit up, pause unavailable.
-    Surface& strip = g.Picture2(pic::STRIP);
-    BitBlt(strip, 0, 0, strip.width(), strip.height(), g.Form1Image, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
-    MaskedDraw(strip, 25, 0, 75, 19, g.Picture2(pic::START_UP), g.Picture2(pic::START_MASK));
-    MaskedDraw(strip, 0, 0, 25, 19, g.Picture2(pic::STOP_UP), g.Picture2(pic::BUTTON_MASK));
-    MaskedDraw(strip, 100, 0, 25, 19, g.Picture2(pic::PAUSE_OFF), g.Picture2(pic::BUTTON_MASK));
-    platform_.Refresh(strip);
-
-    Surface& records = g.Picture2(pic::RECORDS);
-    BitBlt(records, 0, 0, 25, 19, g.Form1Image, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
-    MaskedDraw(records, 0, 0, 25, 19, g.Picture2(pic::RECORDS_UP), g.Picture2(pic::BUTTON_MASK));
-    platform_.Refresh(records);
-
-    // Plates over the board; the eleventh row lies below it.
-    for (int y = 0; y <= BOARD_H; y += CELL_H) BitBlt(g.Picture1(0), 0, y, BOARD_W, CELL_H, g.Picture2(pic::PLATE_STRIP), 0, 0, Rop::SRCCOPY);
-}
-
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
-    handle([this, code, shift] { game_.KEY_DOWN(code, shift); });
+    handle([this, code, shift] { game_.keyDown(code, shift); });
     e->accept();
 }
 
@@ -333,10 +290,9 @@ std::vector<settings::Value> Form1::windowSettings() const {
 void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Module1& g = game_;
-    g.PLAY_SE(g.APP_DIR, se::STOP);
+    Game& g = game_;
+    g.windowClosing();
     settings_.save(g, windowSettings());
-    g.QUIT_LOOP = 1;
     driver_->reschedule();  // no pass runs any more
 }
 

@@ -10,7 +10,7 @@
 
 #include <QMainWindow>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -41,9 +41,9 @@ public:
     // window must not be shown and the program ends.
     bool Form_Load();
 
-    Module1& module() { return game_; }
+    Game& module() { return game_; }
     QAction* action(Menu item) const { return actions_.at(item); }
-    QMenu* topMenu(Menu item) const { return item == Menu::GAME ? gameMenu_ : optionMenu_; }
+    QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     QMenu* languageMenu() const { return languageMenu_; }
     Language& language() { return *language_; }
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
@@ -76,10 +76,9 @@ private:
     // What the window keeps in the settings file of its own (the zoom).
     std::vector<settings::Value> windowSettings() const;
     void drawFrame();
-    void drawIdleLook();
 
     QtPlatform platform_;
-    Module1 game_;
+    Game game_;
     std::unique_ptr<SingleInstance> instance_;
     SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;
@@ -95,7 +94,7 @@ private:
     std::optional<QString> languageForThisRun_;
     // The language the player chose in the menu, kept in the settings file.
     QString rememberedLanguage_;
-    QTimer* timer1_ = nullptr;
+    QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     ZoomController* zoom_ = nullptr;
     AccessibleControls* accessible_ = nullptr;

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <QPushButton>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "ui/picture_loader.h"
 #include "ui/texts.h"
 #include "ui/version.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr QSize kOuter(185, 108);
 }  // namespace
 
-Form2::Form2(Module1& game, QWidget* parent) : QDialog(parent), game_(game) {
+Form2::Form2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setWindowTitle(text::shown(text::ABOUT_CAPTION));
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,7 +77,7 @@ QString Form2::versionText() {
 
 void Form2::done(int result) {
     // Every way of closing ends here: OK, Escape and the close box.
-    if (game_.LINK_PENDING == 1 && game_.PAUSED == 0) game_.PLAY_SE(game_.APP_DIR + se::COMPLETE, se::ASYNC);
+    game_.aboutBoxClosed();
     QDialog::done(result);
 }
 

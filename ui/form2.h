@@ -10,12 +10,12 @@ class QPushButton;
 
 namespace vh {
 
-class Module1;
+class Game;
 
 class Form2 : public QDialog {
     Q_OBJECT
 public:
-    Form2(Module1& game, QWidget* parent);
+    Form2(Game& game, QWidget* parent);
 
     // "Vornhaze v" + major + "." + minor + revision: 1.0.7 reads 1.07.
     static QString versionText();
@@ -36,7 +36,7 @@ private:
 
     bool fitted_ = false;
     QMargins fittedTo_;
-    Module1& game_;
+    Game& game_;
     QLabel* label1_;
     QPushButton* command1_;
 };

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/module1.h"
+#include "core/game.h"
 
 namespace vh {
 
-MainLoopDriver::MainLoopDriver(Module1& game, QObject* parent) : QObject(parent), game_(game) {
+MainLoopDriver::MainLoopDriver(Game& game, QObject* parent) : QObject(parent), game_(game) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainLoopDriver::runPass);
 }
 
 void MainLoopDriver::reschedule() {
-    const long long wait = suspended() ? -1 : game_.MS_UNTIL_DUE();
+    const long long wait = suspended() ? -1 : game_.msUntilDue();
     if (wait < 0) {
         timer_.stop();
         return;
@@ -33,7 +33,7 @@ void MainLoopDriver::resume() {
 
 void MainLoopDriver::runPass() {
     if (suspended()) return;
-    game_.MAIN_PASS();
+    game_.runPass();
     reschedule();
     emit passed();
 }

@@ -9,12 +9,12 @@
 
 namespace vh {
 
-class Module1;
+class Game;
 
 class MainLoopDriver : public QObject {
     Q_OBJECT
 public:
-    explicit MainLoopDriver(Module1& game, QObject* parent = nullptr);
+    explicit MainLoopDriver(Game& game, QObject* parent = nullptr);
 
     // Sets the timer again for the earliest due slot. Every handler that
     // arms or disarms a slot, enters MAIN or sets QUIT_LOOP calls it.
@@ -49,7 +49,7 @@ signals:
 private:
     void runPass();
 
-    Module1& game_;
+    Game& game_;
     QTimer timer_;
     int suspensions_ = 0;
 };

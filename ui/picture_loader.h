@@ -8,7 +8,7 @@
 
 namespace vh {
 
-// Fills every stored Picture2 entry from the program's resources. Returns
+// Fills every stored pictures entry from the program's resources. Returns
 // false if a picture is missing or has the wrong size; that entry then stays
 // white in its proper size so that drawing still works.
 bool loadPictureSet(PictureSet& set);

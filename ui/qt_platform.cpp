@@ -8,20 +8,24 @@
 
 #include "ui/main_loop_driver.h"
 #include "ui/surface_view.h"
+#include "ui/sound_flags.h"
 
 namespace vh {
 
 QtPlatform::QtPlatform() { clock_.start(); }
 
-std::uint32_t QtPlatform::GetTickCount() {
+std::uint32_t QtPlatform::ticks() {
     // A monotonic clock; the game only ever looks at differences.
     return static_cast<std::uint32_t>(clock_.elapsed());
 }
 
-void QtPlatform::sndPlaySoundA(const std::string& path, unsigned flags) {
-    // A synchronous sound holds the window's thread, so the game stands still.
+void QtPlatform::playSound(const std::string& path, SoundAction action) {
+    // A sound played to its end holds the window's thread, so the game stands still.
     std::optional<MainLoopDriver::Suspension> still;
-    if (!(flags & (SND_ASYNC | SND_PURGE)) && driver_) still.emplace(*driver_);
+    if (action == SoundAction::PlayToEnd && driver_) still.emplace(*driver_);
+    unsigned flags = SND_SYNC;
+    if (action == SoundAction::Play) flags = SND_ASYNC;
+    if (action == SoundAction::Stop) flags = SND_PURGE;
     sound_.play(path, flags);
 }
 
@@ -38,21 +42,21 @@ bool QtPlatform::menuChecked(Menu item) const {
     return it != menus_.end() && it->second->isChecked();
 }
 
-void QtPlatform::Refresh(const Surface& surface) {
+void QtPlatform::show(const Surface& surface) {
     // At once, not at the next turn of the event loop: a blocking sound may
     // follow, and the player must see the picture meanwhile.
     if (auto it = views_.find(&surface); it != views_.end() && it->second->isVisible()) it->second->present();
 }
 
-void QtPlatform::setTimer1(bool on) {
-    if (!timer1_) return;
+void QtPlatform::setPanelTimer(bool on) {
+    if (!panelTimer_) return;
     if (on)
-        timer1_->start();
+        panelTimer_->start();
     else
-        timer1_->stop();
+        panelTimer_->stop();
 }
 
-void QtPlatform::Unload() {
+void QtPlatform::closeWindow() {
     if (window_) window_->close();
 }
 

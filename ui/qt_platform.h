@@ -1,6 +1,6 @@
 #pragma once
-// The platform as Qt gives it: the tick counter, the random generator, sound,
-// the menus, refreshing shown surfaces, Timer1 and closing the window.
+// The platform as Qt gives it: the tick counter, sound, the menus, showing
+// surfaces, the panels' once-a-second timer and closing the window.
 
 #include <map>
 
@@ -25,24 +25,24 @@ public:
     void addMenu(Menu item, QAction* action) { menus_[item] = action; }
     void addView(const Surface& surface, SurfaceView* view) { views_[&surface] = view; }
     void setWindow(QWidget* window) { window_ = window; }
-    void setPanelTimer(QTimer* timer) { timer1_ = timer; }
+    void usePanelTimer(QTimer* timer) { panelTimer_ = timer; }
     // A synchronous sound holds the window's thread: no pass runs meanwhile.
     void setLoopDriver(MainLoopDriver* driver) { driver_ = driver; }
 
-    std::uint32_t GetTickCount() override;
-    void sndPlaySoundA(const std::string& path, unsigned flags) override;
+    std::uint32_t ticks() override;
+    void playSound(const std::string& path, SoundAction action) override;
     void setMenuEnabled(Menu item, bool enabled) override;
     void setMenuChecked(Menu item, bool checked) override;
     bool menuChecked(Menu item) const override;
-    void Refresh(const Surface& surface) override;
-    void setTimer1(bool on) override;
-    void Unload() override;
+    void show(const Surface& surface) override;
+    void setPanelTimer(bool on) override;
+    void closeWindow() override;
 
 private:
     std::map<Menu, QAction*> menus_;
     std::map<const Surface*, SurfaceView*> views_;
     QWidget* window_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     SoundPlayer sound_;
     QElapsedTimer clock_;

@@ -6,9 +6,9 @@ namespace vh {
 
 QList<QKeySequence> shortcutsOf(Menu item) {
     switch (item) {
-        case Menu::START: return {QKeySequence(Qt::Key_F2)};
-        case Menu::PAUSEG: return {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)};
-        case Menu::QUIT: return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+        case Menu::Start: return {QKeySequence(Qt::Key_F2)};
+        case Menu::Pause: return {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)};
+        case Menu::Quit: return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
         default: return {};
     }
 }

@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QWaveDecoder>
 
-#include "core/platform.h"
+#include "ui/sound_flags.h"
 #include "settings/regular_file.h"
 
 namespace vh {

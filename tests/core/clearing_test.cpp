@@ -27,20 +27,20 @@ protected:
     void board(std::initializer_list<const char*> rows) {
         setBoard(g.BOARD, rows);
         paintBackground();
-        g.CHECK_LINKS();
+        g.checkLinks();
     }
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
         while (g.TM_ON(T_CLEAR) == kTrue16 && g.LINK_PENDING == 1 && ticks < limit) {
-            g.T_CLEAR_ACTION();
+            g.clearStep();
             ++ticks;
         }
         return ticks;
     }
-    bool heard(const std::string& file, unsigned flags) const {
+    bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
-            if (s == Sound{"/game/WAVE/" + file, flags}) return true;
+            if (s == Sound{"/game/WAVE/" + file, action}) return true;
         return false;
     }
 };
@@ -59,7 +59,7 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     g.BOARD(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
     paintBackground();
     g.TOTAL_SCORE = 700;
-    g.CHECK_LINKS();
+    g.checkLinks();
     // Ticks 0 to 149 blink; the tick that finds 150 clears.
     EXPECT_EQ(blinkToTheClear(), 151);
     EXPECT_EQ(g.TOTAL_SCORE, 700 + k.points);
@@ -68,7 +68,7 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     EXPECT_EQ(g.FLOAT_LENGTH, 50);
     for (int rr = 2; rr <= ROWS; ++rr)
         for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.BOARD(rr, c), CELL_EMPTY);
-    EXPECT_TRUE(heard("COMPLETE.WAV", SND_PURGE)) << "the jingle stops with the clear";
+    EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
     EXPECT_EQ((std::vector<int>{g.JINGLE_ON, g.LINK_PENDING, g.CLEAR_TICK, g.FLOAT_PHASE, g.CLEARS}),
               (std::vector<int>{0, 0, 0, 1, 1}));
     EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
@@ -91,11 +91,11 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_EQ(g.DISP_SCORE, 10500);
     EXPECT_EQ((std::vector<int>{g.POINTS, g.POINTS_X, g.POINTS_Y, g.FLOAT_LENGTH}),
               (std::vector<int>{10000, 35, 67, 100}));
-    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SND_ASYNC}));
+    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
-    for (int i = 0; i < 100; ++i) g.T_POINTS_ACTION();
+    for (int i = 0; i < 100; ++i) g.labelHoldStep();
     EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);
-    g.T_POINTS_ACTION();
+    g.labelHoldStep();
     EXPECT_EQ(g.TM_ON(T_POINTS), 0);
     EXPECT_EQ((std::vector<int>{g.NEW_MAX, g.FLOAT_PHASE, g.FLOAT_COUNT}), (std::vector<int>{0, 0, 0}));
 }
@@ -110,14 +110,14 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     EXPECT_EQ(g.RECORD(1).text(), "9999900   ");
     EXPECT_EQ((std::vector<int>{g.SCORE_CAPPED, g.PLAYING, g.ENDING, g.CLEARS}), (std::vector<int>{1, 0, 1, 0}));
     // The closing curtain ends on the capped message.
-    g.ENTER_MAIN();
-    for (int i = 0; i < 11 && g.IN_MAIN(); ++i) {
+    g.enterMainLoop();
+    for (int i = 0; i < 11 && g.inMainLoop(); ++i) {
         platform.now += 100;
-        g.MAIN_PASS();
+        g.runPass();
     }
-    ASSERT_FALSE(g.IN_MAIN());
+    ASSERT_FALSE(g.inMainLoop());
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, g.Picture1(0), 0, 135, Rop::SRCCOPY);
+    BitBlt(bottom, 0, 0, 125, 15, g.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::CAPPED_STRIP)));
 }
 
@@ -146,18 +146,18 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
 
 TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {
     board({"vvvvv"});
-    g.T_CLEAR_ACTION();  // tick 0
+    g.clearStep();  // tick 0
     Surface want(125, 150);
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
     andWith(want, pic(0), 50, 60, 25, 30);
-    EXPECT_TRUE(sameImage(g.Picture1(0), want));
-    g.T_CLEAR_ACTION();  // tick 1: the dips, the large sparkle in column 1
+    EXPECT_TRUE(sameImage(g.screen, want));
+    g.clearStep();  // tick 1: the dips, the large sparkle in column 1
     for (int c = 1; c <= COLS; ++c) andWith(want, pic(PIECE_DIP), (c - 1) * 25, 135, 25, 15);
     andWith(want, pic(pic::LARGE_SPARKLE), 0, 135, 25, 15);
     // The labels float over the board too; compare the bottom row only.
     for (int y = 135; y < 150; ++y)
-        for (int x = 0; x < 125; ++x) EXPECT_EQ(g.Picture1(0).pixel(x, y), want.pixel(x, y)) << x << ", " << y;
+        for (int x = 0; x < 125; ++x) EXPECT_EQ(g.screen.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ namespace {
 
 using Sound = VirtualPlatform::Sound;
 
-const Sound kClick{"/game/WAVE/CLICK.WAV", SND_ASYNC};
-const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SND_ASYNC};
-const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SND_ASYNC};
+const Sound kClick{"/game/WAVE/CLICK.WAV", SoundAction::Play};
+const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SoundAction::Play};
+const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
 
 std::vector<Sound> times(int n, const Sound& s) { return std::vector<Sound>(static_cast<std::size_t>(n), s); }
 
@@ -38,11 +38,11 @@ protected:
     GameLife() {
         // As the Load handler leaves the window.
         soundOn(g, platform);
-        platform.enabled = {{Menu::START, true}, {Menu::PAUSEG, false}, {Menu::STOPG, false}};
-        masked(g.Picture2(21), 25, 29, 0, 0);
-        masked(g.Picture2(21), 22, 24, 25, 0);
-        masked(g.Picture2(21), 41, 29, 100, 0);
-        for (int y = 0; y < 150; y += 15) put(g.Picture1(0), pic(13), 0, y);
+        platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
+        masked(g.pictures(pic::STRIP), 25, 29, 0, 0);
+        masked(g.pictures(pic::STRIP), 22, 24, 25, 0);
+        masked(g.pictures(pic::STRIP), 41, 29, 100, 0);
+        for (int y = 0; y < 150; y += 15) put(g.screen, pic(13), 0, y);
         platform.now = 50000;
     }
 
@@ -78,11 +78,11 @@ protected:
     // the 99 ms that follow a step.
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
-            g.MAIN_PASS();
+            g.runPass();
             const int y = g.CURTAIN_Y;
             const std::size_t heard = platform.sounds.size();
             platform.now += 99;
-            g.MAIN_PASS();
+            g.runPass();
             EXPECT_EQ(g.CURTAIN_Y, y) << "a curtain step within 100 ms of the last";
             EXPECT_EQ(platform.sounds.size(), heard);
             platform.now += 1;
@@ -90,24 +90,20 @@ protected:
     }
 
     void play() {
-        g.START_GAME();
+        g.startGame();
         steps(10);
         ASSERT_EQ(g.PLAYING, 1);
     }
     void pause(int on) {
         g.PAUSED = on;
-        g.PAUSE_SWITCH();
+        g.applyPause();
     }
-    void end(int mode) {
-        g.ENDING = 1;
-        g.END_MODE = mode;
-        g.END_GAME();
-    }
+    void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
 
     // Each zone of the strip shows picture p drawn through its mask over
     // what the zone showed before, or is unchanged where p is 0.
     ::testing::AssertionResult stripShows(const Surface& before, const std::array<int, 3>& expected) const {
-        const Surface& now = g.Picture2(21);
+        const Surface& now = g.pictures(pic::STRIP);
         for (int z = 0; z < 3; ++z) {
             const Zone& k = kZones[z];
             for (int y = 0; y < 19; ++y)
@@ -142,7 +138,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     const std::vector<Moment> moments = {
         // name, act,
         //   PLAYING ENDING PAUSED CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
-        {"START_GAME", [&] { g.START_GAME(); },
+        {"START_GAME", [&] { g.startGame(); },
          0, 0, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
          0, 0, 0, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
@@ -152,7 +148,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a link is found", [&] { g.LINK_PENDING = 1; g.ARM(T_CLEAR); },
+        {"a link is found", [&] { g.LINK_PENDING = 1; g.arm(T_CLEAR); },
          1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
         {"pausing while the link blinks", [&] { pause(1); },
          1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
@@ -166,17 +162,17 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
         {"last closing step after a stop", [&] { steps(1); },
          0, 1, 0, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
-        {"START_GAME after a game", [&] { g.START_GAME(); },
+        {"START_GAME after a game", [&] { g.startGame(); },
          0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
-        {"a link is found again", [&] { g.LINK_PENDING = 1; g.ARM(T_CLEAR); g.ARM(T_SWAP); },
+        {"a link is found again", [&] { g.LINK_PENDING = 1; g.arm(T_CLEAR); g.arm(T_SWAP); },
          1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
         {"lost", [&] { end(0); },
          0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"five closing steps", [&] { steps(5); },
          0, 1, 0, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(5, kGameOver), true},
-        {"START chosen during the closing curtain", [&] { g.START_GAME(); },
+        {"START chosen during the closing curtain", [&] { g.startGame(); },
          0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps of the new game", [&] { steps(10); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
@@ -190,9 +186,9 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
-        const Surface stripBefore = g.Picture2(21);
+        const Surface stripBefore = g.pictures(pic::STRIP);
         const std::size_t heard = platform.sounds.size();
-        platform.refreshed.clear();
+        platform.shown.clear();
         m.act();
 
         EXPECT_EQ(g.PLAYING, m.playing);
@@ -203,19 +199,19 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
-        EXPECT_EQ(std::count(platform.refreshed.begin(), platform.refreshed.end(), &g.Picture2(21)) > 0, stripDrawn)
+        EXPECT_EQ(std::count(platform.shown.begin(), platform.shown.end(), &g.pictures(pic::STRIP)) > 0, stripDrawn)
             << "the strip is refreshed when a button changes";
 
-        EXPECT_EQ(platform.enabled.at(Menu::START), m.start);
-        EXPECT_EQ(platform.enabled.at(Menu::PAUSEG), m.pauseg);
-        EXPECT_EQ(platform.menuChecked(Menu::PAUSEG), m.pausegChecked);
-        EXPECT_EQ(platform.enabled.at(Menu::STOPG), m.stopg);
+        EXPECT_EQ(platform.enabled.at(Menu::Start), m.start);
+        EXPECT_EQ(platform.enabled.at(Menu::Pause), m.pauseg);
+        EXPECT_EQ(platform.menuChecked(Menu::Pause), m.pausegChecked);
+        EXPECT_EQ(platform.enabled.at(Menu::Stop), m.stopg);
 
         EXPECT_EQ(armed(), m.armed);
         const std::vector<Sound> sounds(platform.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
                                         platform.sounds.end());
         EXPECT_EQ(sounds, m.sounds);
-        EXPECT_EQ(g.IN_MAIN(), m.inMain);
+        EXPECT_EQ(g.inMainLoop(), m.inMain);
     }
 }
 
@@ -239,7 +235,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     g.GAME_MAX = 6;
     g.TM_LAST(T_CURTAIN) = 12345;
 
-    g.START_GAME();
+    g.startGame();
 
     for (int r = 0; r <= 10; ++r)
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.BOARD(r, c), CELL_EMPTY) << r << ", " << c;
@@ -256,7 +252,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     EXPECT_EQ(g.RISE_COUNT, 37);
     EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
               (std::array<int, 5>{1200, 6, 1200, 6, 6}));
-    EXPECT_TRUE(platform.timer1) << "the panels are drawn, which starts Timer1";
+    EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts Timer1";
 }
 
 // A game stopped (or lost) while its link blinks must not hand that link to
@@ -264,11 +260,11 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
 TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
     for (int c = 1; c <= 5; ++c) g.BOARD(7, c) = PIECE_DIP;
-    g.CHECK_LINKS();
+    g.checkLinks();
     ASSERT_EQ(g.LINK_PENDING, 1);
-    g.MENU_CLICK(Menu::STOPG);
+    g.menuCommand(Menu::Stop);
     steps(11);
-    ASSERT_FALSE(g.IN_MAIN());
+    ASSERT_FALSE(g.inMainLoop());
 
     play();
     for (int r = 1; r <= 10; ++r)
@@ -282,7 +278,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     g.CUR_ROW = 7;
     g.CUR_X = 0;
     g.CUR_Y = 90;
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.BOARD(7, 1), PIECE_BACK) << "the piece is swapped into the board";
     EXPECT_EQ(g.OVER(7, 1), CELL_NONE);
 }
@@ -292,65 +288,65 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     g.BOARD(10, 1) = PIECE_BACK;
     g.BOARD(5, 3) = PIECE_SLASH;
     paintBackground();
-    g.Picture1(1) = g.Picture1(2);
-    const Surface old = g.Picture1(0);
+    g.backScreen = g.boardLayer;
+    const Surface old = g.screen;
     const Surface fresh = freshBoard();
 
-    g.START_GAME();
-    EXPECT_TRUE(sameImage(g.Picture1(1), fresh)) << "the back screen holds the fresh board";
-    EXPECT_TRUE(sameImage(g.Picture1(0), old)) << "the screen waits for the curtain";
+    g.startGame();
+    EXPECT_TRUE(sameImage(g.backScreen, fresh)) << "the back screen holds the fresh board";
+    EXPECT_TRUE(sameImage(g.screen, old)) << "the screen waits for the curtain";
     for (int k = 1; k <= 10; ++k) {
-        platform.refreshed.clear();
+        platform.shown.clear();
         steps(1);
         Surface e = old;
         rows(e, fresh, 0, 15 * k);
-        EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after step " << k;
-        EXPECT_FALSE(platform.refreshed.empty()) << "step " << k;
-        EXPECT_EQ(platform.refreshed.front(), &g.Picture1(0)) << "step " << k;
+        EXPECT_TRUE(sameImage(g.screen, e)) << "after step " << k;
+        EXPECT_FALSE(platform.shown.empty()) << "step " << k;
+        EXPECT_EQ(platform.shown.front(), &g.screen) << "step " << k;
     }
 }
 
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.TM_LAST(T_RISE);
-    put(g.Picture1(0), pic(PIECE_PEAK), 25, 45);  // a board in play
-    put(g.Picture1(0), pic(PIECE_DIP), 100, 135);
-    const Surface board = g.Picture1(0);
+    put(g.screen, pic(PIECE_PEAK), 25, 45);  // a board in play
+    put(g.screen, pic(PIECE_DIP), 100, 135);
+    const Surface board = g.screen;
 
     pause(1);
     Surface e(125, 150);
     for (int y = 0; y < 150; y += 15)
         for (int x = 0; x < 125; x += 25) put(e, pic(CELL_EMPTY), x, y);
     masked(e, 39, 40, 38, 68);
-    EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "empty cells and the PAUSE label";
-    EXPECT_TRUE(sameImage(g.Picture4, board)) << "the board is kept";
+    EXPECT_TRUE(sameImage(g.screen, e)) << "empty cells and the PAUSE label";
+    EXPECT_TRUE(sameImage(g.pauseSnapshot, board)) << "the board is kept";
 
     platform.now += 5000;
-    EXPECT_EQ(g.MS_UNTIL_DUE(), -1) << "nothing runs while paused";
+    EXPECT_EQ(g.msUntilDue(), -1) << "nothing runs while paused";
     pause(0);
-    EXPECT_TRUE(sameImage(g.Picture1(0), board));
+    EXPECT_TRUE(sameImage(g.screen, board));
     EXPECT_EQ(g.TM_LAST(T_RISE), armedAt);
-    EXPECT_EQ(g.MS_UNTIL_DUE(), 0) << "the rise whose time passed during the pause is due at once";
+    EXPECT_EQ(g.msUntilDue(), 0) << "the rise whose time passed during the pause is due at once";
 }
 
 TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
-        put(g.Picture1(0), pic(PIECE_SLASH), 0, 0);
-        put(g.Picture1(0), pic(PIECE_BACK), 75, 120);
-        const Surface board = g.Picture1(0);
+        put(g.screen, pic(PIECE_SLASH), 0, 0);
+        put(g.screen, pic(PIECE_BACK), 75, 120);
+        const Surface board = g.screen;
         if (paused) pause(1);
 
         end(1);
-        EXPECT_TRUE(sameImage(g.Picture1(0), board)) << "the board as it was before the pause";
+        EXPECT_TRUE(sameImage(g.screen, board)) << "the board as it was before the pause";
         for (int k = 1; k <= 11; ++k) {
             steps(1);
             Surface e = board;
             for (int y = 150; y >= 165 - 15 * k; y -= 15) put(e, pic(13), 0, y);
-            EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after closing step " << k;
+            EXPECT_TRUE(sameImage(g.screen, e)) << "after closing step " << k;
         }
-        ASSERT_FALSE(g.IN_MAIN());
+        ASSERT_FALSE(g.inMainLoop());
     }
 }
 
@@ -365,14 +361,14 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         play();
         end(1);
         steps(done);
-        const Surface before = g.Picture2(21);
+        const Surface before = g.pictures(pic::STRIP);
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
             ASSERT_EQ(g.CURTAIN_Y, 0);
             ASSERT_EQ(g.PLAYING, 0);
         }
-        g.START_GAME();
+        g.startGame();
         EXPECT_TRUE(stripShows(before, {25, 23, 0}));
         steps(10);
         EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
@@ -393,9 +389,9 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
         g.SCORE_CAPPED = capped;
 
         end(0);
-        Surface inverse = g.Picture1(2);
+        Surface inverse = g.boardLayer;
         invert(inverse);
-        EXPECT_TRUE(sameImage(g.Picture1(0), inverse));
+        EXPECT_TRUE(sameImage(g.screen, inverse));
 
         for (int k = 1; k <= 11; ++k) {
             steps(1);
@@ -407,9 +403,9 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
                     xorWith(e, pic(38), 0, y);
             }
             if (k == 11) put(e, pic(capped ? 43 : 42), 0, 135);
-            EXPECT_TRUE(sameImage(g.Picture1(0), e)) << "after closing step " << k;
+            EXPECT_TRUE(sameImage(g.screen, e)) << "after closing step " << k;
         }
-        ASSERT_FALSE(g.IN_MAIN());
+        ASSERT_FALSE(g.inMainLoop());
     }
 }
 
@@ -457,7 +453,7 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
                   (std::array<int, 5>{0, 0, 0, 0, 0}));
         EXPECT_EQ(g.RISE_COUNT, 23) << "not reset at the end either";
         steps(11);
-        ASSERT_FALSE(g.IN_MAIN());
+        ASSERT_FALSE(g.inMainLoop());
     }
 }
 

@@ -17,8 +17,8 @@ namespace vh::test {
 namespace {
 
 using Sound = VirtualPlatform::Sound;
-const Sound kMove{"/game/WAVE/MOVE.WAV", SND_ASYNC};
-const Sound kChange{"/game/WAVE/CHANGE.WAV", SND_ASYNC};
+const Sound kMove{"/game/WAVE/MOVE.WAV", SoundAction::Play};
+const Sound kChange{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
 
 class Keys : public BoardTest {
 protected:
@@ -43,14 +43,14 @@ protected:
     }
     int frames() const {
         int n = 0;
-        for (const Surface* s : platform.refreshed) n += s == &g.Picture1(0) ? 1 : 0;
+        for (const Surface* s : platform.shown) n += s == &g.screen ? 1 : 0;
         return n;
     }
     std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }
     // The five frames of the running swap, as its slot draws them.
     void animate() {
         const int slot = g.TM_ON(T_CARRY) == kTrue16 ? T_CARRY : T_SWAP;
-        for (int i = 0; i < 5; ++i) g.SWAP_STEP(slot);
+        for (int i = 0; i < 5; ++i) g.swapStep(slot);
     }
     // The fifth frame of a swap at the cursor: the two cells blanked under
     // the tint, and each value's line laid flat into its cell (none for a
@@ -75,7 +75,7 @@ protected:
 
 struct Refusal {
     const char* name;
-    std::function<void(Keys&, Module1&)> setUp;
+    std::function<void(Keys&, Game&)> setUp;
     int key;
     int shift;
 };
@@ -88,54 +88,54 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     k.setUp(*this, g);
     const std::vector<int> before = cursor();
     const std::string cells = boardText(g.BOARD);
-    const Surface screen = g.Picture1(0);
-    g.KEY_DOWN(k.key, k.shift);
+    const Surface screen = g.screen;
+    g.keyDown(k.key, k.shift);
     EXPECT_EQ(cursor(), before);
     EXPECT_EQ(boardText(g.BOARD), cells);
     EXPECT_EQ(frames(), 0);
-    EXPECT_TRUE(sameImage(g.Picture1(0), screen));
+    EXPECT_TRUE(sameImage(g.screen, screen));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRefusals,
     ::testing::Values(
-        Refusal{"NotPlaying", [](Keys&, Module1& g) { g.PLAYING = 0; }, key::SPACE, key::NO_SHIFT},
-        Refusal{"Ending", [](Keys&, Module1& g) { g.ENDING = 1; }, key::LEFT, key::NO_SHIFT},
-        Refusal{"Paused", [](Keys&, Module1& g) { g.PAUSED = 1; }, key::UP, key::NO_SHIFT},
-        Refusal{"LeftAtColumn1", [](Keys& t, Module1&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
-        Refusal{"RightAtColumn5", [](Keys& t, Module1&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
-        Refusal{"UpAtRow1", [](Keys& t, Module1&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
-        Refusal{"DownAtRow9", [](Keys& t, Module1&) { t.cursorAt(3, 9); }, key::DOWN, key::NO_SHIFT},
+        Refusal{"NotPlaying", [](Keys&, Game& g) { g.PLAYING = 0; }, key::SPACE, key::NO_SHIFT},
+        Refusal{"Ending", [](Keys&, Game& g) { g.ENDING = 1; }, key::LEFT, key::NO_SHIFT},
+        Refusal{"Paused", [](Keys&, Game& g) { g.PAUSED = 1; }, key::UP, key::NO_SHIFT},
+        Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
+        Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
+        Refusal{"UpAtRow1", [](Keys& t, Game&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
+        Refusal{"DownAtRow9", [](Keys& t, Game&) { t.cursorAt(3, 9); }, key::DOWN, key::NO_SHIFT},
         Refusal{"DownAtRow8WhileARowIsBuilt",
-                [](Keys& t, Module1& g) {
+                [](Keys& t, Game& g) {
                     t.cursorAt(3, 8);
                     g.BUILD_LEFT = 3;
                 },
                 key::DOWN, key::NO_SHIFT},
-        Refusal{"CtrlArrow", [](Keys&, Module1&) {}, key::LEFT, 2},
-        Refusal{"ShiftWithAnotherKey", [](Keys&, Module1&) {}, key::SPACE, key::SHIFT},
-        Refusal{"ShiftUpWhileCarrying", [](Keys&, Module1& g) { g.CARRYING = 1; }, key::UP, key::SHIFT},
+        Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
+        Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
+        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.CARRYING = 1; }, key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
-                [](Keys& t, Module1& g) {
+                [](Keys& t, Game& g) {
                     g.RISING = 1;
                     t.cursorAt(3, 1);
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
-                [](Keys&, Module1& g) {
+                [](Keys&, Game& g) {
                     g.SWAPPING = 1;
                     g.SWAP_ROW = 7;
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
-                [](Keys&, Module1& g) {
+                [](Keys&, Game& g) {
                     g.LINK(5, 3) = PIECE_DIP;
                     g.SWAPPING = 1;
                     g.SWAP_FRAME_NO = 2;
                 },
                 key::SPACE, key::NO_SHIFT},
-        Refusal{"EnterDrawsNothing", [](Keys&, Module1&) {}, key::ENTER, key::NO_SHIFT}),
+        Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, key::ENTER, key::NO_SHIFT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Move {
@@ -154,11 +154,11 @@ TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     g.SCROLL_Y = m.scrollY;
     g.JINGLE_ON = m.jingle;
     cursorAt(m.col, m.row);
-    g.KEY_DOWN(m.key, key::NO_SHIFT);
+    g.keyDown(m.key, key::NO_SHIFT);
     EXPECT_EQ(cursor(), m.after);
     EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
     ASSERT_EQ(frames(), 1);
-    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,29 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
-    g.KEY_DOWN('A', key::NO_SHIFT);
+    g.keyDown('A', key::NO_SHIFT);
     EXPECT_EQ(frames(), 1);
     EXPECT_EQ(cursor(), (std::vector<int>{3, 5, 50, 60}));
-    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
 }
 
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     g.CLEAR_TICK = 30;
-    g.ARM(T_BLINK);
+    g.arm(T_BLINK);
     g.BLINK_FRAME = 10;
     g.RISE_DELAY = 32;
     g.RISE_COUNT = 3;
-    g.KEY_DOWN(key::ENTER, key::SHIFT);
+    g.keyDown(key::ENTER, key::SHIFT);
     EXPECT_EQ(g.CLEAR_TICK, 150);
     EXPECT_EQ(g.BLINK_FRAME, 28);
     EXPECT_EQ(g.RISE_COUNT, 32);
 
     // Nothing blinking: only the rise is hurried.
     g.CLEAR_TICK = 0;
-    g.DISARM(T_BLINK);
+    g.disarm(T_BLINK);
     g.BLINK_FRAME = 5;
     g.RISE_COUNT = 0;
-    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    g.keyDown(key::ENTER, key::NO_SHIFT);
     EXPECT_EQ(g.CLEAR_TICK, 0);
     EXPECT_EQ(g.BLINK_FRAME, 5);
     EXPECT_EQ(g.RISE_COUNT, 32);
@@ -206,17 +206,17 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // Refused while the board scrolls or a swap animates in the top row.
     g.RISE_COUNT = 0;
     g.SCROLLING = 1;
-    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    g.keyDown(key::ENTER, key::NO_SHIFT);
     g.SCROLLING = 0;
     g.SWAPPING = 1;
     g.SWAP_ROW = 1;
-    g.KEY_DOWN(key::ENTER, key::NO_SHIFT);
+    g.keyDown(key::ENTER, key::NO_SHIFT);
     EXPECT_EQ(g.RISE_COUNT, 0);
 }
 
 TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
     EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
     EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
@@ -226,28 +226,28 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     animate();
     EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_FRAME_NO, g.TM_ON(T_SWAP)}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(frames(), 6);
-    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
+    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
-    g.KEY_DOWN('A', key::NO_SHIFT);
-    EXPECT_TRUE(sameImage(g.Picture1(0), boardWithCursor()));
+    g.keyDown('A', key::NO_SHIFT);
+    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
     g.CHECK_CAUSE = 2;
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
     animate();
     EXPECT_EQ(frames(), 6);
     EXPECT_EQ(g.CHECK_CAUSE, 0) << "the search ran after the fifth frame";
-    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
+    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 
 TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     board({"../..", "vvvvv", ".....", ".....", ".....", "....."});  // the dips in row 6 are a link
-    g.CHECK_LINKS();
+    g.checkLinks();
     ASSERT_EQ(g.LINKED, 5);
     platform.sounds.clear();
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
     EXPECT_EQ(g.BOARD(6, 3), PIECE_DIP) << "a link cell keeps its piece";
     EXPECT_EQ(g.OVER(6, 3), PIECE_SLASH);
@@ -255,27 +255,27 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
-    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
-    g.KEY_DOWN('A', key::NO_SHIFT);
+    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
+    g.keyDown('A', key::NO_SHIFT);
     Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
     lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
     brackets(lifting, 50 - 3, 75 - 3);
-    EXPECT_TRUE(sameImage(g.Picture1(0), lifting));
+    EXPECT_TRUE(sameImage(g.screen, lifting));
 
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.BOARD(5, 3), PIECE_SLASH);
     EXPECT_EQ(g.OVER(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
     animate();
-    EXPECT_TRUE(sameImage(g.Picture1(0), lastSwapFrame(PIECE_SLASH, CELL_NONE)));
+    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
 }
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
     cursorAt(3, 6);
-    g.CHECK_LINKS();
+    g.checkLinks();
     ASSERT_EQ(g.LINKED, 10);
     const std::string cells = boardText(g.BOARD);
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(boardText(g.BOARD), cells);
     EXPECT_EQ(g.OVER(6, 3) + g.OVER(7, 3), 0);
     EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
@@ -283,20 +283,20 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
 
 TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
     board({"vvvvv", ".....", ".....", ".....", "....."});  // row 6
-    g.CHECK_LINKS();
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // the empty (5, 3) onto the link: nothing floats
+    g.checkLinks();
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // the empty (5, 3) onto the link: nothing floats
     g.BOARD(5, 3) = PIECE_PEAK;
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet
     EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
-    g.SWAP_STEP(T_SWAP);
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);  // refused during the animation
+    g.swapStep(T_SWAP);
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // refused during the animation
     EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
     g.BLINK_MASK.fill(1);
     cursorAt(2, 9);
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ((std::vector<int>{g.BLINK_MASK(1), g.BLINK_MASK(2), g.BLINK_MASK(3)}), (std::vector<int>{1, 0, 1}));
 }
 
@@ -314,11 +314,11 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     cursorAt(3, k.row);
     g.BOARD(k.row, 3) = PIECE_BACK;
     paintBackground();
-    g.KEY_DOWN(k.key, key::SHIFT);
+    g.keyDown(k.key, key::SHIFT);
     EXPECT_EQ(g.CARRYING, 1);
     EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16);
     EXPECT_EQ(g.TM_ON(T_SWAP), 0);
-    g.KEY_DOWN(k.key, key::SHIFT);  // refused while carrying
+    g.keyDown(k.key, key::SHIFT);  // refused while carrying
     EXPECT_EQ(g.BOARD(k.row + 1, 3), PIECE_BACK);
     animate();
     EXPECT_EQ(g.CUR_ROW, k.rowAfter);
@@ -332,13 +332,13 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     cursorAt(3, 5);
     g.BOARD(6, 3) = PIECE_BACK;
     paintBackground();
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
-    g.KEY_DOWN(key::UP, key::SHIFT);  // refused: the swap is still animating
+    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
     EXPECT_EQ(g.CARRYING, 0);
     EXPECT_EQ(g.TM_ON(T_CARRY), 0);
     animate();
     EXPECT_EQ(g.BOARD(5, 3), PIECE_BACK);
-    g.KEY_DOWN(key::UP, key::SHIFT);
+    g.keyDown(key::UP, key::SHIFT);
     EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16) << "Shift+Up works again";
     animate();
     EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);

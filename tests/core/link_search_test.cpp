@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/link_search.h"
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
@@ -33,7 +33,7 @@ TEST_P(LinkBoards, KeepExactlyThePiecesOnAChainFromEdgeToEdge) {
     setBoard(expected, k.link);
     BoardGrid<Code> work, link;
     EndsGrid<Code> ends;
-    const int n = FIND_LINKS(board, work, link, ends);
+    const int n = findLinks(board, work, link, ends);
     EXPECT_EQ(boardText(link), boardText(expected));
     int pieces = 0;
     for (int rr = 1; rr <= ROWS; ++rr)
@@ -87,8 +87,8 @@ TEST(LinkSearch, AgreesWithTheLiteralWalksOnRandomBoards) {
         BoardGrid<Code> work, link, workRef, linkRef;
         EndsGrid<Code> ends, endsRef, workEnds;
         CornerList queue, visited;
-        const int n = FIND_LINKS(board, work, link, ends);
-        const int nRef = FIND_LINKS_LITERAL(board, workRef, linkRef, endsRef, workEnds, queue, visited);
+        const int n = findLinks(board, work, link, ends);
+        const int nRef = findLinksLiteral(board, workRef, linkRef, endsRef, workEnds, queue, visited);
         ASSERT_EQ(n, nRef) << boardText(board);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) {
@@ -107,7 +107,7 @@ TEST(LinkSearch, EveryKeptPieceIsOnTheBoardWithBothEndsJoined) {
         const BoardCells board = randomBoard(random, 0.5 + 0.5 * (i % 5) / 4.0);
         BoardGrid<Code> work, link;
         EndsGrid<Code> ends;
-        FIND_LINKS(board, work, link, ends);
+        findLinks(board, work, link, ends);
         // How many kept ends lie at each corner.
         std::vector<int> atCorner(700, 0);
         for (int r = 1; r <= ROWS; ++r)
@@ -141,14 +141,14 @@ protected:
         platform.now = 1000;
     }
     VirtualPlatform platform;
-    Module1 g{platform};
+    Game g{platform};
 };
 
 TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
     setBoard(g.BOARD, {"vvvv.", "^^^^."});
     g.CHECK_CAUSE = 1;
     g.LINK_PENDING = 1;
-    g.CHECK_LINKS();
+    g.checkLinks();
     EXPECT_EQ(g.LINKED, 0);
     EXPECT_EQ(g.LINK_PENDING, 0);
     EXPECT_EQ(g.CHECK_CAUSE, 0);
@@ -161,7 +161,7 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     g.TM_ON(T_POINTS) = kTrue16;
     g.SCROLLING = 1;
     g.FLOAT_COUNT = 12;
-    g.CHECK_LINKS();
+    g.checkLinks();
     EXPECT_EQ(g.LINKED, 5);
     EXPECT_EQ((std::vector<int>{g.GAME_MAX, g.NEW_MAX, g.LINK_PENDING, g.SCROLLING, g.FLOAT_COUNT}),
               (std::vector<int>{5, 1, 1, 0, 0}));
@@ -169,19 +169,19 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     EXPECT_EQ(g.TM_LAST(T_CLEAR), 1000u);
     EXPECT_EQ(g.TM_ON(T_POINTS), 0);
     EXPECT_EQ(g.POINTS, 500);
-    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}}));
+    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
     EXPECT_EQ(g.JINGLE_ON, 1);
 }
 
 TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     setBoard(g.BOARD, {"vvvvv"});
-    g.CHECK_LINKS();
+    g.checkLinks();
     g.CLEAR_TICK = 40;
     g.GAME_MAX = 9;
     g.NEW_MAX = 0;
     platform.sounds.clear();
     g.BOARD(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
-    g.CHECK_LINKS();
+    g.checkLinks();
     EXPECT_EQ(g.LINKED, 6);
     EXPECT_EQ(g.CLEAR_TICK, 40);
     EXPECT_EQ(g.GAME_MAX, 9);

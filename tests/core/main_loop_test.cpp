@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 
 namespace vh {
@@ -17,7 +17,7 @@ namespace {
 // A clock that moves on by `step` after every reading.
 struct SteppingPlatform : VirtualPlatform {
     std::uint32_t step = 0;
-    std::uint32_t GetTickCount() override {
+    std::uint32_t ticks() override {
         const std::uint32_t t = now;
         now += step;
         return t;
@@ -38,7 +38,7 @@ protected:
             fired.push_back({s, clock.now});
             if (auto it = actions.find(s); it != actions.end()) it->second();
         };
-        game.ENTER_MAIN();
+        game.enterMainLoop();
     }
 
     std::vector<int> firedSlots() const {
@@ -48,24 +48,24 @@ protected:
     }
 
     SteppingPlatform clock;
-    Module1 game{clock};
+    Game game{clock};
     std::vector<Firing> fired;
     std::map<int, std::function<void()>> actions;  // extra work of a slot's action
 };
 
 TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromTheSecondReading) {
-    game.ARM(T_BUILD);  // 1 ms
+    game.arm(T_BUILD);  // 1 ms
     clock.now = 5000;
     clock.step = 3;
-    EXPECT_TRUE(game.MAIN_PASS());
+    EXPECT_TRUE(game.runPass());
     ASSERT_EQ(fired.size(), 1u) << "a 1 ms slot fires at most once per pass";
     EXPECT_EQ(game.TM_LAST(T_BUILD), 5003u) << "set to the tick read again, not to the due time";
     clock.step = 0;
     clock.now = 5003;
-    EXPECT_TRUE(game.MAIN_PASS());
+    EXPECT_TRUE(game.runPass());
     EXPECT_EQ(fired.size(), 1u) << "no time has passed since the firing";
     clock.now += 1;
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_EQ(fired.size(), 2u);
 }
 
@@ -73,14 +73,14 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
     // T_BLINK's end arms T_RISE again; T_RISE hands over to T_SCROLL and so on.
     const std::pair<int, int> chain[] = {{T_RISE, T_SCROLL}, {T_SCROLL, T_BUILD}, {T_BUILD, T_SLIDE},
                                          {T_SLIDE, T_BLINK}, {T_BLINK, T_RISE}};
-    for (auto [s, t] : chain) actions[s] = [this, s = s, t = t] { game.HAND_OVER(s, t); };
-    game.ARM(T_RISE);
+    for (auto [s, t] : chain) actions[s] = [this, s = s, t = t] { game.handOver(s, t); };
+    game.arm(T_RISE);
     // A driver that sleeps until the next slot is due.
     while (fired.size() < 6) {
-        const long long wait = game.MS_UNTIL_DUE();
+        const long long wait = game.msUntilDue();
         ASSERT_GE(wait, 0);
         clock.now += static_cast<std::uint32_t>(wait);
-        game.MAIN_PASS();
+        game.runPass();
     }
     const std::vector<Firing> expected = {
         {T_RISE, 120}, {T_SCROLL, 130}, {T_BUILD, 131}, {T_SLIDE, 181}, {T_BLINK, 206}, {T_RISE, 326}};
@@ -88,108 +88,108 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
 }
 
 TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
-    // Like START_GAME switching the curtain on: TM_ON alone, TM_LAST left old.
+    // Like startGame switching the curtain on: TM_ON alone, TM_LAST left old.
     clock.now = 1000;
-    game.ARM(T_SCROLL);
-    game.ARM(T_CARRY);
+    game.arm(T_SCROLL);
+    game.arm(T_CARRY);
     clock.now += 30;
     actions[T_SCROLL] = [this] { game.TM_ON(T_CURTAIN) = kTrue16; };
     actions[T_CARRY] = [this] { game.TM_ON(T_RISE) = kTrue16; };
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_CARRY, T_CURTAIN}));
     fired.clear();
     actions.clear();
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_RISE})) << "switched on by a higher slot: the next pass";
 }
 
 TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
     clock.now = 200;
-    for (int s : {T_SCROLL, T_CLEAR, T_POINTS}) game.ARM(s);
+    for (int s : {T_SCROLL, T_CLEAR, T_POINTS}) game.arm(s);
     clock.now += 100;
-    actions[T_SCROLL] = [this] { game.DISARM(T_CLEAR); };
-    actions[T_POINTS] = [this] { game.DISARM(T_POINTS); };
-    game.MAIN_PASS();
+    actions[T_SCROLL] = [this] { game.disarm(T_CLEAR); };
+    actions[T_POINTS] = [this] { game.disarm(T_POINTS); };
+    game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
     EXPECT_EQ(game.TM_ON(T_POINTS), 0);
     clock.now += 1000;
     fired.clear();
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL}));
 }
 
 TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
     clock.now = 0;
-    game.ARM(T_SWAP);   // 30 ms
-    game.ARM(T_CLEAR);  // 25 ms
+    game.arm(T_SWAP);   // 30 ms
+    game.arm(T_CLEAR);  // 25 ms
     clock.now = 40;
     // A key handler runs before the pass: both slots are overdue.
-    game.DISARM(T_CLEAR);
-    game.ARM(T_SWAP);
-    EXPECT_EQ(game.MS_UNTIL_DUE(), 30);
-    game.MAIN_PASS();
+    game.disarm(T_CLEAR);
+    game.arm(T_SWAP);
+    EXPECT_EQ(game.msUntilDue(), 30);
+    game.runPass();
     EXPECT_TRUE(fired.empty());
     clock.now = 69;
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_TRUE(fired.empty());
     clock.now = 70;
-    game.MAIN_PASS();
+    game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SWAP}));
 }
 
 TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
-    game.ARM(T_BUILD);
+    game.arm(T_BUILD);
     clock.now = 10;
     game.QUIT_LOOP = 1;  // the Unload handler
-    EXPECT_FALSE(game.MAIN_PASS());
+    EXPECT_FALSE(game.runPass());
     EXPECT_TRUE(fired.empty());
-    EXPECT_EQ(game.MS_UNTIL_DUE(), -1);
-    EXPECT_FALSE(game.IN_MAIN());
+    EXPECT_EQ(game.msUntilDue(), -1);
+    EXPECT_FALSE(game.inMainLoop());
     game.QUIT_LOOP = 0;
-    EXPECT_FALSE(game.MAIN_PASS()) << "once ended, the loop stays ended";
+    EXPECT_FALSE(game.runPass()) << "once ended, the loop stays ended";
     EXPECT_TRUE(fired.empty());
 }
 
 TEST_F(MainLoop, LeavingMainInsideAnActionEndsThePassAtOnce) {
-    game.ARM(T_SCROLL);
-    game.ARM(T_CURTAIN);
-    game.ARM(T_RISE);
+    game.arm(T_SCROLL);
+    game.arm(T_CURTAIN);
+    game.arm(T_RISE);
     clock.now = 500;
-    actions[T_SCROLL] = [this] { game.LEAVE_MAIN(); };
-    EXPECT_FALSE(game.MAIN_PASS());
+    actions[T_SCROLL] = [this] { game.leaveMainLoop(); };
+    EXPECT_FALSE(game.runPass());
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_RISE, T_SCROLL}));
-    EXPECT_EQ(game.MS_UNTIL_DUE(), -1) << "slots still armed, but no pass runs between games";
-    game.ENTER_MAIN();
-    EXPECT_TRUE(game.MAIN_PASS());
+    EXPECT_EQ(game.msUntilDue(), -1) << "slots still armed, but no pass runs between games";
+    game.enterMainLoop();
+    EXPECT_TRUE(game.runPass());
     EXPECT_EQ(fired.back().slot, T_CURTAIN);
 }
 
 TEST_F(MainLoop, FiresEvenlyAcrossTheWrapOfTheTickCounter) {
     actions[T_RISE] = [] {};
     clock.now = 0xFFFFFF00u;
-    game.ARM(T_RISE);
+    game.arm(T_RISE);
     for (int ms = 0; ms < 1000; ++ms) {
         ++clock.now;
-        game.MAIN_PASS();
+        game.runPass();
     }
     ASSERT_EQ(fired.size(), 8u);
     for (std::size_t i = 0; i < fired.size(); ++i)
         EXPECT_EQ(fired[i].at, static_cast<std::uint32_t>(0xFFFFFF00u + 120u * (i + 1))) << "firing " << i;
-    EXPECT_EQ(game.MS_UNTIL_DUE(), 120 - (1000 - 960));
+    EXPECT_EQ(game.msUntilDue(), 120 - (1000 - 960));
 }
 
 TEST_F(MainLoop, TimeUntilTheEarliestSlotIsDue) {
-    EXPECT_EQ(game.MS_UNTIL_DUE(), -1) << "nothing armed";
+    EXPECT_EQ(game.msUntilDue(), -1) << "nothing armed";
     clock.now = 100;
-    game.ARM(T_RISE);     // due at 220
-    game.ARM(T_CURTAIN);  // due at 200
+    game.arm(T_RISE);     // due at 220
+    game.arm(T_CURTAIN);  // due at 200
     clock.now = 150;
-    EXPECT_EQ(game.MS_UNTIL_DUE(), 50);
+    EXPECT_EQ(game.msUntilDue(), 50);
     clock.now = 260;
-    EXPECT_EQ(game.MS_UNTIL_DUE(), 0) << "overdue";
-    game.DISARM(T_RISE);
-    game.DISARM(T_CURTAIN);
-    EXPECT_EQ(game.MS_UNTIL_DUE(), -1);
+    EXPECT_EQ(game.msUntilDue(), 0) << "overdue";
+    game.disarm(T_RISE);
+    game.disarm(T_CURTAIN);
+    EXPECT_EQ(game.msUntilDue(), -1);
 }
 
 }  // namespace

@@ -29,21 +29,21 @@ protected:
 };
 
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
-    g.ARM(T_RISE);
+    g.arm(T_RISE);
     g.RISE_DELAY = 3;
     g.LINK_PENDING = 1;
-    for (int i = 0; i < 10; ++i) g.T_RISE_ACTION();
+    for (int i = 0; i < 10; ++i) g.riseTick();
     EXPECT_EQ(g.RISE_COUNT, 0);
     g.LINK_PENDING = 0;
-    for (int i = 0; i < 3; ++i) g.T_RISE_ACTION();
+    for (int i = 0; i < 3; ++i) g.riseTick();
     EXPECT_EQ(g.RISE_COUNT, 3);
     // A swap animating in the top row holds the rise back.
     g.SWAPPING = 1;
     g.SWAP_ROW = 1;
-    g.T_RISE_ACTION();
+    g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
     g.SWAPPING = 0;
-    g.T_RISE_ACTION();
+    g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
     EXPECT_EQ((std::vector<int>{g.RISING, g.RISE_COUNT}), (std::vector<int>{1, 0}));
 }
@@ -52,10 +52,10 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     board({"\\/^v\\", "v^/\\v"});
     g.CUR_ROW = 1;  // out of the way of the bottom rows, and it does not scroll
     g.CUR_Y = 0;
-    const Surface layer = g.Picture1(2);
-    g.ARM(T_SCROLL);
+    const Surface layer = g.boardLayer;
+    g.arm(T_SCROLL);
     for (int tick = 1; tick <= 4; ++tick) {
-        g.T_SCROLL_ACTION();
+        g.scrollStep();
         const int y = 3 * tick;
         ASSERT_EQ(g.SCROLL_Y, y);
         Surface want = layer;
@@ -63,19 +63,19 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
         put(want, pic(pic::INCOMING_STRIP), 0, 150 - y);
         // Only the strip's top rows fit under the board so far.
         andWith(want, pic(0), 50, 0, 25, 30);
-        EXPECT_TRUE(sameImage(g.Picture1(0), want)) << "tick " << tick;
+        EXPECT_TRUE(sameImage(g.screen, want)) << "tick " << tick;
         EXPECT_EQ(g.CUR_Y, 0);
     }
 }
 
 TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     board({"vvvvv", "\\...."});
-    g.CHECK_LINKS();
+    g.checkLinks();
     g.OVER(9, 2) = PIECE_PEAK;
     g.SWAP_ROW = 6;
     g.SWAP_Y = 75;
-    g.ARM(T_SCROLL);
-    for (int i = 0; i < 5; ++i) g.T_SCROLL_ACTION();
+    g.arm(T_SCROLL);
+    for (int i = 0; i < 5; ++i) g.scrollStep();
     EXPECT_EQ(boardText(g.BOARD), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(8, c), PIECE_DIP);
     EXPECT_EQ(g.OVER(9, 2), PIECE_PEAK);
@@ -86,9 +86,9 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
 
 TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
     board({"..v..", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "vvvvv", "....."});
-    g.CHECK_LINKS();
-    g.ARM(T_SCROLL);
-    for (int i = 0; i < 5; ++i) g.T_SCROLL_ACTION();
+    g.checkLinks();
+    g.arm(T_SCROLL);
+    for (int i = 0; i < 5; ++i) g.scrollStep();
     EXPECT_EQ((std::vector<int>{g.PLAYING, g.ENDING, g.CURTAIN_CLOSE}), (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(g.END_MODE, static_cast<int>(Rop::SRCINVERT));
     EXPECT_EQ(g.CUR_ROW, 5);
@@ -98,8 +98,8 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
 
 TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
     g.BUILD_LEFT = 5;
-    g.ARM(T_BUILD);
-    for (int i = 0; i < 5; ++i) g.T_BUILD_ACTION();
+    g.arm(T_BUILD);
+    for (int i = 0; i < 5; ++i) g.buildStep();
     ASSERT_EQ(armed(), std::vector<int>{T_SLIDE});
     int pieces = 0;
     for (int k = 1; k <= COLS; ++k) pieces += isPiece(g.NEXT_ROW(k)) ? 1 : 0;
@@ -107,27 +107,27 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
     EXPECT_LT(pieces, 5);
     Surface strip(125, 15);
     for (int k = 1; k <= COLS; ++k) put(strip, pic(g.NEXT_ROW(k)), 25 * (k - 1), 0);
-    EXPECT_TRUE(sameImage(g.Picture2(pic::NEXT_ROW), strip));
+    EXPECT_TRUE(sameImage(g.pictures(pic::NEXT_ROW), strip));
 
     // One more cell from the right on every tick.
     for (int tick = 1; tick <= 5; ++tick) {
-        g.T_SLIDE_ACTION();
+        g.slideStep();
         Surface want(125, 150);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
         for (int x = 0; x < 25 * tick; ++x)
             for (int y = 0; y < 15; ++y) want.setPixel(125 - 25 * tick + x, 135 + y, strip.pixel(x, y));
         andWith(want, pic(0), 50, 60, 25, 30);
-        EXPECT_TRUE(sameImage(g.Picture1(0), want)) << "tick " << tick;
+        EXPECT_TRUE(sameImage(g.screen, want)) << "tick " << tick;
     }
     for (int k = 1; k <= COLS; ++k) EXPECT_EQ(g.BOARD(10, k), g.NEXT_ROW(k));
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});
     EXPECT_EQ((std::vector<int>{g.BUILD_LEFT, g.RISING, g.SCROLLING}), (std::vector<int>{0, 0, 0}));
 
     // 29 frames, then the search.
-    for (int i = 0; i < 28; ++i) g.T_BLINK_ACTION();
+    for (int i = 0; i < 28; ++i) g.rowBlinkStep();
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});
-    g.T_BLINK_ACTION();
+    g.rowBlinkStep();
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
     EXPECT_EQ(g.BLINK_FRAME, 0);
 }
@@ -137,8 +137,8 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     g.BOARD(10, 5) = PIECE_DIP;  // as the slide commits it
     g.BLINK_MASK.fill(1);
     g.BLINK_FRAME = 28;
-    g.ARM(T_BLINK);
-    g.T_BLINK_ACTION();
+    g.arm(T_BLINK);
+    g.rowBlinkStep();
     EXPECT_EQ(g.LINKED, 5);
     EXPECT_EQ(g.CHECK_CAUSE, 1);
     EXPECT_EQ(g.POINTS_Y, 120) << "the labels of a new row sit above it";

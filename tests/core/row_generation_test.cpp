@@ -40,8 +40,8 @@ struct Rows {
 
 // The whole row: five cells, then the mending.
 std::vector<Code> generate(Rows& rows, Script& draws) {
-    for (int k = 1; k <= COLS; ++k) GENERATE_CELL(rows.build(), k, draws);
-    MEND_ROW(rows.build(), draws);
+    for (int k = 1; k <= COLS; ++k) generateCell(rows.build(), k, draws);
+    mendRow(rows.build(), draws);
     return rows.row();
 }
 
@@ -65,7 +65,7 @@ TEST(RowGeneration, TheFifthEmptyDrawInAColumnBecomesAPiece) {
     Rows rows;
     rows.run(2) = 4;
     Script draws({1, 0, 1});  // column 2: empty, then bits 0 and 1
-    GENERATE_CELL(rows.build(), 2, draws);
+    generateCell(rows.build(), 2, draws);
     EXPECT_EQ(rows.next(2), PIECE_PEAK);
     EXPECT_EQ(rows.run(2), 0);
 }

@@ -1,13 +1,12 @@
-// PLAY_SE's modes and the sound switch, through the platform's sound log.
+// Sound calls and the sound switch, through the platform's sound log.
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 
 namespace vh {
@@ -15,35 +14,21 @@ namespace {
 
 using Sound = VirtualPlatform::Sound;
 
-struct ModeCase {
-    int mode;
-    std::optional<unsigned> flags;  // nothing: no call at all
-};
+// The sound switch decides whether a sound call reaches the platform at all.
+TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
+    for (SoundAction action : {SoundAction::Play, SoundAction::PlayToEnd, SoundAction::Stop}) {
+        VirtualPlatform platform;
+        Game game(platform);
+        platform.checked[Menu::Sound] = true;
+        game.playEffect("/game/WAVE/MOVE.WAV", action);
+        EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"/game/WAVE/MOVE.WAV", action}}));
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.mode; }
-
-class PlaySe : public ::testing::TestWithParam<ModeCase> {};
-
-TEST_P(PlaySe, ChoosesTheFlagsByMode) {
-    VirtualPlatform platform;
-    Module1 game(platform);
-    platform.checked[Menu::SE] = true;
-    game.PLAY_SE("/game/WAVE/MOVE.WAV", GetParam().mode);
-    std::vector<Sound> expected;
-    if (GetParam().flags) expected.push_back({"/game/WAVE/MOVE.WAV", *GetParam().flags});
-    EXPECT_EQ(platform.sounds, expected);
-
-    platform.sounds.clear();
-    platform.checked[Menu::SE] = false;
-    game.PLAY_SE("/game/WAVE/MOVE.WAV", GetParam().mode);
-    EXPECT_TRUE(platform.sounds.empty()) << "silent while menu SE is unchecked";
+        platform.sounds.clear();
+        platform.checked[Menu::Sound] = false;
+        game.playEffect("/game/WAVE/MOVE.WAV", action);
+        EXPECT_TRUE(platform.sounds.empty()) << "silent while the sound switch is off";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, PlaySe,
-                         ::testing::Values(ModeCase{se::ASYNC, SND_ASYNC}, ModeCase{se::SYNC, SND_SYNC},
-                                           ModeCase{se::LOOP, SND_LOOP | SND_ASYNC},
-                                           ModeCase{se::STOP, SND_PURGE}, ModeCase{2, std::nullopt},
-                                           ModeCase{9, std::nullopt}, ModeCase{-1, std::nullopt}));
 
 struct SwitchCase {
     const char* name;
@@ -60,23 +45,23 @@ class SoundSwitch : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     const SwitchCase& c = GetParam();
     VirtualPlatform platform;
-    Module1 game(platform);
+    Game game(platform);
     game.APP_DIR = "/game/";
-    platform.checked[Menu::SE] = c.checkedBefore;
+    platform.checked[Menu::Sound] = c.checkedBefore;
     game.LINK_PENDING = c.linkPending;
     game.PAUSED = c.paused;
     game.JINGLE_ON = c.jingleBefore;
 
-    game.SE_CLICK();
+    game.switchSound();
 
-    EXPECT_EQ(platform.menuChecked(Menu::SE), !c.checkedBefore);
+    EXPECT_EQ(platform.menuChecked(Menu::Sound), !c.checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);
     EXPECT_EQ(game.JINGLE_ON, c.jingleAfter);
     EXPECT_EQ(game.SE_FLAG.text(), c.checkedBefore ? "0 " : "1 ");
 }
 
-const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SND_ASYNC};
-const Sound kJingleStop{"/game/WAVE/COMPLETE.WAV", SND_PURGE};
+const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
+const Sound kJingleStop{"/game/WAVE/COMPLETE.WAV", SoundAction::Stop};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundSwitch,

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
-    g.START_GAME();
+    g.startGame();
     ASSERT_TRUE(run([&] { return g.PLAYING == 1; }, 2000)) << "the opening curtain";
     // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
     ASSERT_TRUE(run([&] { return g.TM_ON(T_BLINK) == kTrue16; }, 41 * 120 + 400));
@@ -50,12 +50,12 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     // Left alone, the rows reach the top.
     ASSERT_TRUE(run([&] { return g.ENDING == 1; }, 10 * 60 * 1000)) << "the game never ended";
     EXPECT_EQ(g.PLAYING, 0);
-    ASSERT_TRUE(run([&] { return !g.IN_MAIN(); }, 2000)) << "the closing curtain";
+    ASSERT_TRUE(run([&] { return !g.inMainLoop(); }, 2000)) << "the closing curtain";
     EXPECT_EQ(g.RECORD(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
     EXPECT_EQ(g.RECORD(2).number(), cleared);
     EXPECT_EQ(g.RECORD(3).number(), longest);
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, g.Picture1(0), 0, 135, Rop::SRCCOPY);
+    BitBlt(bottom, 0, 0, 125, 15, g.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
     for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_ON(s), 0) << "slot " << s;
 }

@@ -24,24 +24,24 @@ int main() {
     using namespace vh;
     using namespace vh::sim;
     VirtualPlatform platform;
-    platform.keepRefreshes = false;
-    platform.checked[Menu::SE] = true;
+    platform.keepShown = false;
+    platform.checked[Menu::Sound] = true;
     platform.now = 1;
-    Module1 g(platform);
+    Game g(platform);
     g.APP_DIR = "./";
     g.rng.Seed(7);
 
-    g.MENU_CLICK(Menu::START);
-    check(g.IN_MAIN() && g.PLAYING == 0, "the game starts behind its curtain");
+    g.menuCommand(Menu::Start);
+    check(g.inMainLoop() && g.PLAYING == 0, "the game starts behind its curtain");
     check(runUntil(g, platform, [&] { return g.PLAYING == 1; }, 2000), "the curtain opens");
 
-    g.KEY_DOWN(key::LEFT, key::NO_SHIFT);
-    g.KEY_DOWN(key::DOWN, key::NO_SHIFT);
+    g.keyDown(key::LEFT, key::NO_SHIFT);
+    g.keyDown(key::DOWN, key::NO_SHIFT);
     check(g.CUR_COL == 2 && g.CUR_ROW == 6, "the arrows move the cursor");
-    g.KEY_DOWN(key::SPACE, key::NO_SHIFT);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
     check(g.SWAPPING == 1, "Space starts a swap");
     check(runUntil(g, platform, [&] { return g.SWAPPING == 0; }, 1000), "the swap plays its frames");
-    g.KEY_DOWN(key::UP, key::SHIFT);
+    g.keyDown(key::UP, key::SHIFT);
     check(runUntil(g, platform, [&] { return g.CARRYING == 0; }, 1000) && g.CUR_ROW == 5,
           "Shift+Up swaps and the cursor follows");
 
@@ -49,10 +49,10 @@ int main() {
           "a link is made, blinks and scores");
     check(g.PANELS >= 5, "its pieces are counted");
 
-    g.MENU_CLICK(Menu::STOPG);
+    g.menuCommand(Menu::Stop);
     check(g.ENDING == 1 && g.PLAYING == 0, "the player stops the game");
-    check(runUntil(g, platform, [&] { return !g.IN_MAIN(); }, 2000), "the closing curtain ends the game");
+    check(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000), "the closing curtain ends the game");
     check(g.RECORD(1).number() >= 500, "the score is the new record");
-    std::printf("%zu frames and %zu sounds\n", platform.refreshCount, platform.sounds.size());
+    std::printf("%zu frames and %zu sounds\n", platform.showCount, platform.sounds.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 #include "ui/picture_loader.h"
 
@@ -23,23 +23,23 @@ inline const PictureSet& realPictures() {
     return set;
 }
 
-// Module1 with the committed pictures and an all-empty board drawn on the
+// Game with the committed pictures and an all-empty board drawn on the
 // background layer.
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
         for (int k = 0; k < PICTURE_COUNT; ++k)
-            if (isStoredPicture(k)) g.Picture2(k) = realPictures()(k);
+            if (isStoredPicture(k)) g.pictures(k) = realPictures()(k);
         g.BOARD.fill(CELL_EMPTY);
         paintBackground();
     }
 
-    const Surface& pic(int k) const { return g.Picture2(k); }
+    const Surface& pic(int k) const { return g.pictures(k); }
 
     // The background layer as BOARD holds it.
     void paintBackground() {
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(g.Picture1(2), pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(g.boardLayer, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
     }
 
     // p copied whole with its top-left at (x, y).
@@ -96,7 +96,7 @@ protected:
     }
 
     VirtualPlatform platform;
-    Module1 g{platform};
+    Game g{platform};
 };
 
 }  // namespace vh::test

@@ -157,15 +157,14 @@ TEST_F(PictureSetTest, AndDrawingTheCellAlreadyThereOrTheBracketsTwiceChangesNot
 
 TEST(Surfaces, StartInTheirSizesAndColours) {
     const Surfaces s;
-    for (int i = 0; i <= 2; ++i) {
-        EXPECT_EQ(s.Picture1(i).width(), 125);
-        EXPECT_EQ(s.Picture1(i).height(), 150);
-        EXPECT_EQ(s.Picture1(i).pixel(124, 149), colour::White);
+    for (const Surface* board : {&s.screen, &s.backScreen, &s.boardLayer, &s.pauseSnapshot, &s.tint}) {
+        EXPECT_EQ(board->width(), 125);
+        EXPECT_EQ(board->height(), 150);
+        EXPECT_EQ(board->pixel(124, 149), colour::White);
     }
-    EXPECT_EQ(s.Picture4, s.Picture1(0));
-    EXPECT_EQ(s.Picture3.width(), 129);
-    EXPECT_EQ(s.Picture3.height(), 154);
-    EXPECT_EQ(s.Picture3.pixel(0, 0), colour::DarkGrey);
+    EXPECT_EQ(s.screenFrame.width(), 129);
+    EXPECT_EQ(s.screenFrame.height(), 154);
+    EXPECT_EQ(s.screenFrame.pixel(0, 0), colour::DarkGrey);
     const struct {
         int k, w, h;
         Colour c;
@@ -175,11 +174,11 @@ TEST(Surfaces, StartInTheirSizesAndColours) {
                    {36, 25, 19, colour::DarkGrey},
                    {30, 125, 15, colour::White}};
     for (const auto& r : runtime) {
-        EXPECT_EQ(s.Picture2(r.k).width(), r.w) << r.k;
-        EXPECT_EQ(s.Picture2(r.k).height(), r.h) << r.k;
-        EXPECT_EQ(s.Picture2(r.k).pixel(r.w - 1, r.h - 1), r.c) << r.k;
+        EXPECT_EQ(s.pictures(r.k).width(), r.w) << r.k;
+        EXPECT_EQ(s.pictures(r.k).height(), r.h) << r.k;
+        EXPECT_EQ(s.pictures(r.k).pixel(r.w - 1, r.h - 1), r.c) << r.k;
     }
-    EXPECT_EQ(s.Picture2(3).width(), 0) << "stored pictures wait for the loader";
+    EXPECT_EQ(s.pictures(3).width(), 0) << "stored pictures wait for the loader";
 }
 
 TEST(WindowPictures, BackgroundAndIconAreThereInTheirSizes) {

@@ -31,7 +31,7 @@ protected:
         g.CHECK_CAUSE = 0;
         g.CUR_COL = col, g.CUR_ROW = row;
         g.SHOWN_POINTS = 0;
-        g.PLACE_LABELS();
+        g.placeLabels();
         return places();
     }
 };
@@ -72,13 +72,13 @@ TEST_F(PlaceLabelsTest, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
     g.CHECK_CAUSE = 1;
     g.LINK(9, 1) = PIECE_BACK;  // not row 10
     g.LINK(10, 3) = g.LINK(10, 4) = PIECE_PEAK;
-    g.PLACE_LABELS();
+    g.placeLabels();
     EXPECT_EQ(places(), (Places{40, 120, 56, 136}));
 
     g.LINK(10, 3) = g.LINK(10, 4) = CELL_NONE;
     g.POINTS_X = 7, g.POINTS_Y = 33;
     g.SHOWN_POINTS = 0;
-    g.PLACE_LABELS();
+    g.placeLabels();
     EXPECT_EQ(places(), (Places{7, 120, 24, 136})) << "no linked cell in row 10 keeps the column";
 }
 
@@ -108,7 +108,7 @@ TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
         g.LINKED = 6;
         g.CHECK_CAUSE = 2;
         g.SHOWN_POINTS = 0;
-        g.PLACE_LABELS();
+        g.placeLabels();
         EXPECT_EQ(places(), k.at) << k.what;
     }
 }
@@ -118,13 +118,13 @@ TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountA
     g.POINTS_Y = 41;     // risen meanwhile
     g.COUNT_X = g.COUNT_Y = -99;
     g.CUR_COL = 1, g.CUR_ROW = 9;
-    g.PLACE_LABELS();
+    g.placeLabels();
     EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
 
     g.LINKED = 7;  // more pieces joined: 2100
     g.CHECK_CAUSE = 3;
     g.COUNT_X = g.COUNT_Y = -99;
-    g.PLACE_LABELS();
+    g.placeLabels();
     EXPECT_EQ(g.POINTS, 2100);
     EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
     EXPECT_EQ(g.SHOWN_POINTS, 2100);
@@ -132,7 +132,7 @@ TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountA
 
     g.LINKED = 8;
     g.CHECK_CAUSE = 0;
-    g.PLACE_LABELS();
+    g.placeLabels();
     EXPECT_EQ(places(), (Places{0, 105, 16, 121}));
 }
 
@@ -172,12 +172,12 @@ TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
         g.HOLD_LABELS = k.hold, g.NEW_MAX = k.newMax;
         g.POINTS = k.points, g.LINKED = k.linked;
         g.POINTS_Y = k.pointsY, g.COUNT_Y = k.pointsY + 16;
-        g.COMPOSE();
-        Surface e = g.Picture1(1);
+        g.composeBackground();
+        Surface e = g.backScreen;
         if (k.pointsText) number(e, k.pointsText, 40, k.pointsY, 16);
         if (k.countText) number(e, k.countText, 56, k.pointsY + 16, k.countStrip);
-        g.DRAW_LABELS();
-        EXPECT_TRUE(sameImage(g.Picture1(1), e)) << k.what;
+        g.drawLabels();
+        EXPECT_TRUE(sameImage(g.backScreen, e)) << k.what;
         EXPECT_EQ(g.POINTS_Y, k.pointsY - k.rise) << k.what;
         EXPECT_EQ(g.COUNT_Y, k.pointsY + 16 - k.rise) << k.what;
     }

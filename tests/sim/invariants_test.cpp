@@ -18,14 +18,14 @@ namespace {
 class Invariants : public ::testing::Test {
 protected:
     Invariants() {
-        platform.keepRefreshes = false;
+        platform.keepShown = false;
         platform.now = 1000;
         g.APP_DIR = "./";
-        g.START_GAME();
+        g.startGame();
         EXPECT_TRUE(runUntil(g, platform, [&] { return g.PLAYING == 1; }, 2000));
         before = lookAt(g);
         for (int c = 1; c <= COLS; ++c) g.BOARD(10, c) = PIECE_DIP;
-        g.CHECK_LINKS();
+        g.checkLinks();
     }
 
     // The rules broken by the state after `change`, looked at from `before`.
@@ -36,7 +36,7 @@ protected:
     }
 
     VirtualPlatform platform;
-    Module1 g{platform};
+    Game g{platform};
     Look before;
 };
 
@@ -83,8 +83,8 @@ TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
 }
 
 TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
-    g.MENU_CLICK(Menu::STOPG);
-    ASSERT_TRUE(runUntil(g, platform, [&] { return !g.IN_MAIN(); }, 2000));
+    g.menuCommand(Menu::Stop);
+    ASSERT_TRUE(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000));
     Look after = lookAt(g);
     EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});
     after.state.TM_ON(T_CURTAIN) = kTrue16;

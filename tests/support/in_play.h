@@ -5,17 +5,17 @@
 
 #include <vector>
 
-#include "core/module1.h"
+#include "core/game.h"
 #include "core/virtual_platform.h"
 
 namespace vh::test {
 
-inline void soundOn(Module1& g, VirtualPlatform& platform) {
+inline void soundOn(Game& g, VirtualPlatform& platform) {
     g.APP_DIR = "/game/";
-    platform.checked[Menu::SE] = true;
+    platform.checked[Menu::Sound] = true;
 }
 
-inline void inPlay(Module1& g) {
+inline void inPlay(Game& g) {
     g.PLAYING = 1;
     g.CLEAR_TICKS = 150;
     g.RISE_DELAY = 40;
@@ -26,7 +26,7 @@ inline void inPlay(Module1& g) {
     for (int s = 1; s <= SLOTS; ++s) g.TM_INT(s) = slotInterval(s);
 }
 
-inline std::vector<int> armedSlots(const Module1& g) {
+inline std::vector<int> armedSlots(const Game& g) {
     std::vector<int> v;
     for (int s = 1; s <= SLOTS; ++s)
         if (g.TM_ON(s) == kTrue16) v.push_back(s);

@@ -25,7 +25,7 @@ TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
     window.move(37, 81);
     window.show();
     VirtualPlatform fake;
-    Module1 game(fake);
+    Game game(fake);
     Form2 about(game, &window);
     about.show();
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
@@ -58,8 +58,8 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     for (const auto& c : cases)
         for (const auto& close : closers) {
             VirtualPlatform fake;
-            fake.checked[Menu::SE] = c.soundOn;
-            Module1 game(fake);
+            fake.checked[Menu::Sound] = c.soundOn;
+            Game game(fake);
             game.APP_DIR = "/game/";
             game.LINK_PENDING = c.pending;
             game.PAUSED = c.paused;
@@ -68,7 +68,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
-            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SND_ASYNC}};
+            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
             EXPECT_EQ(game.JINGLE_ON, 0) << "closing the box leaves the flag alone";
         }
@@ -86,7 +86,7 @@ TEST(AboutBox, TheGameStandsStillWhileItIsOpen) {
                 box->accept();
             }
     });
-    window.action(Menu::VERSION)->trigger();  // returns when the box has closed
+    window.action(Menu::About)->trigger();  // returns when the box has closed
     EXPECT_TRUE(sawBox);
     EXPECT_TRUE(heldStill);
     EXPECT_FALSE(window.loopDriver().suspended());

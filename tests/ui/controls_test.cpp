@@ -24,75 +24,75 @@ using Sound = VirtualPlatform::Sound;
 class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
-        loadPictureSet(game.Picture2);
+        loadPictureSet(game.pictures);
         game.APP_DIR = "/game/";
-        fake.checked[Menu::SE] = true;
+        fake.checked[Menu::Sound] = true;
     }
     // The masked picture k is what the zone of the strip at x shows.
     bool stripShows(int k, int mask, int x, int w) const {
         for (int y = 0; y < 19; ++y)
             for (int i = 0; i < w; ++i)
-                if (game.Picture2(mask).pixel(i, y) == colour::Black &&
-                    game.Picture2(21).pixel(x + i, y) != game.Picture2(k).pixel(i, y))
+                if (game.pictures(mask).pixel(i, y) == colour::Black &&
+                    game.pictures(pic::STRIP).pixel(x + i, y) != game.pictures(k).pixel(i, y))
                     return false;
         return true;
     }
     bool buttonShows(int k) const {
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 25; ++x)
-                if (game.Picture2(29).pixel(x, y) == colour::Black && game.Picture2(36).pixel(x, y) != game.Picture2(k).pixel(x, y))
+                if (game.pictures(pic::BUTTON_MASK).pixel(x, y) == colour::Black && game.pictures(pic::RECORDS).pixel(x, y) != game.pictures(k).pixel(x, y))
                     return false;
         return true;
     }
     void startAndOpen() {
-        game.START_GAME();
+        game.startGame();
         for (int step = 0; step < 10; ++step) {
             fake.now += 100;
-            game.MAIN_PASS();
+            game.runPass();
         }
         ASSERT_EQ(game.PLAYING, 1);
         fake.sounds.clear();
     }
 
     VirtualPlatform fake;
-    Module1 game{fake};
+    Game game{fake};
 };
 
 TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) {
-    game.STRIP_MOUSE_DOWN(0);
+    game.stripPressed(0);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
-    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/WAVE/CLICK.WAV", SND_SYNC}}));
-    EXPECT_EQ(fake.unloads, 1);
+    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/WAVE/CLICK.WAV", SoundAction::PlayToEnd}}));
+    EXPECT_EQ(fake.windowCloses, 1);
 }
 
 TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
-    game.START_GAME();  // the opening curtain runs
+    game.startGame();  // the opening curtain runs
     fake.sounds.clear();
-    const Surface strip = game.Picture2(21);
-    for (int x : {0, 24, 50, 100, 124}) game.STRIP_MOUSE_DOWN(x);
-    EXPECT_EQ(fake.unloads, 0);
+    const Surface strip = game.pictures(pic::STRIP);
+    for (int x : {0, 24, 50, 100, 124}) game.stripPressed(x);
+    EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
-    EXPECT_EQ(game.Picture2(21), strip);
+    EXPECT_EQ(game.pictures(pic::STRIP), strip);
     EXPECT_EQ(game.PAUSED, 0);
 }
 
 TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     startAndOpen();
-    game.STRIP_MOUSE_DOWN(50);  // the start button only shows the game runs
+    game.stripPressed(50);  // the start button only shows the game runs
     EXPECT_TRUE(fake.sounds.empty());
-    game.STRIP_MOUSE_DOWN(100);
+    game.stripPressed(100);
     EXPECT_EQ(game.PAUSED, 1);
     EXPECT_TRUE(stripShows(28, 29, 100, 25));
-    game.STRIP_MOUSE_DOWN(124);
+    game.stripPressed(124);
     EXPECT_EQ(game.PAUSED, 0);
     EXPECT_TRUE(stripShows(27, 29, 100, 25));
-    game.STRIP_MOUSE_DOWN(24);  // a player stop
+    game.stripPressed(24);  // a player stop
     EXPECT_EQ(game.PLAYING, 0);
     EXPECT_EQ(game.ENDING, 1);
     EXPECT_EQ(game.END_MODE, static_cast<std::int32_t>(Rop::SRCCOPY));
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
-    EXPECT_EQ(fake.unloads, 0);
-    game.STRIP_MOUSE_DOWN(110);  // pause while the stop is under way
+    EXPECT_EQ(fake.windowCloses, 0);
+    game.stripPressed(110);  // pause while the stop is under way
     EXPECT_EQ(game.PAUSED, 0);
 }
 
@@ -101,48 +101,48 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
         fake.sounds.clear();
         game.JINGLE_ON = jingle;
         const int before = game.SHOW_RECORDS;
-        game.RECORDS_MOUSE_DOWN();
+        game.recordsPressed();
         EXPECT_TRUE(buttonShows(35));
         EXPECT_EQ(game.SHOW_RECORDS, 1 - before);
         EXPECT_EQ(fake.sounds.size(), jingle ? 0u : 1u);
-        game.RECORDS_MOUSE_UP();
+        game.recordsReleased();
         EXPECT_TRUE(buttonShows(34));
     }
     // In records mode the score panel shows the high score in red.
     game.RECORD(1).store("1200");
     game.SHOW_RECORDS = 0;
-    game.RECORDS_MOUSE_DOWN();
-    const Surface& panel = game.Picture2(19);
+    game.recordsPressed();
+    const Surface& panel = game.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 11; ++x)
-            if (game.Picture2(18).pixel(11 + x, y) == colour::Black) {
-                ASSERT_EQ(panel.pixel(33 + x, y), game.Picture2(16).pixel(11 + x, y)) << "the 1 of 0001200";
+            if (game.pictures(pic::DIGIT_MASK).pixel(11 + x, y) == colour::Black) {
+                ASSERT_EQ(panel.pixel(33 + x, y), game.pictures(pic::RED_DIGITS).pixel(11 + x, y)) << "the 1 of 0001200";
             }
 }
 
 TEST_F(Controls, MenuHandlersFollowTheGamesState) {
-    game.MENU_CLICK(Menu::PAUSEG);  // idle: nothing
+    game.menuCommand(Menu::Pause);  // idle: nothing
     EXPECT_EQ(game.PAUSED, 0);
-    for (Menu m : {Menu::GAME, Menu::OPTION, Menu::VERSION}) {
+    for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
-        game.MENU_CLICK(m);
-        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/", SND_PURGE}}));
+        game.menuCommand(m);
+        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/", SoundAction::Stop}}));
     }
     startAndOpen();
-    game.MENU_CLICK(Menu::START);  // ignored while playing
+    game.menuCommand(Menu::Start);  // ignored while playing
     EXPECT_EQ(game.CURTAIN_Y, 0);
-    game.MENU_CLICK(Menu::PAUSEG);
+    game.menuCommand(Menu::Pause);
     EXPECT_EQ(game.PAUSED, 1);
-    EXPECT_TRUE(fake.checked[Menu::PAUSEG]);
-    game.MENU_CLICK(Menu::STOPG);  // stops also while paused
+    EXPECT_TRUE(fake.checked[Menu::Pause]);
+    game.menuCommand(Menu::Stop);  // stops also while paused
     EXPECT_EQ(game.ENDING, 1);
     EXPECT_EQ(game.PLAYING, 0);
-    EXPECT_FALSE(fake.checked[Menu::PAUSEG]);
-    game.MENU_CLICK(Menu::START);  // during the closing curtain: a new game at once
+    EXPECT_FALSE(fake.checked[Menu::Pause]);
+    game.menuCommand(Menu::Start);  // during the closing curtain: a new game at once
     EXPECT_EQ(game.CURTAIN_CLOSE, 0);
     EXPECT_EQ(game.CURTAIN_Y, 15);
-    game.MENU_CLICK(Menu::QUIT);
-    EXPECT_EQ(fake.unloads, 1);
+    game.menuCommand(Menu::Quit);
+    EXPECT_EQ(fake.windowCloses, 1);
 }
 
 // Tooltips through the real window: the text follows the control, the zone
@@ -150,7 +150,7 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
 class Tooltips : public ::testing::Test {
 protected:
     QString tipAt(int index, int x) {
-        SurfaceView* v = window.view(window.module().Picture2(index));
+        SurfaceView* v = window.view(window.module().pictures(index));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), v->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(v, &move);
@@ -174,7 +174,7 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
         {21, 124, 1, 1, 0, text::TIP_RESUME},
     };
     for (const auto& c : cases) {
-        Module1& g = window.module();
+        Game& g = window.module();
         g.PLAYING = c.playing;
         g.PAUSED = c.paused;
         g.SHOW_RECORDS = c.records;
@@ -185,7 +185,7 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
 TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Form1 w;
-        SurfaceView* strip = w.view(w.module().Picture2(21));
+        SurfaceView* strip = w.view(w.module().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
         EXPECT_EQ(w.module().CURTAIN_Y, 15) << "a game starts with its opening curtain";
     }

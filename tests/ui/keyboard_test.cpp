@@ -50,7 +50,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         {"ParenIsNotDown", Qt::Key_ParenLeft, Qt::NoModifier, 3, 5, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Module1& g = window.module();
+        Game& g = window.module();
         g.CUR_COL = 3;
         g.CUR_ROW = 5;
         g.CUR_X = 50;
@@ -64,7 +64,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
 }
 
 TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
-    Module1& g = window.module();
+    Game& g = window.module();
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
     EXPECT_EQ(g.CUR_COL, 1);
@@ -74,8 +74,8 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
 }
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
-    Module1& g = window.module();
-    g.ENTER_MAIN();
+    Game& g = window.module();
+    g.enterMainLoop();
     press(Qt::Key_Space, Qt::NoModifier);
     ASSERT_EQ(g.SWAPPING, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return g.SWAPPING == 0; }, 2000)) << "the five frames played";

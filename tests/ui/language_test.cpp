@@ -75,13 +75,13 @@ protected:
     }
     std::map<Menu, QString> captions() const {
         std::map<Menu, QString> shown;
-        for (Menu m : {Menu::GAME, Menu::START, Menu::PAUSEG, Menu::STOPG, Menu::QUIT, Menu::OPTION, Menu::SE, Menu::VERSION})
+        for (Menu m : {Menu::Game, Menu::Start, Menu::Pause, Menu::Stop, Menu::Quit, Menu::Options, Menu::Sound, Menu::About})
             shown[m] = window_.action(m)->text();
         return shown;
     }
-    QString startTip() { return window_.view(window_.module().Picture2(21))->toolTip(); }
+    QString startTip() { return window_.view(window_.module().pictures(pic::STRIP))->toolTip(); }
     void pointAtStart() {
-        SurfaceView* v = window_.view(window_.module().Picture2(21));
+        SurfaceView* v = window_.view(window_.module().pictures(pic::STRIP));
         QMouseEvent move(QEvent::MouseMove, QPointF(50, 9), v->mapToGlobal(QPointF(50, 9)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(v, &move);
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(LanguageMenu, SitsInTheOptionMenuWithEveryLanguageByItsOwnNameTheCurrentOneChecked) {
-    const QMenu* options = window_.topMenu(Menu::OPTION);
+    const QMenu* options = window_.topMenu(Menu::Options);
     ASSERT_EQ(options->actions().size(), 5) << "sound effects, zoom, language, separator, version";
     EXPECT_EQ(options->actions()[2]->menu(), window_.languageMenu());
     EXPECT_TRUE(options->actions()[3]->isSeparator());
@@ -116,9 +116,9 @@ TEST_F(LanguageMenu, EnglishReplacesEveryCaptionAndTooltipAtOnceAndJapaneseComes
 
     choose("English");
     const std::map<Menu, QString> english{
-        {Menu::GAME, "&Game"},   {Menu::START, "&Start"},   {Menu::PAUSEG, "&Pause"},
-        {Menu::STOPG, "S&top game"}, {Menu::QUIT, "&Quit"}, {Menu::OPTION, "&Options"},
-        {Menu::SE, "&Sound effects"}, {Menu::VERSION, "&About Vornhaze"},
+        {Menu::Game, "&Game"},   {Menu::Start, "&Start"},   {Menu::Pause, "&Pause"},
+        {Menu::Stop, "S&top game"}, {Menu::Quit, "&Quit"}, {Menu::Options, "&Options"},
+        {Menu::Sound, "&Sound effects"}, {Menu::About, "&About Vornhaze"},
     };
     EXPECT_EQ(captions(), english);
     EXPECT_EQ(window_.languageMenu()->title(), QString::fromUtf8("言語/&Language"));
@@ -126,7 +126,7 @@ TEST_F(LanguageMenu, EnglishReplacesEveryCaptionAndTooltipAtOnceAndJapaneseComes
     EXPECT_EQ(startTip(), "Start") << "the tip shown now, before the pointer moves again";
     EXPECT_EQ(window_.size(), size);
     // Each menu's access keys lead to one item each.
-    for (Menu top : {Menu::GAME, Menu::OPTION}) {
+    for (Menu top : {Menu::Game, Menu::Options}) {
         std::set<QString> keys;
         int items = 0;
         for (const QAction* a : window_.topMenu(top)->actions()) {
@@ -140,7 +140,7 @@ TEST_F(LanguageMenu, EnglishReplacesEveryCaptionAndTooltipAtOnceAndJapaneseComes
 
     choose(QString::fromUtf8("日本語"));
     EXPECT_EQ(captions(), japanese);
-    EXPECT_EQ(captions().at(Menu::QUIT).toUtf8(), QByteArray(text::MENU_QUIT));
+    EXPECT_EQ(captions().at(Menu::Quit).toUtf8(), QByteArray(text::MENU_QUIT));
     EXPECT_EQ(startTip().toUtf8(), QByteArray(text::TIP_START));
     EXPECT_EQ(checks(window_.languageMenu()), (std::vector<bool>{true, false}));
 }

@@ -28,14 +28,14 @@ protected:
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
             ++firings_;
-            ticks_.push_back(game().platform.GetTickCount());
+            ticks_.push_back(game().platform.ticks());
         };
-        game().ENTER_MAIN();
-        game().ARM(T_SCROLL);
+        game().enterMainLoop();
+        game().arm(T_SCROLL);
         driver().reschedule();
     }
 
-    Module1& game() { return window_.module(); }
+    Game& game() { return window_.module(); }
     MainLoopDriver& driver() { return window_.loopDriver(); }
 
     // Lets Qt's event loop turn for a while, passes included.
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 3; }, 2000));
-    game().DISARM(T_SCROLL);
+    game().disarm(T_SCROLL);
     driver().reschedule();
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
@@ -59,7 +59,7 @@ TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
 
 TEST_F(LoopDriver, AnOpenMenuHoldsTheGameStillAndADueSlotFiresOnceAfter) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
-    for (QMenu* menu : {window_.topMenu(Menu::GAME), window_.topMenu(Menu::OPTION)}) {
+    for (QMenu* menu : {window_.topMenu(Menu::Game), window_.topMenu(Menu::Options)}) {
         menu->popup(QPoint(0, 0));
         ASSERT_TRUE(menu->isVisible());
         const int frozen = firings_;
@@ -104,7 +104,7 @@ TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
 }
 
 TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
-    QAction* se = window_.action(Menu::SE);
+    QAction* se = window_.action(Menu::Sound);
     se->setChecked(true);
     se->trigger();
     EXPECT_FALSE(se->isChecked());

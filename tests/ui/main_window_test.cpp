@@ -22,7 +22,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
         ASSERT_TRUE(window_.Form_Load());
         client_ = window_.grabClient();
-        pictures_ = &window_.module().Picture2;
+        pictures_ = &window_.module().pictures;
     }
 
     Colour at(int x, int y) const { return client_.pixel(x, y) & Surface::kRgbMask; }
@@ -73,7 +73,7 @@ TEST_F(MainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
     expectMaskedPicture(31, 33, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16);
     expectMaskedPicture(32, 33, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16);
     // Around the digits the panel shows the window under it.
-    const Surface& window = window_.module().Form1Image;
+    const Surface& window = window_.module().windowImage;
     for (int y = 0; y < 16; ++y)
         if (pic(18).pixel(10, y) == colour::White) {
             EXPECT_EQ(at(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y), window.pixel(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y));
@@ -85,7 +85,7 @@ TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
     expectMaskedPicture(22, 24, L::STRIP_X + 25, L::STRIP_Y, 75, 19);
     expectMaskedPicture(41, 29, L::STRIP_X + 100, L::STRIP_Y, 25, 19);
     expectMaskedPicture(34, 29, L::RECORDS_X, L::RECORDS_Y, 25, 19);
-    const Surface& window = window_.module().Form1Image;
+    const Surface& window = window_.module().windowImage;
     EXPECT_EQ(at(L::STRIP_X, L::STRIP_Y), window.pixel(L::STRIP_X, L::STRIP_Y)) << "the corners let the window through";
 }
 
@@ -96,14 +96,14 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
         bool enabled, checkable, checked;
         QList<QKeySequence> keys;  // the first is shown beside the item
     } menus[] = {
-        {Menu::GAME, text::MENU_GAME, true, false, false, {}},
-        {Menu::START, text::MENU_START, true, false, false, {QKeySequence(Qt::Key_F2)}},
-        {Menu::PAUSEG, text::MENU_PAUSEG, false, true, false, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
-        {Menu::STOPG, text::MENU_STOPG, false, false, false, {}},
-        {Menu::QUIT, text::MENU_QUIT, true, false, false, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-        {Menu::OPTION, text::MENU_OPTION, true, false, false, {}},
-        {Menu::SE, text::MENU_SE, true, true, true, {}},  // no settings file: sound on
-        {Menu::VERSION, text::MENU_VERSION, true, false, false, {}},
+        {Menu::Game, text::MENU_GAME, true, false, false, {}},
+        {Menu::Start, text::MENU_START, true, false, false, {QKeySequence(Qt::Key_F2)}},
+        {Menu::Pause, text::MENU_PAUSEG, false, true, false, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
+        {Menu::Stop, text::MENU_STOPG, false, false, false, {}},
+        {Menu::Quit, text::MENU_QUIT, true, false, false, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {Menu::Options, text::MENU_OPTION, true, false, false, {}},
+        {Menu::Sound, text::MENU_SE, true, true, true, {}},  // no settings file: sound on
+        {Menu::About, text::MENU_VERSION, true, false, false, {}},
     };
     for (const auto& m : menus) {
         const QAction* a = window_.action(m.item);
@@ -113,9 +113,9 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
         EXPECT_EQ(a->isChecked(), m.checked) << m.caption;
         EXPECT_EQ(a->shortcuts(), m.keys) << m.caption;
     }
-    EXPECT_EQ(window_.topMenu(Menu::GAME)->actions().size(), 5) << "start, pause, stop, separator, quit";
-    EXPECT_TRUE(window_.topMenu(Menu::GAME)->actions()[3]->isSeparator());
-    const QList<QAction*> options = window_.topMenu(Menu::OPTION)->actions();
+    EXPECT_EQ(window_.topMenu(Menu::Game)->actions().size(), 5) << "start, pause, stop, separator, quit";
+    EXPECT_TRUE(window_.topMenu(Menu::Game)->actions()[3]->isSeparator());
+    const QList<QAction*> options = window_.topMenu(Menu::Options)->actions();
     ASSERT_EQ(options.size(), 5) << "sound, zoom, language, separator, version";
     EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));
     EXPECT_TRUE(options[3]->isSeparator());

@@ -592,7 +592,7 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
             std::swap(after(row, col), after(row + 1, col));
             BoardGrid<Code> work, link;
             EndsGrid<Code> ends;
-            const bool links = FIND_LINKS(after, work, link, ends) > 0;
+            const bool links = findLinks(after, work, link, ends) > 0;
             keys(walkTo(*board, col, row) << "space");
             if (!links) {
                 QThread::msleep(400);

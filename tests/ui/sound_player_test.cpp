@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform.h"
+#include "ui/sound_flags.h"
 #include "pulse_server.h"
 
 namespace vh {

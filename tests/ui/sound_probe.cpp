@@ -1,8 +1,8 @@
-// Plays sounds through the program's own platform, in a process of its own,
+// Plays sounds through the program's own sound player, in a process of its own,
 // so that the audio server it talks to is the one its environment names.
 //
 //   sound_probe STEP...   with STEP one of
-//     play:FLAGS:FILE   sndPlaySoundA(FILE, FLAGS); prints "call MS" with the
+//     play:FLAGS:FILE   play(FILE, FLAGS); prints "call MS" with the
 //                       milliseconds the call took
 //     wait:MS           lets the event loop run (the sound plays on)
 
@@ -15,12 +15,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "ui/qt_platform.h"
+#include "ui/sound_player.h"
 
 namespace {
 
 int run(int argc, char** argv) {
-    vh::QtPlatform platform;
+    vh::SoundPlayer player;
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
         if (step.rfind("play:", 0) == 0) {
@@ -29,7 +29,7 @@ int run(int argc, char** argv) {
             const unsigned flags = static_cast<unsigned>(std::stoul(step.substr(5, colon - 5), nullptr, 0));
             QElapsedTimer t;
             t.start();
-            platform.sndPlaySoundA(step.substr(colon + 1), flags);
+            player.play(step.substr(colon + 1), flags);
             std::printf("call %lld\n", static_cast<long long>(t.elapsed()));
             std::fflush(stdout);
         } else if (step.rfind("wait:", 0) == 0) {

@@ -52,7 +52,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    SurfaceView* view(int index) { return window.view(window.module().Picture2(index)); }
+    SurfaceView* view(int index) { return window.view(window.module().pictures(index)); }
     // The tooltip after the pointer moves to (x, y) of the control's widget.
     QString tipAt(int index, QPoint p) {
         QMouseEvent move(QEvent::MouseMove, p, view(index)->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
@@ -87,7 +87,7 @@ TEST_F(Zoomed, EveryPixelBecomesASharpBlockAndTheWindowGrows) {
 
 TEST_F(Zoomed, TheMenuOffersTheFourFactorsInTheOptionsMenu) {
     QMenu* zoom = window.zoom().menu();
-    EXPECT_TRUE(window.topMenu(Menu::OPTION)->actions().contains(zoom->menuAction()));
+    EXPECT_TRUE(window.topMenu(Menu::Options)->actions().contains(zoom->menuAction()));
     EXPECT_EQ(zoom->title(), tip(text::MENU_ZOOM));
     ASSERT_EQ(zoom->actions().size(), 4);
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(factorItem(n)->text(), tip(text::MENU_ZOOM_FACTORS[n - 1]));
@@ -110,9 +110,9 @@ TEST_F(Zoomed, AtThreeTimesTheMouseAndTheTooltipsFindTheirZones) {
     EXPECT_EQ(tipAt(pic::RECORDS, {70, 50}), tip(text::TIP_HIGH_SCORE));
     // A press on the start button, which at 1x would be the quit button's place.
     QTest::mouseClick(view(pic::STRIP), Qt::LeftButton, Qt::NoModifier, QPoint(30 * 3, 9 * 3));
-    EXPECT_FALSE(window.action(Menu::START)->isEnabled()) << "a game started";
+    EXPECT_FALSE(window.action(Menu::Start)->isEnabled()) << "a game started";
     EXPECT_TRUE(window.isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::PAUSEG)->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::Pause)->isEnabled(); }, 5000));
     EXPECT_EQ(tipAt(pic::STRIP, {10, 30}), tip(text::TIP_STOP));
     EXPECT_EQ(tipAt(pic::STRIP, {60 * 3, 30}), tip(text::TIP_PLAYING));
 }
@@ -138,7 +138,7 @@ TEST_F(Zoomed, TheButtonsSayWhatTheyDoToAssistiveTechnologyInTheTooltipsWords) {
     EXPECT_EQ(a.stripButton(2)->geometry(), QRect(200, 0, 50, 38));
 
     QTest::mouseClick(view(pic::STRIP), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::PAUSEG)->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::Pause)->isEnabled(); }, 5000));
     QTest::mouseClick(view(pic::RECORDS), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_EQ(names(), (QStringList{tip(text::TIP_STOP), tip(text::TIP_PLAYING), tip(text::TIP_PAUSE),
                                     tip(text::TIP_THIS_SCORE), tip(text::TIP_HIGH_SCORE)}));
@@ -146,23 +146,23 @@ TEST_F(Zoomed, TheButtonsSayWhatTheyDoToAssistiveTechnologyInTheTooltipsWords) {
     // Pressed from assistive technology, the pause button pauses.
     QAccessible::queryAccessibleInterface(a.stripButton(2))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::PAUSEG)->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::Pause)->isChecked(); }, 2000));
     EXPECT_EQ(a.stripButton(2)->accessibleName(), tip(text::TIP_RESUME));
 }
 
 TEST_F(Zoomed, AMinimisedGamePausesAndStaysPausedWhenItComesBack) {
     window.showMinimized();  // idle: nothing to pause
     window.showNormal();
-    EXPECT_FALSE(window.action(Menu::PAUSEG)->isChecked());
-    window.action(Menu::START)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::PAUSEG)->isEnabled(); }, 5000));
+    EXPECT_FALSE(window.action(Menu::Pause)->isChecked());
+    window.action(Menu::Start)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.action(Menu::Pause)->isEnabled(); }, 5000));
     window.showMinimized();
-    EXPECT_TRUE(window.action(Menu::PAUSEG)->isChecked());
+    EXPECT_TRUE(window.action(Menu::Pause)->isChecked());
     window.showNormal();
     QTest::qWait(100);
-    EXPECT_TRUE(window.action(Menu::PAUSEG)->isChecked()) << "it waits for the player";
+    EXPECT_TRUE(window.action(Menu::Pause)->isChecked()) << "it waits for the player";
     window.showMinimized();  // paused already: it stays paused
-    EXPECT_TRUE(window.action(Menu::PAUSEG)->isChecked());
+    EXPECT_TRUE(window.action(Menu::Pause)->isChecked());
 }
 
 }  // namespace

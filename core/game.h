@@ -1,0 +1,182 @@
+#pragma once
+// The game module: the game state, the window's surfaces and the picture set,
+// and the procedures of the game. Each procedure is defined in the file of
+// the subsystem that owns it.
+
+#include <functional>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/sound.h"
+#include "core/tooltip.h"
+#include "render/picture_set.h"
+
+namespace vh {
+
+enum class EndCause { Lost, Stopped };
+
+class Game : public GameState, public Surfaces {
+public:
+    explicit Game(Platform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Platform& platform;
+    // The game's generator. The desktop seeds it from the clock; a headless
+    // run seeds it itself, so a game replays from its seed and its inputs.
+    GameRandom rng;
+
+    // --- Sound (core/sound.cpp) ---------------------------------------------
+    // Every sound of the game goes through here; nothing plays while the
+    // sound switch is off.
+    void playEffect(const std::string& path, SoundAction action);
+    // A sound file of se:: that gives way to the link's jingle: it stays
+    // silent while the jingle sounds.
+    void playShortSound(const char* file);
+    // The link's jingle from its start, and its end. Every start and stop of
+    // the jingle goes through these, but the sound switch's own stop.
+    void playJingle();
+    void stopJingle();
+    // The about box has closed (every way of closing it).
+    void aboutBoxClosed();
+
+    // Click of menu SE: inverts its check mark, starts or stops the jingle of
+    // a pending link, and mirrors the switch into SE_FLAG.
+    void switchSound();
+
+    // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
+    // Arm: the slot runs TM_INT(s) after now. Disarm: it stops. Hand over:
+    // disarm s and arm t.
+    void arm(int s);
+    void disarm(int s);
+    void handOver(int s, int t);
+    // MAIN runs from enterMainLoop (the last step of startGame) until a slot
+    // action calls leaveMainLoop (the last step of the closing curtain) or
+    // QUIT_LOOP is set. Between games no pass runs.
+    void enterMainLoop();
+    void leaveMainLoop();
+    bool inMainLoop() const { return inMain_; }
+    // One pass: QUIT_LOOP, then slots 1 to 10 in order, each firing at most
+    // once. False when the loop has ended and no further pass may run.
+    bool runPass();
+    // The action of slot s. With slotHook set, the hook runs instead of the
+    // game's own actions (tests and benchmarks watch the slots through it).
+    void fireSlot(int s);
+    std::function<void(int)> slotHook;
+    // Milliseconds until the earliest armed slot is due: 0 when one is due
+    // already, -1 when none is armed or MAIN does not run.
+    long long msUntilDue();
+
+private:
+    bool inMain_ = false;  // MAIN runs
+
+public:
+    // --- Game life (core/game_life.cpp) ---------------------------------------
+    // startGame resets the game, draws the fresh board off screen, arms the
+    // opening curtain and enters MAIN; it returns at once and the game runs
+    // on the passes of the main loop. A start during a closing curtain simply
+    // restarts. endGame settles the records and arms the closing curtain.
+    // applyPause follows PAUSED after the caller has flipped it.
+    void startGame();
+    // The window has opened: the idle look, no score, pause and stop
+    // unavailable. It has closed: the sound stops and no pass runs again.
+    void windowOpened();
+    void windowClosing();
+    // Every end of a game comes here: lost (a piece over the top, the score
+    // capped) or stopped by the player.
+    void endGame(EndCause cause);
+    void applyPause();
+    // The action of T_CURTAIN: one strip of the opening or closing curtain.
+    void curtainStep();
+    // pictures(p) through mask pictures(m) into the strip's zone at x, w wide.
+    void drawStripButton(int p, int m, int x, int w);
+
+    // --- Keys and swapping (core/keys.cpp) -------------------------------------
+    // The window's key-down handler: key code and shift state (0 none, 1
+    // Shift, anything else ignored).
+    void keyDown(int code, int shift);
+    // Acts on one key: Enter, the arrows, Space.
+    void keyAction(int code);
+    // Space: exchanges the cursor's two cells (or floats a value over a
+    // blinking link cell) and starts the animation; false when refused.
+    bool swapCells();
+    // The action of T_SWAP or T_CARRY (slot): one frame of the swap; after
+    // the fifth, link detection, and for T_CARRY the cursor follows.
+    void swapStep(int slot);
+
+    // --- Link detection (core/links.cpp) --------------------------------------
+    void checkLinks();
+    // Runs of checkLinks so far: the simulator checks LINK against ENDS
+    // right after each, before a rise moves LINK without ENDS.
+    std::uint64_t linkSearches = 0;
+
+    // --- Rising rows (core/rising.cpp) ----------------------------------------
+    void riseTick();
+    void scrollStep();
+    void buildStep();
+    void slideStep();
+    void rowBlinkStep();
+
+    // --- Clearing, scoring and pace (core/clearing.cpp) ----------------------
+    // POINTS onto TOTAL_SCORE, up to the cap.
+    void addPoints();
+    void clearStep();
+    void labelHoldStep();
+
+    // --- Controls and menus (core/controls.cpp) -------------------------------
+    // Mouse on the control strip pictures(pic::STRIP) and the records button
+    // pictures(pic::RECORDS), and the menu Click handlers that need no window.
+    void stripPressed(int x);
+    void recordsPressed();
+    void recordsReleased();
+    void menuCommand(Menu item);  // every item but VERSION's dialog, which the window opens
+    // The tooltip of control pictures(index) with the pointer at x.
+    Tip tooltip(int index, int x) const;
+
+    // --- Board frames, swap frames (render/) ---------------------------------
+    // Each frame is composed on the back screen backScreen and then copied
+    // to the screen screen. Frame steps (render/frame.cpp):
+    void composeBackground();       // background layer to back screen; blanks the swap's cells
+    void drawLinkBlink();    // linked cells empty on even CLEAR_TICK, AND-drawn with the sparkle on odd
+    void drawRowBlink();     // the new bottom row by BLINK_FRAME
+    void drawCursor();   // olive checks over the two cursor cells
+    void drawFloatingPieces();  // the OVER pieces lifted 3 pixels, in corner brackets
+    void tintDanger();   // inverts the frame while BOARD has a piece in row 1 or 2
+    void present();       // back screen to screen
+    // COMPOSE, LINK_BLINK if CLEAR_TICK <> 0, ROW_BLINK if BLINK_FRAME <> 0, drawCursor.
+    void drawBaseLayers();
+    // drawFloatingPieces, HOLD_LABELS = h, drawLabels, tintDanger, PRESENT, refresh.
+    void drawTopLayers(int h);
+    // The swap animation's frame SWAP_FRAME_NO (1 to 5) on the back screen
+    // (render/swap_frame.cpp).
+    void drawSwapFrame();
+    // The empty cell in all 50 cells of a board-sized surface.
+    void fillEmptyCells(Surface& surface);
+
+    // --- Digits, labels and panels (score/) ---------------------------------
+    // One 11 x 16 glyph of digit d from the red pictures(pic::RED_DIGITS) or blue
+    // pictures(pic::BLUE_DIGITS) digits, masked with pictures(pic::DIGIT_MASK) (score/digits.cpp).
+    void drawDigit(Surface& surface, int x, int y, int d, const Surface& strip);
+    // The decimal text of n from (x, y) to the right.
+    void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
+    // Points and places of the floating labels for a found link, and their
+    // drawing in a frame (score/labels.cpp).
+    void placeLabels();
+    void drawLabels();
+    // Number n flush right in the panel pictures(panel) (19 score, 20 pieces)
+    // of p places, zeros to its left, over the window's image; both panels
+    // by mode; the pieces panel's alternation on every tick of Timer1
+    // (score/panel.cpp).
+    void drawPanelValue(int panel, int p, long long n, const Surface& strip);
+    void drawPanels();
+    void panelTick();
+    // Both panels zeroed in blue, before the first game.
+    void drawZeroPanels();
+    // The window before its first game (render/idle_look.cpp).
+    void drawIdleLook();
+};
+
+}  // namespace vh
