@@ -16,6 +16,7 @@
 #include <string>
 
 #include "render/layout.h"
+#include "support/game_copy.h"
 #include "support/x_session.h"
 #include "settings/settings.h"
 #include "ui/picture_loader.h"
@@ -30,11 +31,7 @@ class DesktopWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        QDir(dir_.path()).mkpath("game");
-        QDir(dir_.path()).mkpath("run");
-        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ASSERT_TRUE(QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze")));
-        QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(gamecopy::place(dir_.path(), VORNHAZE_PROGRAM));
         loadPictureSet(pictures_);
     }
     void TearDown() override {

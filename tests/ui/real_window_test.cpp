@@ -31,6 +31,7 @@
 #include "render/layout.h"
 #include "settings/ini_text.h"
 #include "sim/linking_player.h"
+#include "support/game_copy.h"
 #include "support/x_session.h"
 #include "ui/texts.h"
 #include "ui/picture_loader.h"
@@ -48,11 +49,8 @@ protected:
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run me under xvfb-run";
         ASSERT_TRUE(dir_.isValid());
         // A folder of its own for the program, so its settings file is this test's.
+        ASSERT_TRUE(gamecopy::place(dir_.path(), VORNHAZE_PROGRAM));
         QDir(dir_.path()).mkpath("game/WAVE");
-        QDir(dir_.path()).mkpath("run");
-        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ASSERT_TRUE(QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze")));
-        QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("XDG_RUNTIME_DIR", path("run"));
         env_.insert("XDG_CONFIG_HOME", path("config"));

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/game_copy.h"
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -25,12 +27,8 @@ class Wayland : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        QDir(dir_.path()).mkpath("game");
-        QDir(dir_.path()).mkpath("run");
+        ASSERT_TRUE(gamecopy::place(dir_.path(), VORNHAZE_PROGRAM));
         QDir(dir_.path()).mkpath("shots");
-        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ASSERT_TRUE(QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze")));
-        QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         env_ = QProcessEnvironment::systemEnvironment();
         env_.remove("DISPLAY");
         env_.insert("XDG_RUNTIME_DIR", path("run"));
