@@ -9,6 +9,7 @@ namespace vh {
 using strip::ZoneId;
 
 void Game::stripPressed(int x) {
+    EntryScope entry(*this, Input{Input::Kind::Strip, x});
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
             if (PLAYING == 1) {
@@ -33,6 +34,7 @@ void Game::stripPressed(int x) {
 }
 
 void Game::recordsPressed() {
+    EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
     MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_DOWN), pictures(pic::BUTTON_MASK));
     platform.show(pictures(pic::RECORDS));
@@ -41,11 +43,13 @@ void Game::recordsPressed() {
 }
 
 void Game::recordsReleased() {
+    EntryScope entry(*this, Input{Input::Kind::RecordsUp});
     MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_UP), pictures(pic::BUTTON_MASK));
     platform.show(pictures(pic::RECORDS));
 }
 
 void Game::menuCommand(Menu item) {
+    EntryScope entry(*this, Input{Input::Kind::Menu, static_cast<int>(item)});
     switch (item) {
         case Menu::Game:
         case Menu::Options:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -28,6 +29,9 @@ public:
     // The game's generator. The desktop seeds it from the clock; a headless
     // run seeds it itself, so a game replays from its seed and its inputs.
     GameRandom rng;
+    // Told of every input and every pass before it acts and after (the
+    // replay recorder); none by default.
+    GameObserver* observer = nullptr;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
     // Every sound of the game goes through here; nothing plays while the
@@ -71,7 +75,9 @@ public:
     long long msUntilDue();
 
 private:
+    friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
+    int entryDepth_ = 0;   // entry points under way, one within another
 
 public:
     // --- Game life (core/game_life.cpp) ---------------------------------------
@@ -177,6 +183,26 @@ public:
     void drawZeroPanels();
     // The window before its first game (render/idle_look.cpp).
     void drawIdleLook();
+};
+
+// Marks an entry point from its start to its end, so the observer hears of
+// the outermost one only.
+class EntryScope {
+public:
+    EntryScope(Game& game, const Input& input) : game_(game), outer_(game.entryDepth_++ == 0) {
+        if (outer_ && game_.observer) game_.observer->entering(game_, input);
+    }
+    ~EntryScope() {
+        --game_.entryDepth_;
+        if (outer_ && game_.observer) game_.observer->left(game_, acted);
+    }
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+    bool acted = true;  // false for a pass that fired no slot
+
+private:
+    Game& game_;
+    bool outer_;
 };
 
 }  // namespace vh

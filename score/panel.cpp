@@ -83,6 +83,7 @@ void Game::drawPanels() {
 }
 
 void Game::panelTick() {
+    EntryScope entry(*this, Input{Input::Kind::PanelTick});
     const bool records = SHOW_RECORDS != 0;
     long long n = 0;
     if (PANEL_PHASE == 0) {  // the longest link
