@@ -9,6 +9,7 @@ namespace vh {
 using strip::ZoneId;
 
 void Game::stripPressed(int x) {
+    EntryScope entry(*this, Input{Input::Kind::Strip, x});
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
             if (PLAYING == 1) {
@@ -33,6 +34,7 @@ void Game::stripPressed(int x) {
 }
 
 void Game::recordsPressed() {
+    EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
     view_->button(Button::RecordsDown);
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
@@ -40,10 +42,12 @@ void Game::recordsPressed() {
 }
 
 void Game::recordsReleased() {
+    EntryScope entry(*this, Input{Input::Kind::RecordsUp});
     view_->button(Button::RecordsUp);
 }
 
 void Game::menuCommand(Menu item) {
+    EntryScope entry(*this, Input{Input::Kind::Menu, static_cast<int>(item)});
     switch (item) {
         case Menu::Game:
         case Menu::Options:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -32,6 +33,9 @@ public:
     // The game's generator. The desktop seeds it from the clock; a headless
     // run seeds it itself, so a game replays from its seed and its inputs.
     GameRandom rng;
+    // Told of every input and every pass before it acts and after (the
+    // replay recorder); none by default.
+    GameObserver* observer = nullptr;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
     // Every sound of the game goes through here; nothing plays while the
@@ -75,9 +79,11 @@ public:
     long long msUntilDue();
 
 private:
+    friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
     NoView noView_;
     View* view_ = &noView_;
+    int entryDepth_ = 0;   // entry points under way, one within another
 
 public:
     // --- Game life (core/game_life.cpp) ---------------------------------------
@@ -153,6 +159,26 @@ public:
     // The records follow this game's score, pieces and longest link.
     enum class RecordsMoment { Play, End };
     void settleRecords(RecordsMoment moment);
+};
+
+// Marks an entry point from its start to its end, so the observer hears of
+// the outermost one only.
+class EntryScope {
+public:
+    EntryScope(Game& game, const Input& input) : game_(game), outer_(game.entryDepth_++ == 0) {
+        if (outer_ && game_.observer) game_.observer->entering(game_, input);
+    }
+    ~EntryScope() {
+        --game_.entryDepth_;
+        if (outer_ && game_.observer) game_.observer->left(game_, acted);
+    }
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+    bool acted = true;  // false for a pass that fired no slot
+
+private:
+    Game& game_;
+    bool outer_;
 };
 
 }  // namespace vh

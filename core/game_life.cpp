@@ -23,6 +23,7 @@ void Game::windowClosing() {
 }
 
 void Game::startGame() {
+    if (observer) observer->gameStarting(*this);
     playEffect(APP_DIR + se::CLICK, SoundAction::Play);
 
     CUR_X = 50;

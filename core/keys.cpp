@@ -7,6 +7,7 @@
 namespace vh {
 
 void Game::keyDown(int code, int shift) {
+    EntryScope entry(*this, Input{Input::Kind::Key, code, shift});
     if (PLAYING != 1 || ENDING == 1 || PAUSED == 1) return;
     if (shift == key::NO_SHIFT) {
         keyAction(code);

@@ -28,6 +28,8 @@ void Game::leaveMainLoop() { inMain_ = false; }
 bool Game::runPass() {
     if (QUIT_LOOP == 1) inMain_ = false;
     if (!inMain_) return false;
+    EntryScope entry(*this, Input{Input::Kind::Pass});
+    entry.acted = false;
     for (int s = 1; s <= SLOTS; ++s) {
         if (TM_ON(s) != kTrue16) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
@@ -35,6 +37,7 @@ bool Game::runPass() {
         if (now - TM_LAST(s) < TM_INT(s)) continue;
         // The firing time, not the due time: a late slot is not made up.
         TM_LAST(s) = platform.ticks();
+        entry.acted = true;
         fireSlot(s);
         if (!inMain_) return false;  // the closing curtain's last step
     }

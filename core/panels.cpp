@@ -35,6 +35,7 @@ void Game::settleRecords(RecordsMoment moment) {
 }
 
 void Game::panelTick() {
+    EntryScope entry(*this, Input{Input::Kind::PanelTick});
     // Phase 1 shows the longest link, phase 0 the pieces cleared.
     PANEL_PHASE = PANEL_PHASE == 0 ? 1 : 0;
     view_->piecesPanelAlternated();

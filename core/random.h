@@ -36,6 +36,10 @@ public:
         return (xorshifted >> rot) | (xorshifted << ((0u - rot) & 31u));
     }
 
+    // The whole state, to start a replay exactly where a game started.
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
+
 private:
     static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;  // any odd constant
     std::uint64_t state_ = 0;

@@ -17,11 +17,13 @@ void Game::playJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Play);
 void Game::stopJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Stop); }
 
 void Game::aboutBoxClosed() {
+    EntryScope entry(*this, Input{Input::Kind::AboutClosed});
     // The about box's opening cut the jingle of a blinking link; it starts again.
     if (LINK_PENDING == 1 && PAUSED == 0) playJingle();
 }
 
 void Game::switchSound() {
+    EntryScope entry(*this, Input{Input::Kind::SoundSwitch});
     const bool on = !platform.menuChecked(Menu::Sound);
     platform.setMenuChecked(Menu::Sound, on);
     if (on) {

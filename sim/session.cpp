@@ -8,6 +8,9 @@
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
+#include "replay/player.h"
+#include "replay/recorder.h"
+#include "replay/replay_text.h"
 #include "sim/board_text.h"
 #include "sim/invariants.h"
 #include "sim/linking_player.h"
@@ -56,6 +59,7 @@ public:
         else storeRecords(g_.RECORD, 0, 0, 0);
         g_.RISE_COUNT = pick(41);
         skill_ = 1 + pick(5);
+        recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };
     }
 
     Session run() {
@@ -94,12 +98,16 @@ public:
                 nextAct_ = platform_.now + gap();
             }
         }
+        recorder_.finish();
         return std::move(out_);
     }
 
 private:
     VirtualPlatform platform_;
     Game g_{platform_};
+    // Every play is recorded, written, read back and replayed headless: it
+    // must end the same way on the same board.
+    replay::Recorder recorder_{g_};
     GameRandom dice_;
     std::FILE* trace_;
     Session out_;
@@ -237,6 +245,17 @@ private:
         else if (roll < 776) {
             if (chance(20)) stop();
         } else if (roll < 790) start(chance(50));
+    }
+
+    void verifyReplay(const replay::Replay& recorded) {
+        const replay::ReadResult read = replay::fromText(replay::toText(recorded));
+        if (read.status != replay::ReadStatus::Ok) return fault("the replay does not read back: " + read.problem);
+        if (!(read.replay == recorded)) return fault("the replay reads back different");
+        const replay::Played played = replay::playHeadless(read.replay);
+        if (played.outcome != recorded.outcome)
+            return fault("the replay ends " + (played.outcome ? replay::describe(*played.outcome) : "unfinished") +
+                         ", the game " + replay::describe(*recorded.outcome));
+        if (!sameBoard(played.board, g_.BOARD)) fault("the replay ends on another board");
     }
 
     void fault(const std::string& what) {

@@ -1,0 +1,94 @@
+#include "replay/player.h"
+
+#include "core/records.h"
+#include "core/virtual_platform.h"
+
+namespace vh::replay {
+
+std::optional<Outcome> outcomeOf(const Game& g) {
+    // From the end of a game, through its closing curtain, until another
+    // one starts.
+    if (g.PLAYING != 0 || g.ENDING != 1 || g.CURTAIN_CLOSE != 1) return std::nullopt;
+    Outcome o;
+    o.score = g.DISP_SCORE;
+    o.pieces = g.DISP_PANELS;
+    o.longest = g.DISP_MAX;
+    o.ending = g.END_MODE == EndMode::Stopped ? Ending::Stopped
+               : g.SCORE_CAPPED == 1          ? Ending::Capped
+                                              : Ending::Lost;
+    return o;
+}
+
+Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_t)> setTick)
+    : game_(game), replay_(replay), setTick_(std::move(setTick)) {
+    // Back to the window's first moment, its folders kept.
+    GameState& state = game_;
+    const std::string appDir = state.APP_DIR, iniPath = state.INI_PATH;
+    state = GameState{};
+    state.APP_DIR = appDir;
+    state.INI_PATH = iniPath;
+    game_.leaveMainLoop();
+    if (!replay_.events.empty()) setTick_(replay_.events.front().tick);
+    game_.windowOpened();
+
+    const Start& s = replay_.start;
+    game_.rng.setState(s.generator);
+    storeRecords(game_.RECORD, s.recordScore, s.recordPieces, s.recordLongest);
+    game_.RISE_COUNT = s.riseCount;
+    game_.TM_LAST(T_CURTAIN) = s.curtainLast;
+    game_.platform.setMenuChecked(Menu::Sound, s.sound);
+    game_.SE_FLAG.store(s.sound ? "1" : "0");
+}
+
+void Player::apply(const Event& e) {
+    setTick_(e.tick);
+    const Input& in = e.input;
+    switch (in.kind) {
+        case Input::Kind::Pass: game_.runPass(); break;
+        case Input::Kind::Key: game_.keyDown(in.a, in.b); break;
+        case Input::Kind::Strip: game_.stripPressed(in.a); break;
+        case Input::Kind::RecordsDown: game_.recordsPressed(); break;
+        case Input::Kind::RecordsUp: game_.recordsReleased(); break;
+        case Input::Kind::Menu: game_.menuCommand(static_cast<Menu>(in.a)); break;
+        case Input::Kind::SoundSwitch: game_.switchSound(); break;
+        case Input::Kind::PanelTick: game_.panelTick(); break;
+        case Input::Kind::AboutClosed: game_.aboutBoxClosed(); break;
+    }
+}
+
+void Player::playTo(std::uint32_t ms) {
+    if (replay_.events.empty()) return;
+    const std::uint32_t first = replay_.events.front().tick;
+    while (next_ < replay_.events.size() && replay_.events[next_].tick - first <= ms) apply(replay_.events[next_++]);
+    if (ms > ms_) ms_ = ms;
+    setTick_(first + ms_);
+}
+
+void Player::playToEnd() { playTo(lengthMs()); }
+
+std::optional<std::uint32_t> Player::nextMs() const {
+    if (finished()) return std::nullopt;
+    return replay_.events[next_].tick - replay_.events.front().tick;
+}
+
+std::optional<std::uint32_t> Player::nextInputMs() const {
+    for (std::size_t i = next_; i < replay_.events.size(); ++i)
+        if (replay_.events[i].input.kind != Input::Kind::Pass) return replay_.events[i].tick - replay_.events.front().tick;
+    return std::nullopt;
+}
+
+Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
+    VirtualPlatform platform;
+    platform.keepShown = false;
+    Game game(platform);
+    Player player(game, replay, [&platform](std::uint32_t t) { platform.now = t; });
+    if (ms) player.playTo(*ms);
+    else player.playToEnd();
+    Played out;
+    out.outcome = outcomeOf(game);
+    out.board = game.BOARD;
+    out.finished = player.finished();
+    return out;
+}
+
+}  // namespace vh::replay

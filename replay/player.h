@@ -1,0 +1,61 @@
+#pragma once
+// Plays a replay on a game module on a clock the player sets: every event at
+// its tick, in order. Headless (verify, back ten seconds, --at) or in the
+// window, in real time, through the window's HeldClock.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/game.h"
+#include "replay/replay.h"
+
+namespace vh::replay {
+
+// How a game ended, once its end has come (nothing before).
+std::optional<Outcome> outcomeOf(const Game& game);
+
+class Player {
+public:
+    // Puts game back to its state before any game (the window just opened,
+    // its folders kept), then to the replay's start. setTick presents a tick
+    // on the game's clock (VirtualPlatform::now, or HeldClock::drive).
+    Player(Game& game, const Replay& replay, std::function<void(std::uint32_t)> setTick);
+
+    // Plays every event up to ms after the first event, then presents that
+    // moment. Moments are never taken back: going back is a new Player.
+    void playTo(std::uint32_t ms);
+    void playToEnd();
+    // The moment of the next event, and of the next input that is not a
+    // pass (a step while paused); none when there is no more.
+    std::optional<std::uint32_t> nextMs() const;
+    std::optional<std::uint32_t> nextInputMs() const;
+    bool finished() const { return next_ >= replay_.events.size(); }
+    std::uint32_t ms() const { return ms_; }
+    std::uint32_t lengthMs() const { return replay_.lengthMs(); }
+    std::size_t applied() const { return next_; }
+    const Replay& replay() const { return replay_; }
+
+private:
+    Game& game_;
+    const Replay& replay_;
+    std::function<void(std::uint32_t)> setTick_;
+    std::size_t next_ = 0;
+    std::uint32_t ms_ = 0;
+    void apply(const Event& e);
+};
+
+// The board of a game: rows 0 (the row coming in) to 10, columns 1 to 5.
+using Board = decltype(GameState::BOARD);
+
+struct Played {
+    std::optional<Outcome> outcome;
+    Board board{};
+    bool finished = false;  // every event played
+};
+
+// Plays a replay on a fresh headless game, to its end or up to ms.
+Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms = std::nullopt);
+
+}  // namespace vh::replay

@@ -1,0 +1,74 @@
+#include "replay/recorder.h"
+
+#include "core/game.h"
+#include "replay/held_clock.h"
+#include "replay/player.h"
+
+namespace vh::replay {
+
+Recorder::Recorder(Game& game, HeldClock* clock) : game_(game), clock_(clock) { game_.observer = this; }
+
+Recorder::~Recorder() {
+    if (game_.observer == this) game_.observer = nullptr;
+}
+
+void Recorder::setEnabled(bool on) {
+    enabled_ = on;
+    if (!on) current_.reset();
+}
+
+void Recorder::finish() {
+    if (!current_) return;
+    std::optional<Replay> done = std::move(current_);
+    current_.reset();
+    if (done->outcome && onFinished) onFinished(std::move(*done));
+}
+
+void Recorder::playOn(const Replay& from, std::size_t eventsApplied, const std::string& file, std::uint32_t ms) {
+    Replay r;
+    r.start = from.start;
+    r.events.assign(from.events.begin(),
+                    from.events.begin() + static_cast<std::ptrdiff_t>(std::min(eventsApplied, from.events.size())));
+    r.continuedFrom = ContinuedFrom{file, ms};
+    current_ = std::move(r);
+}
+
+void Recorder::entering(Game& game, const Input& input) {
+    // The clock stands still until the input is over: every reading within
+    // it is the tick kept here, and the one a replay presents.
+    if (clock_) clock_->hold();
+    pending_ = Event{game.platform.ticks(), input};
+    pendingTaken_ = false;
+    inEntry_ = true;
+}
+
+void Recorder::left(Game& game, bool acted) {
+    inEntry_ = false;
+    if (clock_) clock_->release();
+    if (!current_) return;
+    if (!pendingTaken_ && acted) current_->events.push_back(pending_);
+    pendingTaken_ = true;
+    if (!current_->outcome) current_->outcome = outcomeOf(game);
+    // The closing curtain is over: nothing more belongs to this game.
+    if (current_->outcome && !game.inMainLoop()) finish();
+}
+
+void Recorder::gameStarting(Game& game) {
+    finish();
+    if (!enabled_) return;
+    Replay r;
+    r.start.generator = game.rng.state();
+    r.start.recordScore = recordNumber(game.RECORD(1));
+    r.start.recordPieces = recordNumber(game.RECORD(2));
+    r.start.recordLongest = recordNumber(game.RECORD(3));
+    r.start.riseCount = game.RISE_COUNT;
+    r.start.sound = game.platform.menuChecked(Menu::Sound);
+    r.start.curtainLast = game.TM_LAST(T_CURTAIN);
+    // A start from outside any input (a test calling it directly) is kept
+    // as the menu's start, which does the same.
+    r.events.push_back(inEntry_ ? pending_ : Event{game.platform.ticks(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});
+    pendingTaken_ = true;
+    current_ = std::move(r);
+}
+
+}  // namespace vh::replay

@@ -1,0 +1,25 @@
+#include "replay/replay.h"
+
+namespace vh::replay {
+
+std::string gameVersion() { return VORNHAZE_VERSION; }
+
+const char* endingName(Ending ending) {
+    switch (ending) {
+        case Ending::Lost: return "lost";
+        case Ending::Stopped: return "stopped";
+        case Ending::Capped: return "capped";
+    }
+    return "lost";
+}
+
+std::string describe(const Outcome& o) {
+    return std::string(endingName(o.ending)) + " score " + std::to_string(o.score) + " pieces " +
+           std::to_string(o.pieces) + " longest " + std::to_string(o.longest);
+}
+
+std::uint32_t Replay::lengthMs() const {
+    return events.empty() ? 0 : events.back().tick - events.front().tick;
+}
+
+}  // namespace vh::replay

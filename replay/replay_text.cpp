@@ -1,0 +1,371 @@
+#include "replay/replay_text.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "settings/regular_file.h"
+
+namespace vh::replay {
+
+namespace {
+
+constexpr const char* FORMAT_LINE = "vornhaze-replay 1";
+constexpr const char* FORMAT_WORD = "vornhaze-replay";
+constexpr std::size_t LINE_WIDTH = 100;
+// Far more than the longest game (about 6 000 events a minute), and no more
+// memory than a reader may take for one file.
+constexpr std::uint64_t MAX_EVENTS = 8'000'000;
+
+struct MenuName {
+    Menu item;
+    const char* name;
+};
+constexpr MenuName MENU_NAMES[] = {
+    {Menu::Game, "game"},   {Menu::Start, "start"},     {Menu::Pause, "pause"}, {Menu::Stop, "stop"},
+    {Menu::Quit, "quit"},   {Menu::Options, "options"}, {Menu::Sound, "sound"}, {Menu::About, "about"},
+};
+
+// A file name on one line: bytes below space and '%' as %XX.
+std::string escaped(const std::string& s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == '%' || c == 0x7F) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool unescaped(std::string_view s, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '%') {
+            out += s[i];
+            continue;
+        }
+        if (i + 2 >= s.size()) return false;
+        unsigned v = 0;
+        const auto [end, ec] = std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
+        if (ec != std::errc{} || end != s.data() + i + 3) return false;
+        out += static_cast<char>(v);
+        i += 2;
+    }
+    return true;
+}
+
+// The text of one event after its delta: nothing for a pass.
+std::string eventText(const Input& in) {
+    switch (in.kind) {
+        case Input::Kind::Pass: return {};
+        case Input::Kind::Key: return "k" + std::to_string(in.a) + "," + std::to_string(in.b);
+        case Input::Kind::Strip: return "s" + std::to_string(in.a);
+        case Input::Kind::RecordsDown: return "d";
+        case Input::Kind::RecordsUp: return "u";
+        case Input::Kind::Menu:
+            for (const MenuName& m : MENU_NAMES)
+                if (static_cast<int>(m.item) == in.a) return std::string("m") + m.name;
+            return "mgame";
+        case Input::Kind::SoundSwitch: return "w";
+        case Input::Kind::PanelTick: return "t";
+        case Input::Kind::AboutClosed: return "a";
+    }
+    return {};
+}
+
+// Reads the text line by line; every problem is the first one met.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    ReadResult read() {
+        ReadResult r;
+        std::string_view line;
+        if (!next(line)) return fail(r, ReadStatus::Malformed, "empty file");
+        if (!line.starts_with(FORMAT_WORD)) return fail(r, ReadStatus::Malformed, "not a replay (no version line)");
+        if (line != FORMAT_LINE)
+            return fail(r, ReadStatus::Incompatible, "replay format \"" + printable(line) + "\", this game reads \"" +
+                                                         FORMAT_LINE + "\"");
+        Replay& p = r.replay;
+        std::string_view rest;
+        if (!field("game", rest)) return malformed(r);
+        if (rest != gameVersion())
+            return fail(r, ReadStatus::Incompatible,
+                        "recorded by version " + printable(rest) + " of the game, this is " + gameVersion());
+        p.version = std::string(rest);
+        std::uint64_t n[3] = {};
+        if (!field("generator", rest) || !hex(rest, p.start.generator)) return malformed(r);
+        if (!field("records", rest) || !numbers(rest, n, 3)) return malformed(r);
+        p.start.recordScore = static_cast<long long>(n[0]);
+        p.start.recordPieces = static_cast<long long>(n[1]);
+        p.start.recordLongest = static_cast<long long>(n[2]);
+        if (!field("rise", rest) || !numbers(rest, n, 1, std::numeric_limits<std::int32_t>::max())) return malformed(r);
+        p.start.riseCount = static_cast<int>(n[0]);
+        if (!field("sound", rest) || (rest != "on" && rest != "off")) return malformed(r);
+        p.start.sound = rest == "on";
+        if (!field("curtain", rest) || !numbers(rest, n, 1, UINT32_MAX)) return malformed(r);
+        p.start.curtainLast = static_cast<std::uint32_t>(n[0]);
+        if (!next(line)) return malformed(r);
+        if (line.starts_with("continued ")) {
+            line.remove_prefix(10);
+            const std::size_t space = line.find(' ');
+            std::uint64_t ms = 0;
+            std::string file;
+            if (space == std::string_view::npos || !numbers(line.substr(0, space), &ms, 1, UINT32_MAX) ||
+                !unescaped(line.substr(space + 1), file) || file.empty())
+                return malformed(r);
+            p.continuedFrom = ContinuedFrom{file, static_cast<std::uint32_t>(ms)};
+            if (!next(line)) return malformed(r);
+        }
+        std::uint64_t start = 0, count = 0;
+        if (!line.starts_with("start ") || !numbers(line.substr(6), &start, 1, UINT32_MAX)) return malformed(r);
+        if (!field("events", rest) || !numbers(rest, &count, 1, MAX_EVENTS)) return malformed(r);
+        p.events.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, text_.size())));
+        std::uint32_t tick = static_cast<std::uint32_t>(start);
+        while (p.events.size() < count) {
+            if (!next(line)) return fail(r, ReadStatus::Malformed, "the events end early (line " + std::to_string(lineNo_) + ")");
+            if (!eventLine(line, tick, p.events, count)) return malformed(r);
+        }
+        if (p.events.empty()) return fail(r, ReadStatus::Malformed, "no events");
+        if (!field("outcome", rest) || !outcome(rest, p)) return malformed(r);
+        if (!next(line) || line != "end") return malformed(r);
+        if (pos_ < text_.size()) return fail(r, ReadStatus::Malformed, "text after the end (line " + std::to_string(lineNo_ + 1) + ")");
+        return r;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t lineNo_ = 0;
+
+    static ReadResult& fail(ReadResult& r, ReadStatus status, std::string problem) {
+        r.status = status;
+        r.problem = std::move(problem);
+        r.replay = Replay{};
+        return r;
+    }
+    ReadResult& malformed(ReadResult& r) {
+        return fail(r, ReadStatus::Malformed, "not a whole replay (line " + std::to_string(lineNo_) + ")");
+    }
+
+    static std::string printable(std::string_view s) {
+        std::string out;
+        for (char c : s.substr(0, 40)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+        return out;
+    }
+
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        std::size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) return false;  // every line ends with its newline
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        ++lineNo_;
+        return true;
+    }
+
+    bool field(std::string_view name, std::string_view& rest) {
+        std::string_view line;
+        if (!next(line) || line.size() <= name.size() || !line.starts_with(name) || line[name.size()] != ' ')
+            return false;
+        rest = line.substr(name.size() + 1);
+        return true;
+    }
+
+    // Decimal digits alone, within [0, high].
+    static bool number(std::string_view s, std::uint64_t& out, std::uint64_t high) {
+        if (s.empty() || s.size() > 20 || s.front() < '0' || s.front() > '9') return false;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc{} && end == s.data() + s.size() && out <= high;
+    }
+
+    // An int, a minus sign allowed.
+    static bool whole(std::string_view s, int& out) {
+        const bool minus = s.starts_with('-');
+        std::uint64_t n = 0;
+        if (!number(minus ? s.substr(1) : s, n, minus ? 1ULL + INT32_MAX : INT32_MAX)) return false;
+        out = minus ? static_cast<int>(-static_cast<long long>(n)) : static_cast<int>(n);
+        return true;
+    }
+
+    static bool numbers(std::string_view s, std::uint64_t* out, int n,
+                        std::uint64_t high = static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+        for (int i = 0; i < n; ++i) {
+            const std::size_t space = i + 1 < n ? s.find(' ') : s.size();
+            if (space == std::string_view::npos || !number(s.substr(0, space), out[i], high)) return false;
+            s.remove_prefix(i + 1 < n ? space + 1 : space);
+        }
+        return s.empty();
+    }
+
+    static bool hex(std::string_view s, std::uint64_t& out) {
+        if (s.size() != 16) return false;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+        return ec == std::errc{} && end == s.data() + s.size();
+    }
+
+    bool outcome(std::string_view s, Replay& p) {
+        Outcome o;
+        const std::size_t space = s.find(' ');
+        if (space == std::string_view::npos) return false;
+        const std::string_view name = s.substr(0, space);
+        if (name == "lost") o.ending = Ending::Lost;
+        else if (name == "stopped") o.ending = Ending::Stopped;
+        else if (name == "capped") o.ending = Ending::Capped;
+        else return false;
+        std::uint64_t n[3] = {};
+        if (!numbers(s.substr(space + 1), n, 3)) return false;
+        o.score = static_cast<long long>(n[0]);
+        o.pieces = static_cast<long long>(n[1]);
+        o.longest = static_cast<long long>(n[2]);
+        p.outcome = o;
+        return true;
+    }
+
+    // Tokens: <delta> a pass, <delta>*<n> n passes that far apart, or
+    // <delta><letter>... an input.
+    static bool eventLine(std::string_view line, std::uint32_t& tick, std::vector<Event>& events, std::uint64_t count) {
+        if (line.empty()) return false;
+        while (!line.empty()) {
+            std::size_t space = line.find(' ');
+            if (space == std::string_view::npos) space = line.size();
+            std::string_view token = line.substr(0, space);
+            line.remove_prefix(space == line.size() ? space : space + 1);
+            if (token.empty()) return false;
+            std::size_t digits = 0;
+            while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9') ++digits;
+            std::uint64_t delta = 0;
+            if (!number(token.substr(0, digits), delta, UINT32_MAX)) return false;
+            token.remove_prefix(digits);
+            std::uint64_t repeat = 1;
+            Input in;
+            if (token.starts_with('*')) {
+                if (!number(token.substr(1), repeat, count) || repeat == 0) return false;
+            } else if (!token.empty()) {
+                const char letter = token.front();
+                token.remove_prefix(1);
+                std::uint64_t a = 0;
+                switch (letter) {
+                    case 'k': {
+                        const std::size_t comma = token.find(',');
+                        int code = 0, shift = 0;
+                        if (comma == std::string_view::npos || !whole(token.substr(0, comma), code) ||
+                            !whole(token.substr(comma + 1), shift))
+                            return false;
+                        in = Input{Input::Kind::Key, code, shift};
+                        token = {};
+                        break;
+                    }
+                    case 's':
+                        if (!number(token, a, INT32_MAX)) return false;
+                        in = Input{Input::Kind::Strip, static_cast<int>(a)};
+                        token = {};
+                        break;
+                    case 'm': {
+                        bool known = false;
+                        for (const MenuName& m : MENU_NAMES)
+                            if (token == m.name) {
+                                in = Input{Input::Kind::Menu, static_cast<int>(m.item)};
+                                known = true;
+                            }
+                        if (!known) return false;
+                        token = {};
+                        break;
+                    }
+                    case 'd': in.kind = Input::Kind::RecordsDown; break;
+                    case 'u': in.kind = Input::Kind::RecordsUp; break;
+                    case 'w': in.kind = Input::Kind::SoundSwitch; break;
+                    case 't': in.kind = Input::Kind::PanelTick; break;
+                    case 'a': in.kind = Input::Kind::AboutClosed; break;
+                    default: return false;
+                }
+                if (!token.empty()) return false;
+            }
+            if (events.size() + repeat > count) return false;
+            for (std::uint64_t i = 0; i < repeat; ++i) {
+                tick += static_cast<std::uint32_t>(delta);
+                events.push_back(Event{tick, in});
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::string toText(const Replay& r) {
+    std::string out;
+    out.reserve(64 + r.events.size() * 4);
+    out += FORMAT_LINE;
+    out += "\ngame " + r.version;
+    char generator[17];
+    std::snprintf(generator, sizeof generator, "%016llx", static_cast<unsigned long long>(r.start.generator));
+    out += "\ngenerator " + std::string(generator);
+    out += "\nrecords " + std::to_string(r.start.recordScore) + " " + std::to_string(r.start.recordPieces) + " " +
+           std::to_string(r.start.recordLongest);
+    out += "\nrise " + std::to_string(r.start.riseCount);
+    out += std::string("\nsound ") + (r.start.sound ? "on" : "off");
+    out += "\ncurtain " + std::to_string(r.start.curtainLast) + "\n";
+    if (r.continuedFrom)
+        out += "continued " + std::to_string(r.continuedFrom->ms) + " " + escaped(r.continuedFrom->file) + "\n";
+    const std::uint32_t start = r.events.empty() ? 0 : r.events.front().tick;
+    out += "start " + std::to_string(start) + "\nevents " + std::to_string(r.events.size()) + "\n";
+
+    std::string line;
+    auto put = [&](const std::string& token) {
+        if (!line.empty() && line.size() + 1 + token.size() > LINE_WIDTH) {
+            out += line + "\n";
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += token;
+    };
+    std::uint32_t tick = start;
+    for (std::size_t i = 0; i < r.events.size();) {
+        const Event& e = r.events[i];
+        const std::uint32_t delta = e.tick - tick;
+        std::size_t run = 1;
+        if (e.input.kind == Input::Kind::Pass) {
+            // Passes at a steady pace, as one token.
+            while (i + run < r.events.size() && r.events[i + run].input.kind == Input::Kind::Pass &&
+                   r.events[i + run].tick - r.events[i + run - 1].tick == delta)
+                ++run;
+        }
+        put(std::to_string(delta) + (run > 1 ? "*" + std::to_string(run) : eventText(e.input)));
+        tick = r.events[i + run - 1].tick;
+        i += run;
+    }
+    if (!line.empty()) out += line + "\n";
+    const Outcome o = r.outcome.value_or(Outcome{});
+    out += std::string("outcome ") + endingName(o.ending) + " " + std::to_string(o.score) + " " +
+           std::to_string(o.pieces) + " " + std::to_string(o.longest) + "\nend\n";
+    return out;
+}
+
+ReadResult fromText(std::string_view text) { return Reader(text).read(); }
+
+ReadResult readReplayFile(const std::string& path) {
+    const FileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    ReadResult r;
+    switch (file.kind) {
+        case FileRead::Regular: return fromText(file.bytes);
+        case FileRead::Missing: r.status = ReadStatus::Missing; r.problem = "no such file"; break;
+        case FileRead::NotRegular: r.status = ReadStatus::Unreadable; r.problem = "not a plain file"; break;
+        case FileRead::Unreadable:
+            r.status = ReadStatus::Unreadable;
+            r.problem = file.error == EFBIG ? "too large for a replay (over " + std::to_string(MAX_FILE_BYTES >> 20) + " MB)"
+                                            : std::string("cannot be read: ") + std::strerror(file.error);
+            break;
+    }
+    return r;
+}
+
+}  // namespace vh::replay

@@ -1,0 +1,38 @@
+#pragma once
+// The replay file: text, a version line first, then the start, the events
+// and the outcome (described in the README). The reader takes any bytes:
+// whatever is not a whole replay of this version is an error, never a crash.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "replay/replay.h"
+
+namespace vh::replay {
+
+constexpr const char* FILE_EXTENSION = ".vhr";
+// No replay comes near this; anything longer is refused unread.
+constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+
+std::string toText(const Replay& replay);
+
+enum class ReadStatus {
+    Ok,
+    Missing,       // no such file
+    Unreadable,    // a folder, a pipe, a device, too large, or no permission
+    Malformed,     // not a whole replay
+    Incompatible,  // a replay of another file format or another version of the game
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::string problem;  // one line for the player when not Ok
+    Replay replay;
+};
+
+ReadResult fromText(std::string_view text);
+// Checks the file's type first, so a pipe or a folder never blocks.
+ReadResult readReplayFile(const std::string& path);
+
+}  // namespace vh::replay
