@@ -132,6 +132,8 @@ void Form1::buildMenus() {
                     case Menu::Pause: watcher_->setPaused(!watcher_->paused()); return;
                     case Menu::Stop: watcher_->stop(); return;
                     case Menu::Start: watcher_->stop(); break;
+                    // The watched game's clock keeps the window open; the player's quit closes it.
+                    case Menu::Quit: close(); return;
                     default: break;
                 }
             }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/virtual_platform.h"
 #include "render/layout.h"
 #include "replay/player.h"
 #include "replay/replay_text.h"
@@ -140,38 +141,6 @@ protected:
         }
         return false;
     }
-    // Every cell of rows 1 to 10 shows the board's piece: plain, under a
-    // half of the cursor, or with the frame inverted while the top is in danger.
-    static bool boardShows(const QImage& client, const replay::Board& cells) {
-        for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) {
-                const Surface& cell = (*pictures_)(cells(r, c));
-                bool found = false;
-                for (int half = -1; half <= 1 && !found; ++half)
-                    for (const Colour flip : {Colour{0}, Colour{0xFFFFFF}}) {
-                        bool same = true;
-                        for (int y = 0; y < 15 && same; ++y)
-                            for (int x = 0; x < 25 && same; ++x) {
-                                Colour want = cell.pixel(x, y);
-                                if (half >= 0) want &= (*pictures_)(pic::CURSOR).pixel(x, y + 15 * half);
-                                const QRgb got = client.pixel(L::FRAME_X + 2 + (c - 1) * 25 + x, L::FRAME_Y + 2 + (r - 1) * 15 + y);
-                                same = ((got & Surface::kRgbMask) ^ flip) == want;
-                            }
-                        if (same) {
-                            found = true;
-                            break;
-                        }
-                    }
-                if (!found) return false;
-            }
-        return true;
-    }
-    static int pieces(const replay::Board& cells) {
-        int n = 0;
-        for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) n += isPiece(cells(r, c));
-        return n;
-    }
     static QString seconds(std::uint32_t ms) { return QString::asprintf("%u.%03u", ms / 1000, ms % 1000); }
 
     // The game a scripted player played first, and its last look.
@@ -237,22 +206,33 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
     ASSERT_FALSE(played_.isEmpty());
     const replay::ReadResult read = replay::readReplayFile(played_.toStdString());
     ASSERT_EQ(read.status, replay::ReadStatus::Ok) << read.problem;
-    const std::uint32_t length = read.replay.lengthMs();
-    // The board is still between rises; a moment of a scroll or a slide
-    // shows cells between rows, so several moments are tried.
-    int shown = 0;
-    for (int tenth = 3; tenth <= 9 && shown == 0; ++tenth) {
-        const std::uint32_t at = length / 10 * static_cast<std::uint32_t>(tenth);
-        const replay::Played expected = replay::playHeadless(read.replay, at);
+    for (const std::uint32_t at : {read.replay.lengthMs() / 3, read.replay.lengthMs() / 3 * 2}) {
+        SCOPED_TRACE(seconds(at).toStdString());
+        // The frame the game itself draws at that moment, played headless.
+        VirtualPlatform platform;
+        Game expected(platform);
+        loadPictureSet(expected.pictures);
+        replay::Player player(expected, read.replay, [&platform](std::uint32_t tick) { platform.now = tick; });
+        player.playTo(at);
+
         const QString window = start({"--replay", played_, "--at", seconds(at)});
         ASSERT_FALSE(window.isEmpty()) << "no window appeared";
-        const QImage first = shoot(window);
+        const QImage shown = shoot(window);
+        int wrong = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 125; ++x)
+                wrong += (shown.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected.screen.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "the board of that moment";
+        const Surface& panel = expected.pictures(pic::SCORE_PANEL);
+        wrong = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                wrong += (shown.pixel(L::SCORE_PANEL_X + x, L::SCORE_PANEL_Y + y) & Surface::kRgbMask) != panel.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "the score of that moment";
         QThread::msleep(700);
-        EXPECT_EQ(board(shoot(window)), board(first)) << "paused at " << seconds(at).toStdString();
-        if (boardShows(first, expected.board) && pieces(expected.board) >= 3) ++shown;
+        EXPECT_EQ(board(shoot(window)), board(shown)) << "paused";
         quit();
     }
-    EXPECT_EQ(shown, 1) << "no moment showed its board";
 }
 
 TEST_F(ReplayWindow, PlayedOnFromAMomentItIsKeptAsAContinuationThatVerifies) {
@@ -267,11 +247,13 @@ TEST_F(ReplayWindow, PlayedOnFromAMomentItIsKeptAsAContinuationThatVerifies) {
     // Given paused: empty cells under the pause label.
     const QImage paused = shoot(window);
     const Surface& label = (*pictures_)(pic::PAUSE_LABEL);
-    int labelPixels = 0;
+    const Surface& mask = (*pictures_)(pic::PAUSE_LABEL_MASK);
+    int wrong = 0;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 50; ++x)
-            labelPixels += (paused.pixel(L::FRAME_X + 2 + 38 + x, L::FRAME_Y + 2 + 68 + y) & Surface::kRgbMask) == label.pixel(x, y);
-    EXPECT_EQ(labelPixels, 50 * 15) << "the pause label";
+            if (mask.pixel(x, y) == colour::Black)
+                wrong += (paused.pixel(L::FRAME_X + 2 + 38 + x, L::FRAME_Y + 2 + 68 + y) & Surface::kRgbMask) != label.pixel(x, y);
+    EXPECT_EQ(wrong, 0) << "the pause label";
     run("xdotool", {"key", "p"});  // the pause key resumes
     ASSERT_TRUE(waitForGameOver(window, {"Return"}, 120)) << "the game played on was never lost";
     QThread::msleep(1500);
