@@ -68,7 +68,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(cl
     new AbsencePause(*this, *actions_[Menu::Pause]);
 }
 
-Form1::~Form1() = default;
+// The watcher may hold the main loop still: it goes before the loop does.
+Form1::~Form1() { delete watcher_; }
 
 void Form1::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
@@ -129,7 +130,10 @@ void Form1::buildMenus() {
                 // The watched game's pause and stop are the watching's own;
                 // a start ends the watching first.
                 switch (item) {
-                    case Menu::Pause: watcher_->setPaused(!watcher_->paused()); return;
+                    case Menu::Pause:
+                        // A window minimised or hidden only ever pauses, as a game does.
+                        watcher_->setPaused(isMinimized() || !isVisible() || !watcher_->paused());
+                        return;
                     case Menu::Stop: watcher_->stop(); return;
                     case Menu::Start: watcher_->stop(); break;
                     // The watched game's clock keeps the window open; the player's quit closes it.

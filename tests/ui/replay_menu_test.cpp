@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -21,7 +22,10 @@
 #include "replay/recorder.h"
 #include "replay/shelf.h"
 #include "sim/headless_run.h"
+#include "render/layout.h"
+#include "replay/player.h"
 #include "ui/form1.h"
+#include "ui/picture_loader.h"
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
 
@@ -118,6 +122,40 @@ TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
     EXPECT_FALSE(w.watcher().watching());
     EXPECT_EQ(states(w).first, std::set<Item>{});
     w.action(Menu::Stop)->trigger();
+}
+
+// Paused at a moment, a step and ten seconds back show the frames the game
+// itself draws at the moments they reach.
+TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
+    const replay::Replay game = stoppedGame();
+    ASSERT_TRUE(game.outcome);
+    // The board headless at a moment, and the moment of the next input after it.
+    auto headless = [&game](std::uint32_t ms) {
+        VirtualPlatform platform;
+        platform.keepShown = false;
+        auto g = std::make_unique<Game>(platform);
+        loadPictureSet(g->pictures);
+        replay::Player player(*g, game, [&platform](std::uint32_t tick) { platform.now = tick; });
+        player.playTo(ms);
+        return std::pair{QImage(reinterpret_cast<const uchar*>(g->screen.bits()), g->screen.width(), g->screen.height(),
+                                QImage::Format_RGB32).copy(),
+                         player.nextInputMs()};
+    };
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load());
+    auto board = [&w] {
+        return w.grabClient().copy(layout::FRAME_X + 2, layout::FRAME_Y + 2, 125, 150).convertToFormat(QImage::Format_RGB32);
+    };
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+    const auto [at2500, next] = headless(2500);
+    ASSERT_TRUE(next) << "the Right key and the stop are ahead";
+    EXPECT_EQ(board(), at2500);
+    w.replayMenu().action(Item::Step)->trigger();
+    EXPECT_EQ(board(), headless(*next).first) << "at the next input, " << *next << " ms";
+    EXPECT_NE(board(), at2500);
+    w.replayMenu().action(Item::Back)->trigger();
+    EXPECT_EQ(board(), headless(0).first) << "back to the start";
+    EXPECT_TRUE(w.watcher().paused());
 }
 
 TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStaysIdle) {
