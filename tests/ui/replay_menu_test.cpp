@@ -10,9 +10,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QDir>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -156,6 +159,41 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
     w.replayMenu().action(Item::Back)->trigger();
     EXPECT_EQ(board(), headless(0).first) << "back to the start";
     EXPECT_TRUE(w.watcher().paused());
+}
+
+// A game played in the window and stopped is kept once its curtain has
+// closed, and is then the last game; a shelf that cannot be made is said in
+// one line and the window goes on.
+TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSaid) {
+    const QString blocked = data_.filePath("blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file where the folder would be made
+    file.close();
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "a file in the way");
+        if (!writable) qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        Form1 w;
+        ASSERT_TRUE(w.Form_Load());
+        auto waitFor = [](const std::function<bool()>& done) {
+            for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(10);
+            return done();
+        };
+        ::testing::internal::CaptureStderr();
+        w.action(Menu::Start)->trigger();
+        ASSERT_TRUE(waitFor([&w] { return w.action(Menu::Stop)->isEnabled(); })) << "the opening curtain ended";
+        w.action(Menu::Stop)->trigger();
+        ASSERT_TRUE(waitFor([&w] { return !w.module().inMainLoop(); })) << "the closing curtain ended";
+        QTest::qWait(50);  // the replay is written after the curtain's last pass
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w.replayMenu().action(Item::Last)->isEnabled(), writable);
+        EXPECT_EQ(QDir(QString::fromStdString(shelf())).entryList({"*.vhr"}, QDir::Files).size(), 1);
+        if (writable) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_EQ(said.rfind("vornhaze: the game was not kept: ", 0), 0u) << said;
+        }
+    }
 }
 
 TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStaysIdle) {
