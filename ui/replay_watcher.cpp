@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/strip.h"
 #include "replay/held_clock.h"
 #include "replay/player.h"
 #include "ui/replay_keeper.h"
@@ -47,10 +48,21 @@ void ReplayWatcher::restart(std::uint32_t at) {
         clock_.setQuiet(true);
         player_->playTo(at);
         clock_.setQuiet(false);
+        if (paused_) showPauseLamp();
         redraw();
     }
     base_ = at;
     real_.restart();
+}
+
+void ReplayWatcher::showPauseLamp() {
+    // Lit while the watching is paused; otherwise as the watched game has it.
+    int lamp = pic::PAUSE_OFF;
+    if (paused_ && player_)
+        lamp = pic::PAUSE_LIT;
+    else if (game_.PLAYING == 1 && game_.ENDING == 0)
+        lamp = game_.PAUSED == 1 ? pic::PAUSE_LIT : pic::PAUSE_READY;
+    game_.drawStripButton(lamp, pic::BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
 }
 
 void ReplayWatcher::redraw() {
@@ -86,6 +98,7 @@ void ReplayWatcher::setPaused(bool paused) {
     base_ = moment();
     real_.restart();
     paused_ = paused;
+    showPauseLamp();
     schedule();
     emit changed();
 }
@@ -104,6 +117,7 @@ void ReplayWatcher::step() {
     if (!next) return;
     player_->playTo(*next);
     base_ = *next;
+    showPauseLamp();
     if (player_->finished()) end();
     emit changed();
 }
@@ -143,6 +157,7 @@ void ReplayWatcher::playOn() {
     keeper_.recorder().playOn(replay_, player_->applied(), file_, player_->ms());
     player_.reset();
     paused_ = false;
+    showPauseLamp();
     still_.reset();  // the window's loop runs the game again
     emit changed();
 }

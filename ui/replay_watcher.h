@@ -85,6 +85,7 @@ private:
     void restart(std::uint32_t at);
     void end();
     void redraw();
+    void showPauseLamp();
     void takePlayersOwn();
     void putBackPlayersOwn();
 
