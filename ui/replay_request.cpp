@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "replay/player.h"
 #include "replay/replay_text.h"
 
 namespace vh {
@@ -32,6 +33,11 @@ ReplayAsked replayAsked(const CommandLine& line) {
         if (*request.at > length) {
             asked.refusal = "vornhaze: --at " + *seconds + " is past the end of " + *file + ", which lasts " +
                             secondsText(length) + " seconds\n";
+            return asked;
+        }
+        // A game already over at that moment leaves nothing to play on.
+        if (request.playOn && replay::playHeadless(request.replay, request.at).outcome) {
+            asked.refusal = "vornhaze: --play-on: the game of " + *file + " is over at " + *seconds + " seconds\n";
             return asked;
         }
     }

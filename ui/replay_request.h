@@ -2,7 +2,7 @@
 // A replay asked for on the command line (--replay FILE, --at SECONDS,
 // --play-on), read and checked before any window opens or any file of the
 // game is touched: a file that cannot be watched, or a moment past its end,
-// is refused in one line.
+// is refused in one line; so is playing on from a moment after the game's end.
 
 #include <cstdint>
 #include <optional>

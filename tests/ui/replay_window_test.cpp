@@ -277,6 +277,9 @@ TEST_F(ReplayWindow, AReplayThatCannotBeWatchedIsRefusedInOneLine) {
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("not a replay\n");
     garbage.close();
+    const replay::ReadResult read = replay::readReplayFile(played_.toStdString());
+    ASSERT_EQ(read.status, replay::ReadStatus::Ok) << read.problem;
+    const std::uint32_t length = read.replay.lengthMs();
     const QByteArray before = settings();
     const QStringList keptBefore = kept();
     const QStringList cases[] = {
@@ -286,6 +289,7 @@ TEST_F(ReplayWindow, AReplayThatCannotBeWatchedIsRefusedInOneLine) {
         {"--replay", played_, "--at", "99999"},
         {"--replay", played_, "--at", "ten"},
         {"--replay", played_, "--play-on"},
+        {"--replay", played_, "--at", seconds(length), "--play-on"},  // the game is over by then
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
