@@ -91,16 +91,12 @@ protected:
         for (QString& f : files) f = path("game/replays/" + f);
         return files;
     }
-    // Played again headless, the file ends as it says it ended.
-    static ::testing::AssertionResult verifies(const QString& file) {
-        const replay::ReadResult read = replay::readReplayFile(file.toStdString());
-        if (read.status != replay::ReadStatus::Ok) return ::testing::AssertionFailure() << read.problem;
-        const replay::Played played = replay::playHeadless(read.replay);
-        if (!played.finished || !played.outcome || !read.replay.outcome) return ::testing::AssertionFailure() << "no end";
-        if (*played.outcome != *read.replay.outcome)
-            return ::testing::AssertionFailure() << replay::describe(*played.outcome) << " played, "
-                                                 << replay::describe(*read.replay.outcome) << " recorded";
-        return ::testing::AssertionSuccess() << replay::describe(*played.outcome);
+    // vornhaze-sim --verify: its status and its line.
+    static std::pair<int, QString> verify(const QString& file) {
+        QProcess sim;
+        sim.start(VORNHAZE_SIM, {"--verify", file});
+        sim.waitForFinished(60000);
+        return {sim.exitCode(), QString::fromUtf8(sim.readAllStandardOutput() + sim.readAllStandardError()).trimmed()};
     }
 
     QPoint clientOrigin(const QString& window) const {
@@ -178,7 +174,9 @@ QImage ReplayWindow::lastLook_;
 TEST_F(ReplayWindow, AGameLostInTheWindowIsKeptAndVerifiesHeadless) {
     playOnce();
     ASSERT_FALSE(played_.isEmpty());
-    EXPECT_TRUE(verifies(played_));
+    const auto [status, said] = verify(played_);
+    EXPECT_EQ(status, 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("ok")) << said.toStdString();
     const replay::ReadResult read = replay::readReplayFile(played_.toStdString());
     ASSERT_TRUE(read.replay.outcome);
     EXPECT_EQ(read.replay.outcome->ending, replay::Ending::Lost);
@@ -261,7 +259,8 @@ TEST_F(ReplayWindow, PlayedOnFromAMomentItIsKeptAsAContinuationThatVerifies) {
     QStringList added = kept();
     for (const QString& f : keptBefore) added.removeAll(f);
     ASSERT_EQ(added.size(), 1);
-    EXPECT_TRUE(verifies(added.front()));
+    const auto [status, said] = verify(added.front());
+    EXPECT_EQ(status, 0) << said.toStdString();
     QFile continued(added.front());
     ASSERT_TRUE(continued.open(QIODevice::ReadOnly));
     EXPECT_TRUE(continued.readAll().contains(QFileInfo(played_).fileName().toUtf8())) << "it names the game it came from";
