@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QDir>
@@ -184,15 +185,12 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
         w.action(Menu::Stop)->trigger();
         ASSERT_TRUE(waitFor([&w] { return !w.module().inMainLoop(); })) << "the closing curtain ended";
         QTest::qWait(50);  // the replay is written after the curtain's last pass
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        // The window may say other things meanwhile (its sound, once shown).
+        const QStringList said = QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n');
         EXPECT_EQ(w.replayMenu().action(Item::Last)->isEnabled(), writable);
         EXPECT_EQ(QDir(QString::fromStdString(shelf())).entryList({"*.vhr"}, QDir::Files).size(), 1);
-        if (writable) {
-            EXPECT_EQ(said, "");
-        } else {
-            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-            EXPECT_EQ(said.rfind("vornhaze: the game was not kept: ", 0), 0u) << said;
-        }
+        EXPECT_EQ(said.filter("not kept").size(), writable ? 0 : 1) << said.join('|').toStdString();
+        EXPECT_EQ(said.filter(QRegularExpression("^vornhaze: the game was not kept: .")).size(), writable ? 0 : 1);
     }
 }
 
