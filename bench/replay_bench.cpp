@@ -1,7 +1,7 @@
 // Replays: going back ten seconds in a long game (the game replayed headless
 // from its start to that moment), and the size of a replay per minute of play.
-// The long game is played once by a player that walks to a linking swap
-// every 150 ms and hurries the rows on once a minute.
+// The long game is the longest of forty played by a player that walks to a linking swap
+// every 50 ms and hurries the rows on now and then.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,7 @@
 
 namespace {
 
-const vh::replay::Replay& longGame() {
-    static const vh::replay::Replay recorded = [] {
+vh::replay::Replay playedGame(std::uint64_t seed) {
         vh::VirtualPlatform platform;
         platform.keepShown = false;
         platform.checked[vh::Menu::Sound] = true;
@@ -26,7 +25,7 @@ const vh::replay::Replay& longGame() {
         vh::replay::Recorder recorder(g);
         vh::replay::Replay out;
         recorder.onFinished = [&out](vh::replay::Replay&& r) { out = std::move(r); };
-        g.rng.Seed(2026);
+        g.rng.Seed(seed);
         g.windowOpened();
         g.stripPressed(vh::strip::MIDDLE.x + 1);
         std::uint32_t nextKey = 0, keys = 0;
@@ -34,14 +33,25 @@ const vh::replay::Replay& longGame() {
             g, platform, [&] { return !g.inMainLoop(); }, 60u * 60u * 1000u,
             [&] {
                 if (static_cast<std::int32_t>(platform.now - nextKey) < 0) return;
-                nextKey = platform.now + 150;
+                nextKey = platform.now + 50;
                 if (++keys % 400 == 0) g.keyDown(vh::key::ENTER, vh::key::NO_SHIFT);
                 else vh::sim::playTowardALink(g);
             });
         recorder.finish();
         return out;
+}
+
+// The longest of forty games.
+const vh::replay::Replay& longGame() {
+    static const vh::replay::Replay longest = [] {
+        vh::replay::Replay best;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            vh::replay::Replay r = playedGame(seed);
+            if (r.lengthMs() > best.lengthMs()) best = std::move(r);
+        }
+        return best;
     }();
-    return recorded;
+    return longest;
 }
 
 void BM_BackTenSeconds(benchmark::State& state) {
@@ -54,6 +64,13 @@ void BM_BackTenSeconds(benchmark::State& state) {
     state.counters["kb_per_minute"] = static_cast<double>(vh::replay::toText(r).size()) / 1024.0 / minutes;
 }
 BENCHMARK(BM_BackTenSeconds)->Unit(benchmark::kMillisecond);
+
+// The fixed part: a fresh game up to the first event.
+void BM_FreshGame(benchmark::State& state) {
+    const vh::replay::Replay& r = longGame();
+    for (auto _ : state) benchmark::DoNotOptimize(vh::replay::playHeadless(r, 0));
+}
+BENCHMARK(BM_FreshGame)->Unit(benchmark::kMillisecond);
 
 void BM_ReadReplay(benchmark::State& state) {
     const std::string text = vh::replay::toText(longGame());

@@ -66,8 +66,13 @@ bool unescaped(std::string_view s, std::string& out) {
 std::string eventText(const Input& in) {
     switch (in.kind) {
         case Input::Kind::Pass: return {};
-        case Input::Kind::Key: return "k" + std::to_string(in.a) + "," + std::to_string(in.b);
-        case Input::Kind::Strip: return "s" + std::to_string(in.a);
+        // Appended piece by piece: g++ 12 warns wrongly of an overlap on "k" + text.
+        case Input::Kind::Key: {
+            std::string t(1, 'k');
+            t.append(std::to_string(in.a)).append(1, ',').append(std::to_string(in.b));
+            return t;
+        }
+        case Input::Kind::Strip: return std::string(1, 's').append(std::to_string(in.a));
         case Input::Kind::RecordsDown: return "d";
         case Input::Kind::RecordsUp: return "u";
         case Input::Kind::Menu:

@@ -116,5 +116,75 @@
         <source>4倍(&amp;4)</source>
         <translation>&amp;4×</translation>
     </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ(&amp;R)</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱのｹﾞｰﾑ(&amp;H)</source>
+        <extracomment>Watch the game that holds the high score.</extracomment>
+        <translation>&amp;High score game</translation>
+    </message>
+    <message>
+        <source>前回のｹﾞｰﾑ(&amp;L)</source>
+        <translation>&amp;Last game</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを開く(&amp;F)...</source>
+        <translation>Open &amp;file...</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>通常速度(&amp;1)</source>
+        <translation>Normal speed (&amp;1)</translation>
+    </message>
+    <message>
+        <source>2倍速(&amp;2)</source>
+        <translation>&amp;2× speed</translation>
+    </message>
+    <message>
+        <source>4倍速(&amp;4)</source>
+        <translation>&amp;4× speed</translation>
+    </message>
+    <message>
+        <source>次の操作へ(&amp;N)</source>
+        <extracomment>While paused: on to the player&apos;s next key or click.</extracomment>
+        <translation>&amp;Next input</translation>
+    </message>
+    <message>
+        <source>10秒戻る(&amp;B)</source>
+        <translation>&amp;Back ten seconds</translation>
+    </message>
+    <message>
+        <source>ここから続ける(&amp;C)</source>
+        <extracomment>While paused: the replayed game becomes the player&apos;s own from this moment.</extracomment>
+        <translation>&amp;Continue playing from here</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ中止(&amp;Q)</source>
+        <translation>&amp;Stop watching</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲを開く</source>
+        <translation>Open a replay</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ (%1)</source>
+        <extracomment>The file chooser&apos;s filter; %1 is the pattern of replay files.</extracomment>
+        <translation>Replays (%1)</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは読めません。%1: %2</source>
+        <extracomment>%1 is the file, %2 why (in English).</extracomment>
+        <translation>This replay cannot be read. %1: %2</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは別のﾊﾞｰｼﾞｮﾝで作られました。%1: %2</source>
+        <extracomment>%1 is the file, %2 what differs (in English).</extracomment>
+        <translation>This replay was made by another version of the game. %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -76,7 +76,9 @@ std::string helpText(const std::vector<Option>& options) {
            "\n"
            "Keys: arrows move the cursor, Space swaps, Shift+Up/Down swap and follow,\n"
            "Enter hurries the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits,\n"
-           "Ctrl+Plus and Ctrl+Minus zoom the window.\n";
+           "Ctrl+Plus and Ctrl+Minus zoom the window.\n"
+           "Watching a replay: Space pauses, 1, 2 and 4 set the speed, N steps to the next input\n"
+           "while paused, B goes back ten seconds, C plays on from a paused moment, Esc stops.\n";
 }
 
 const Option* findOption(const std::vector<Option>& options, std::string_view name) {
@@ -129,6 +131,10 @@ const std::vector<Option>& gameOptions() {
         {"--zoom", nullptr, "N", wholeNumber(ZoomController::MIN, ZoomController::MAX),
          "show the window N times its size, for this run only"},
         {"--lang", nullptr, "LANG", oneOf(languages()), "the language of the menus for this run, not remembered"},
+        {"--replay", nullptr, "FILE", anyText("a replay file"), "open the window and watch the replay in FILE"},
+        {"--at", nullptr, "SECONDS", seconds(), "open the replay at that moment, paused", Option::Answer::None, "--replay"},
+        {"--play-on", nullptr, nullptr, {}, "play on from that moment yourself, paused until resumed",
+         Option::Answer::None, "--at"},
     };
     return options;
 }
@@ -154,6 +160,35 @@ Accepted wholeNumber(long long low, long long high) {
 
 Accepted anyText(std::string said) {
     return {std::move(said), [](std::string_view v) { return !v.empty(); }};
+}
+
+Accepted seconds() {
+    return {"seconds, e.g. 75 or 75.5", [](std::string_view v) {
+                const std::size_t point = v.find('.');
+                const std::string_view whole = v.substr(0, point);
+                const std::string_view part = point == std::string_view::npos ? std::string_view{} : v.substr(point + 1);
+                auto digits = [](std::string_view d) {
+                    return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+                };
+                // Up to a million seconds, which no game lasts.
+                return !whole.empty() && whole.size() <= 6 && digits(whole) &&
+                       (point == std::string_view::npos || (!part.empty() && part.size() <= 3 && digits(part)));
+            }};
+}
+
+std::uint32_t millisecondsOf(std::string_view seconds) {
+    std::uint32_t ms = 0;
+    const std::size_t point = seconds.find('.');
+    for (char c : seconds.substr(0, point)) ms = ms * 10 + static_cast<std::uint32_t>(c - '0');
+    ms *= 1000;
+    if (point != std::string_view::npos) {
+        std::uint32_t scale = 100;
+        for (char c : seconds.substr(point + 1)) {
+            ms += static_cast<std::uint32_t>(c - '0') * scale;
+            scale /= 10;
+        }
+    }
+    return ms;
 }
 
 std::optional<std::string> CommandLine::value(std::string_view option) const {
@@ -207,6 +242,10 @@ CommandLine readCommandLine(const std::vector<std::string>& args, const std::vec
         return refusal("unexpected argument " + quoted(arg));
     }
     // Help wins, so that "--version --help" still explains itself.
+    if (!help && !version)
+        for (const Option& o : options)
+            if (o.needs && line.has(o.name) && !line.has(o.needs))
+                return refusal(std::string(o.name) + " needs " + o.needs);
     if (help || version) {
         line.outcome = CommandLine::Outcome::Answer;
         line.text = help ? helpText(options) : versionText();

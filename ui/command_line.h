@@ -8,6 +8,7 @@
 // the same code for every row, with the values the row accepts.
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ Accepted oneOf(std::vector<std::string> words);
 Accepted wholeNumber(long long low, long long high);
 // Any text that is not empty, described as said ("a file name").
 Accepted anyText(std::string said);
+// A moment in seconds from 0, in decimal digits with up to three after a point.
+Accepted seconds();
+// The milliseconds of a moment that seconds() accepts.
+std::uint32_t millisecondsOf(std::string_view seconds);
 
 // A row of the table of the game's options.
 struct Option {
@@ -38,6 +43,7 @@ struct Option {
     Accepted accepted;      // the values of an option with a value
     const char* help;
     Answer answer = Answer::None;
+    const char* needs = nullptr;  // another option without which this one means nothing
 };
 
 // The game's own options.

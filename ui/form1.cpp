@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,7 +17,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/strip.h"
 #include "render/layout.h"
+#include "replay/player.h"
+#include "replay/replay_text.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
 #include "ui/form2.h"
@@ -24,6 +29,9 @@
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
+#include "ui/replay_keeper.h"
+#include "ui/replay_menu.h"
+#include "ui/replay_watcher.h"
 #include "ui/settings_file.h"
 #include "ui/shortcuts.h"
 #include "ui/single_instance.h"
@@ -35,7 +43,7 @@ namespace vh {
 
 namespace L = layout;
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(clock_) {
     setWindowTitle(QString::fromUtf8(text::CAPTION));
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,15 +55,21 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     driver_ = new MainLoopDriver(game_, this);
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
+    keeper_ = new ReplayKeeper(game_, clock_, this);
+    watcher_ = new ReplayWatcher(game_, view_, clock_, *driver_, *keeper_, this);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
-    connect(driver_, &MainLoopDriver::passed, this, [this] { settings_.saveIfChanged(game_, windowSettings()); });
+    connect(driver_, &MainLoopDriver::passed, this, [this] {
+        saveSettings();
+        showReplayState();
+    });
     buildMenus();
     buildControls();
     new AbsencePause(*this, *actions_[Menu::Pause]);
 }
 
-Form1::~Form1() = default;
+// The watcher may hold the main loop still: it goes before the loop does.
+Form1::~Form1() { delete watcher_; }
 
 void Form1::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
@@ -70,6 +84,10 @@ void Form1::buildMenus() {
     add(gameMenu_, Menu::Start, text::MENU_START);
     add(gameMenu_, Menu::Pause, text::MENU_PAUSEG)->setCheckable(true);
     add(gameMenu_, Menu::Stop, text::MENU_STOPG);
+    // The game menu holds the replay menu: the menu bar has room for two
+    // menus at the smallest zoom.
+    buildReplayMenu();
+    gameMenu_->addMenu(replayMenu_->menu());
     gameMenu_->addSeparator();
     add(gameMenu_, Menu::Quit, text::MENU_QUIT);
     optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
@@ -82,7 +100,7 @@ void Form1::buildMenus() {
     optionMenu_->addMenu(languageMenu_);
     connect(language_, &Language::chosen, this, [this](const QString& code) {
         rememberedLanguage_ = code;
-        settings_.saveIfChanged(game_, windowSettings());
+        saveSettings();
     });
     optionMenu_->addSeparator();
     add(optionMenu_, Menu::About, text::MENU_VERSION);
@@ -97,13 +115,34 @@ void Form1::buildMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.menuCommand(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
+    // A replay being watched stands still as well.
+    for (QMenu* menu : {gameMenu_, optionMenu_, replayMenu_->menu()}) {
+        connect(menu, &QMenu::aboutToShow, watcher_, &ReplayWatcher::hold);
+        connect(menu, &QMenu::aboutToHide, watcher_, &ReplayWatcher::release);
+    }
     for (Menu item : {Menu::Start, Menu::Pause, Menu::Stop, Menu::Quit, Menu::Sound}) {
         QAction* a = actions_[item];
         connect(a, &QAction::triggered, this, [this, a, item] {
             // A checkable action has flipped its own mark before it reports
             // the click; put it back, for the game's handler decides it.
             if (a->isCheckable()) a->setChecked(!a->isChecked());
+            if (watcher_->watching()) {
+                // The watched game's pause and stop are the watching's own;
+                // a start ends the watching first.
+                switch (item) {
+                    case Menu::Pause:
+                        // A window minimised or hidden only ever pauses, as a game does.
+                        watcher_->setPaused(isMinimized() || !isVisible() || !watcher_->paused());
+                        return;
+                    case Menu::Stop: watcher_->stop(); return;
+                    case Menu::Start: watcher_->stop(); break;
+                    // The watched game's clock keeps the window open; the player's quit closes it.
+                    case Menu::Quit: close(); return;
+                    default: break;
+                }
+            }
             handle([this, item] { game_.menuCommand(item); });
+            if (item == Menu::Sound) watcher_->soundSwitched();
         });
     }
     connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
@@ -114,14 +153,98 @@ void Form1::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
     accessible_->refresh();
-    settings_.saveIfChanged(game_, windowSettings());
+    saveSettings();
+    showReplayState();
+}
+
+void Form1::saveSettings() {
+    watcher_->keepRecord();
+    if (watcher_->settingsArePlayers()) settings_.saveIfChanged(game_, windowSettings());
 }
 
 void Form1::showAbout() {
     game_.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
+    watcher_->hold();
     Form2 about(game_, this);
     about.exec();
+    watcher_->release();
+}
+
+void Form1::buildReplayMenu() {
+    replayMenu_ = new ReplayMenu(*this);
+    connect(replayMenu_, &ReplayMenu::chosen, this, &Form1::replayChosen);
+    connect(replayMenu_->menu(), &QMenu::aboutToShow, this, &Form1::showReplayState);
+    connect(watcher_, &ReplayWatcher::changed, this, &Form1::showReplayState);
+    connect(keeper_, &ReplayKeeper::kept, this, &Form1::showReplayState);
+}
+
+void Form1::showReplayState() { replayMenu_->show(watcher_->menuState()); }
+
+void Form1::replayChosen(ReplayItem item) {
+    switch (item) {
+        case ReplayItem::Record: watchFile(QString::fromStdString(keeper_->recordGame())); break;
+        case ReplayItem::Last: watchFile(QString::fromStdString(keeper_->lastGame())); break;
+        case ReplayItem::File: {
+            MainLoopDriver::Suspension still(*driver_);
+            watcher_->hold();
+            const QString path = QFileDialog::getOpenFileName(
+                this, text::shown(text::REPLAY_CHOOSER_TITLE), QString::fromStdString(keeper_->folder()),
+                text::shown(text::REPLAY_CHOOSER_FILTER).arg(QStringLiteral("*") + replay::FILE_EXTENSION));
+            watcher_->release();
+            if (!path.isEmpty()) watchFile(path);
+            break;
+        }
+        case ReplayItem::Pause: watcher_->setPaused(!watcher_->paused()); break;
+        case ReplayItem::Normal: watcher_->setSpeed(1); break;
+        case ReplayItem::Double: watcher_->setSpeed(2); break;
+        case ReplayItem::Quadruple: watcher_->setSpeed(4); break;
+        case ReplayItem::Step: watcher_->step(); break;
+        case ReplayItem::Back: watcher_->back(); break;
+        case ReplayItem::PlayOn: watcher_->playOn(); break;
+        case ReplayItem::Stop: watcher_->stop(); break;
+    }
+    driver_->reschedule();
+    accessible_->refresh();
+    showReplayState();
+}
+
+void Form1::watchFile(const QString& path) {
+    if (path.isEmpty()) return;
+    const replay::ReadResult read = replay::readReplayFile(path.toStdString());
+    if (read.status != replay::ReadStatus::Ok) {
+        const char* said = read.status == replay::ReadStatus::Incompatible ? text::REPLAY_INCOMPATIBLE : text::REPLAY_UNREADABLE;
+        MainLoopDriver::Suspension still(*driver_);
+        watcher_->hold();
+        QMessageBox::warning(this, QString::fromUtf8(text::CAPTION),
+                             text::shown(said).arg(path, QString::fromStdString(read.problem)));
+        watcher_->release();
+        return;
+    }
+    watcher_->watch(read.replay, path.toStdString());
+}
+
+void Form1::watchFromCommandLine(const replay::Replay& replay, const std::string& file,
+                                 std::optional<std::uint32_t> at, bool playOn) {
+    watcher_->watch(replay, file, at);
+    if (playOn) {
+        watcher_->playOn();
+        // Given paused: the player resumes with the pause button or key.
+        if (!actions_[Menu::Pause]->isChecked() && actions_[Menu::Pause]->isEnabled())
+            handle([this] { game_.menuCommand(Menu::Pause); });
+    }
+    driver_->reschedule();
+    showReplayState();
+}
+
+void Form1::stripPressedWhileWatching(int x) {
+    switch (strip::zoneOf(x)) {
+        case strip::ZoneId::Left: watcher_->stop(); break;
+        case strip::ZoneId::Right: watcher_->setPaused(!watcher_->paused()); break;
+        case strip::ZoneId::Middle: break;
+    }
+    driver_->reschedule();
+    showReplayState();
 }
 
 void Form1::buildControls() {
@@ -153,17 +276,25 @@ void Form1::buildControls() {
             v->setToolTip(text::shown(tips_[v]));
         });
     }
-    connect(views_[&view_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this,
-            [this](int x, int) { handle([this, x] { game_.stripPressed(x); }); });
+    connect(views_[&view_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this, [this](int x, int) {
+        if (watcher_->watching())
+            stripPressedWhileWatching(x);
+        else
+            handle([this, x] { game_.stripPressed(x); });
+    });
+    // While a replay is watched, the player's clicks and the window's own
+    // panel timer do not reach the game: the replay holds its own.
+    auto player = [this](const std::function<void()>& h) {
+        if (!watcher_->watching()) handle(h);
+    };
     connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
-            [this](int, int) { handle([this] { game_.recordsPressed(); }); });
+            [this, player](int, int) { player([this] { game_.recordsPressed(); }); });
     connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
-            [this](int, int) { handle([this] { game_.recordsReleased(); }); });
-    connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.panelTick(); }); });
+            [this, player](int, int) { player([this] { game_.recordsReleased(); }); });
+    connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { game_.panelTick(); }); });
     accessible_ = new AccessibleControls(game_, *views_[&view_.pictures(pic::STRIP)], *views_[&view_.pictures(pic::RECORDS)],
                                          *views_[&view_.pictures(pic::SCORE_PANEL)],
-                                         *views_[&view_.pictures(pic::PIECES_PANEL)],
-                                         [this](const std::function<void()>& h) { handle(h); });
+                                         *views_[&view_.pictures(pic::PIECES_PANEL)], player);
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
@@ -178,6 +309,7 @@ bool Form1::Form_Load() {
     g.APP_DIR = places.APP_DIR;
     g.INI_PATH = places.INI_PATH;
     const settings::Contents settingsFile = settings_.read(g);
+    keeper_->open(places.APP_DIR);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();
@@ -208,6 +340,7 @@ bool Form1::Form_Load() {
 
     drawFrame();
     g.windowOpened();
+    showReplayState();
     return true;
 }
 
@@ -241,6 +374,7 @@ void Form1::showTexts() {
     for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     zoom_->showTexts();
+    replayMenu_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));
     accessible_->refresh();
 }
@@ -274,9 +408,10 @@ void Form1::drawFrame() {
 QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
 
 void Form1::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (watcher_->watching()) return;  // the replay holds the player's keys
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
     handle([this, code, shift] { game_.keyDown(code, shift); });
-    e->accept();
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
@@ -296,6 +431,10 @@ void Form1::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Game& g = game_;
+    // A game whose curtain still closes is kept; the player's own values
+    // go back before the settings file is written.
+    keeper_->close();
+    watcher_->close();
     g.windowClosing();
     settings_.save(g, windowSettings());
     driver_->reschedule();  // no pass runs any more

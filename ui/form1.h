@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QMainWindow>
 
 #include "core/game.h"
 #include "score/game_view.h"
+#include "replay/held_clock.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -22,6 +24,13 @@ class QTimer;
 namespace vh {
 
 class AccessibleControls;
+class ReplayKeeper;
+class ReplayMenu;
+class ReplayWatcher;
+enum class ReplayItem;
+namespace replay {
+struct Replay;
+}
 class Language;
 class MainLoopDriver;
 class SingleInstance;
@@ -56,6 +65,15 @@ public:
     MainLoopDriver& loopDriver() { return *driver_; }
     ZoomController& zoom() { return *zoom_; }
     AccessibleControls& accessibleControls() { return *accessible_; }
+    ReplayMenu& replayMenu() { return *replayMenu_; }
+    ReplayWatcher& watcher() { return *watcher_; }
+    ReplayKeeper& keeper() { return *keeper_; }
+
+    // Watches a replay read from the command line, once the window has
+    // loaded: from its start, or paused at a moment; with playOn, that moment
+    // is the player's at once, paused until resumed.
+    void watchFromCommandLine(const replay::Replay& replay, const std::string& file, std::optional<std::uint32_t> at,
+                              bool playOn);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -78,10 +96,24 @@ private:
     // What the window keeps in the settings file of its own (the zoom).
     std::vector<settings::Value> windowSettings() const;
     void drawFrame();
+    void buildReplayMenu();
+    void replayChosen(ReplayItem item);
+    // Reads and watches a file chosen in the menu; one it cannot play is
+    // said in a small dialog and nothing else changes.
+    void watchFile(const QString& path);
+    void showReplayState();
+    // Saves what the settings file keeps, unless another game's values are
+    // in the game while it is watched.
+    void saveSettings();
+    // The strip's buttons while a replay is watched: stop and pause act on
+    // the watching.
+    void stripPressedWhileWatching(int x);
 
     QtPlatform platform_;
+    // The game's clock: the real one, or a replay's while one is watched.
+    replay::HeldClock clock_;
     Game game_;
-    GameView view_{game_, platform_};
+    GameView view_{game_, clock_};
     std::unique_ptr<SingleInstance> instance_;
     SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;
@@ -101,6 +133,9 @@ private:
     MainLoopDriver* driver_ = nullptr;
     ZoomController* zoom_ = nullptr;
     AccessibleControls* accessible_ = nullptr;
+    ReplayKeeper* keeper_ = nullptr;
+    ReplayWatcher* watcher_ = nullptr;
+    ReplayMenu* replayMenu_ = nullptr;
     bool unloaded_ = false;
 };
 

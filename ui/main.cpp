@@ -11,6 +11,7 @@
 
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/replay_request.h"
 #include "ui/sound_module.h"
 #include "ui/termination.h"
 #include "ui/version.h"
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
     case vh::CommandLine::Outcome::Play:
         break;
     }
+    // A replay that cannot be watched is refused before anything opens.
+    const vh::ReplayAsked replay = vh::replayAsked(line);
+    if (!replay.refusal.empty()) {
+        std::fputs(replay.refusal.c_str(), stderr);
+        return 2;
+    }
     // Qt sees its own options alone; they live as long as the application.
     std::vector<std::string> qtArgs{argv[0]};
     qtArgs.insert(qtArgs.end(), line.forQt.begin(), line.forQt.end());
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
         if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
         if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
         if (!window.Form_Load()) return 0;  // another instance runs
+        if (const auto& r = replay.request) window.watchFromCommandLine(r->replay, r->file, r->at, r->playOn);
         vh::closeOnTerminationSignals(&window);
         window.show();
         status = app.exec();

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include "core/platform.h"
+#include "ui/replay_menu.h"
 
 class QAction;
 
@@ -17,6 +18,11 @@ namespace vh {
 
 // Which keys each item answers to, the first shown in the menu.
 QList<QKeySequence> shortcutsOf(Menu item);
+
+// The watching controls' keys: the player's own keys do not act on a game
+// being watched, so Space and plain letters and digits are free then; each
+// works only while its item is enabled, that is while watching.
+QList<QKeySequence> shortcutsOf(ReplayItem item);
 
 // Puts the keys on the menu's actions.
 void addShortcuts(const std::map<Menu, QAction*>& actions);

@@ -36,6 +36,32 @@ inline constexpr const char* MENU_ZOOM_FACTORS[] = {
     QT_TRANSLATE_NOOP("Vornhaze", "1倍(&1)"), QT_TRANSLATE_NOOP("Vornhaze", "2倍(&2)"),
     QT_TRANSLATE_NOOP("Vornhaze", "3倍(&3)"), QT_TRANSLATE_NOOP("Vornhaze", "4倍(&4)")};
 
+// The replay menu: what to watch, then the watching controls.
+inline constexpr const char* MENU_REPLAY = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ(&R)");
+//: Watch the game that holds the high score.
+inline constexpr const char* MENU_REPLAY_RECORD = QT_TRANSLATE_NOOP("Vornhaze", "ﾊｲｽｺｱのｹﾞｰﾑ(&H)");
+inline constexpr const char* MENU_REPLAY_LAST = QT_TRANSLATE_NOOP("Vornhaze", "前回のｹﾞｰﾑ(&L)");
+inline constexpr const char* MENU_REPLAY_FILE = QT_TRANSLATE_NOOP("Vornhaze", "ﾌｧｲﾙを開く(&F)...");
+inline constexpr const char* MENU_REPLAY_PAUSE = QT_TRANSLATE_NOOP("Vornhaze", "一時停止(&P)");
+inline constexpr const char* MENU_REPLAY_NORMAL = QT_TRANSLATE_NOOP("Vornhaze", "通常速度(&1)");
+inline constexpr const char* MENU_REPLAY_DOUBLE = QT_TRANSLATE_NOOP("Vornhaze", "2倍速(&2)");
+inline constexpr const char* MENU_REPLAY_QUADRUPLE = QT_TRANSLATE_NOOP("Vornhaze", "4倍速(&4)");
+//: While paused: on to the player's next key or click.
+inline constexpr const char* MENU_REPLAY_STEP = QT_TRANSLATE_NOOP("Vornhaze", "次の操作へ(&N)");
+inline constexpr const char* MENU_REPLAY_BACK = QT_TRANSLATE_NOOP("Vornhaze", "10秒戻る(&B)");
+//: While paused: the replayed game becomes the player's own from this moment.
+inline constexpr const char* MENU_REPLAY_PLAY_ON = QT_TRANSLATE_NOOP("Vornhaze", "ここから続ける(&C)");
+inline constexpr const char* MENU_REPLAY_STOP = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中止(&Q)");
+// The file chooser and what it says of a file it cannot play.
+inline constexpr const char* REPLAY_CHOOSER_TITLE = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲを開く");
+//: The file chooser's filter; %1 is the pattern of replay files.
+inline constexpr const char* REPLAY_CHOOSER_FILTER = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ (%1)");
+//: %1 is the file, %2 why (in English).
+inline constexpr const char* REPLAY_UNREADABLE = QT_TRANSLATE_NOOP("Vornhaze", "このﾘﾌﾟﾚｲは読めません。%1: %2");
+//: %1 is the file, %2 what differs (in English).
+inline constexpr const char* REPLAY_INCOMPATIBLE =
+    QT_TRANSLATE_NOOP("Vornhaze", "このﾘﾌﾟﾚｲは別のﾊﾞｰｼﾞｮﾝで作られました。%1: %2");
+
 //: The name of this catalogue's language, written in that language, as the language submenu lists it.
 inline constexpr const char* LANGUAGE_NAME = QT_TRANSLATE_NOOP("Vornhaze", "日本語");
 

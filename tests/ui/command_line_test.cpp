@@ -47,6 +47,15 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
         {{"--lang=ja"}, Outcome::Play, "", {}},
         {{"--lang", "de"}, Outcome::Refuse, "vornhaze: --lang takes ja or en, not \"de\"; see vornhaze --help\n", {}},
         {{"--lang"}, Outcome::Refuse, "vornhaze: --lang needs a value: ja or en; see vornhaze --help\n", {}},
+        // A replay, at a moment, played on.
+        {{"--replay", "a.replay"}, Outcome::Play, "", {}},
+        {{"--replay=a.replay", "--at", "12.5", "--play-on"}, Outcome::Play, "", {}},
+        {{"--replay"}, Outcome::Refuse, "vornhaze: --replay needs a value: a replay file; see vornhaze --help\n", {}},
+        {{"--at", "5"}, Outcome::Refuse, "vornhaze: --at needs --replay; see vornhaze --help\n", {}},
+        {{"--replay", "a", "--play-on"}, Outcome::Refuse, "vornhaze: --play-on needs --at; see vornhaze --help\n", {}},
+        {{"--replay", "a", "--at", "-3"}, Outcome::Refuse,
+         "vornhaze: --at takes seconds, e.g. 75 or 75.5, not \"-3\"; see vornhaze --help\n", {}},
+        {{"--play-on", "--help"}, Outcome::Answer, "Usage: vornhaze", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -73,7 +82,8 @@ TEST(CommandLine, HelpListsTheGamesOptionsAndQtsOwnApart) {
 // Every option with a value is read and refused by the same code: a row of
 // the table needs nothing more.
 TEST(CommandLine, AnOptionWithAValueIsKeptOrRefusedNamingTheValuesItTakes) {
-    std::vector<Option> options = gameOptions();
+    // The game's answers, and rows of the test's own.
+    std::vector<Option> options = {gameOptions()[0], gameOptions()[1]};
     options.push_back({"--lang", nullptr, "LANG", oneOf({"ja", "en"}), "the language"});
     options.push_back({"--at", nullptr, "SECONDS", wholeNumber(0, 3600), "where to start"});
     options.push_back({"--play-on", nullptr, nullptr, {}, "play on"});
@@ -120,12 +130,20 @@ TEST(CommandLine, ValueRulesTakeWhatTheySayAndNothingElse) {
         {wholeNumber(0, 3600), "a whole number from 0 to 3600", {"0", "3600", "17"},
          {"", "-1", "+1", " 5", "5 ", "3601", "1e3", "99999999999999999999"}},
         {anyText("a file name"), "a file name", {"a", "/tmp/x y"}, {""}},
+        {seconds(), "seconds, e.g. 75 or 75.5", {"0", "75", "75.5", "0.125", "999999"},
+         {"", "-1", "+1", "1.", ".5", "1.2345", "1e3", " 5", "1,5", "1000000", "1.5.5"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.accepted.said, c.said);
         for (const char* v : c.taken) EXPECT_TRUE(c.accepted.takes(v)) << c.said << ": " << v;
         for (const char* v : c.refused) EXPECT_FALSE(c.accepted.takes(v)) << c.said << ": " << v;
     }
+}
+
+TEST(CommandLine, AMomentInSecondsIsReadToTheMillisecond) {
+    const std::pair<const char*, std::uint32_t> cases[] = {{"0", 0}, {"75", 75000}, {"75.5", 75500}, {"0.125", 125},
+                                                           {"12.05", 12050}, {"999999.999", 999999999}};
+    for (auto [said, ms] : cases) EXPECT_EQ(millisecondsOf(said), ms) << said;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "ui/form1.h"
+#include "ui/replay_menu.h"
 #include "ui/language.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -126,15 +127,15 @@ TEST_F(LanguageMenu, EnglishReplacesEveryCaptionAndTooltipAtOnceAndJapaneseComes
     EXPECT_EQ(startTip(), "Start") << "the tip shown now, before the pointer moves again";
     EXPECT_EQ(window_.size(), size);
     // Each menu's access keys lead to one item each.
-    for (Menu top : {Menu::Game, Menu::Options}) {
+    for (const QMenu* menu : {window_.topMenu(Menu::Game), window_.topMenu(Menu::Options), window_.replayMenu().menu()}) {
         std::set<QString> keys;
         int items = 0;
-        for (const QAction* a : window_.topMenu(top)->actions()) {
+        for (const QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
             ++items;
             keys.insert(QKeySequence::mnemonic(a->text()).toString());
         }
-        EXPECT_EQ(keys.size(), static_cast<std::size_t>(items)) << window_.topMenu(top)->title().toStdString();
+        EXPECT_EQ(keys.size(), static_cast<std::size_t>(items)) << menu->title().toStdString();
         EXPECT_FALSE(keys.count(QString()));
     }
 

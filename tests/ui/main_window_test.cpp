@@ -6,6 +6,7 @@
 
 #include "render/layout.h"
 #include "ui/form1.h"
+#include "ui/replay_menu.h"
 #include "ui/texts.h"
 
 namespace vh {
@@ -113,8 +114,9 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
         EXPECT_EQ(a->isChecked(), m.checked) << m.caption;
         EXPECT_EQ(a->shortcuts(), m.keys) << m.caption;
     }
-    EXPECT_EQ(window_.topMenu(Menu::Game)->actions().size(), 5) << "start, pause, stop, separator, quit";
-    EXPECT_TRUE(window_.topMenu(Menu::Game)->actions()[3]->isSeparator());
+    EXPECT_EQ(window_.topMenu(Menu::Game)->actions().size(), 6) << "start, pause, stop, replay, separator, quit";
+    EXPECT_EQ(window_.topMenu(Menu::Game)->actions()[3]->menu(), window_.replayMenu().menu());
+    EXPECT_TRUE(window_.topMenu(Menu::Game)->actions()[4]->isSeparator());
     const QList<QAction*> options = window_.topMenu(Menu::Options)->actions();
     ASSERT_EQ(options.size(), 5) << "sound, zoom, language, separator, version";
     EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));

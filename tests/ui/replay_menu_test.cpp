@@ -1,0 +1,233 @@
+// The replay menu's items, enabled only while they can work and checked as
+// the watching stands, in the window the player uses; and a file the menu
+// cannot play is said in a small dialog, the window left idle.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QDir>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "core/keys.h"
+#include "core/virtual_platform.h"
+#include "replay/recorder.h"
+#include "replay/shelf.h"
+#include "sim/headless_run.h"
+#include "render/layout.h"
+#include "score/game_view.h"
+#include "replay/player.h"
+#include "ui/form1.h"
+#include "ui/picture_loader.h"
+#include "ui/replay_menu.h"
+#include "ui/replay_watcher.h"
+
+namespace vh {
+namespace {
+
+using Item = ReplayItem;
+
+// A game of a few seconds, stopped by its player, as the recorder keeps it.
+replay::Replay stoppedGame() {
+    VirtualPlatform platform;
+    platform.keepShown = false;
+    Game g(platform);
+    g.rng.Seed(5);
+    replay::Recorder recorder(g);
+    std::optional<replay::Replay> kept;
+    recorder.onFinished = [&kept](replay::Replay&& r) { kept = std::move(r); };
+    g.windowOpened();
+    g.menuCommand(Menu::Start);
+    sim::runUntil(g, platform, [&] { return platform.now >= 3000; }, 10000);
+    g.keyDown(key::RIGHT, key::NO_SHIFT);
+    sim::runUntil(g, platform, [&] { return platform.now >= 4000; }, 10000);
+    g.menuCommand(Menu::Stop);
+    sim::runUntil(g, platform, [&] { return kept.has_value(); }, 10000);
+    return kept.value_or(replay::Replay{});
+}
+
+class ReplayMenuStates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime_.isValid());
+        ASSERT_TRUE(data_.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+    // The items enabled, and those checked.
+    static std::pair<std::set<Item>, std::set<Item>> states(Form1& w) {
+        std::pair<std::set<Item>, std::set<Item>> s;
+        for (Item i : {Item::Record, Item::Last, Item::File, Item::Pause, Item::Normal, Item::Double, Item::Quadruple,
+                       Item::Step, Item::Back, Item::PlayOn, Item::Stop}) {
+            if (w.replayMenu().action(i)->isEnabled()) s.first.insert(i);
+            if (w.replayMenu().action(i)->isChecked()) s.second.insert(i);
+        }
+        return s;
+    }
+    std::string shelf() const { return data_.path().toStdString() + "/vornhaze/replays"; }
+
+    QTemporaryDir runtime_, data_;
+};
+
+TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
+    const replay::Replay game = stoppedGame();
+    ASSERT_TRUE(game.outcome) << "the recorded game ended";
+    {
+        Form1 empty;
+        ASSERT_TRUE(empty.Form_Load());
+        EXPECT_EQ(states(empty).first, std::set<Item>{Item::File}) << "nothing kept yet";
+    }
+    ASSERT_TRUE(replay::saveReplay(shelf(), game, true, std::time(nullptr)).problem.empty());
+
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load());
+    const std::set<Item> choices{Item::Record, Item::Last, Item::File};
+    auto with = [](std::set<Item> a, std::initializer_list<Item> b) {
+        a.insert(b);
+        return a;
+    };
+    EXPECT_EQ(states(w), (std::pair{choices, std::set<Item>{Item::Normal}}));
+
+    w.replayMenu().action(Item::Last)->trigger();  // watching from the start
+    ASSERT_TRUE(w.watcher().watching());
+    EXPECT_EQ(states(w).first, with(with(choices, {Item::Pause, Item::Stop}), {Item::Normal, Item::Double, Item::Quadruple}));
+
+    w.replayMenu().action(Item::Quadruple)->trigger();
+    w.replayMenu().action(Item::Pause)->trigger();
+    EXPECT_EQ(states(w).second, (std::set<Item>{Item::Pause, Item::Quadruple}));
+    EXPECT_TRUE(states(w).first.contains(Item::Step)) << "the player's inputs are ahead";
+    EXPECT_FALSE(states(w).first.contains(Item::PlayOn)) << "the opening curtain is no game to play on";
+
+    // Paused in the middle of play: every control.
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+    EXPECT_EQ(states(w).first, with(with(choices, {Item::Pause, Item::Step, Item::Back, Item::PlayOn, Item::Stop}),
+                                    {Item::Normal, Item::Double, Item::Quadruple}));
+    EXPECT_EQ(states(w).second, (std::set<Item>{Item::Pause, Item::Normal}));
+    w.replayMenu().action(Item::Pause)->trigger();
+    EXPECT_FALSE(states(w).first.contains(Item::Step)) << "steps only while paused";
+    EXPECT_FALSE(states(w).first.contains(Item::PlayOn)) << "plays on only while paused";
+    w.replayMenu().action(Item::Pause)->trigger();
+
+    // Played on: the player's own game, which no replay interrupts.
+    w.replayMenu().action(Item::PlayOn)->trigger();
+    EXPECT_FALSE(w.watcher().watching());
+    EXPECT_EQ(states(w).first, std::set<Item>{});
+    w.action(Menu::Stop)->trigger();
+}
+
+// Paused at a moment, a step and ten seconds back show the frames the game
+// itself draws at the moments they reach.
+TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
+    const replay::Replay game = stoppedGame();
+    ASSERT_TRUE(game.outcome);
+    // The board headless at a moment, and the moment of the next input after it.
+    auto headless = [&game](std::uint32_t ms) {
+        VirtualPlatform platform;
+        platform.keepShown = false;
+        auto g = std::make_unique<Game>(platform);
+        GameView view(*g, platform);
+        loadPictureSet(view.pictures);
+        replay::Player player(*g, game, [&platform](std::uint32_t tick) { platform.now = tick; });
+        player.playTo(ms);
+        return std::pair{QImage(reinterpret_cast<const uchar*>(view.screen.bits()), view.screen.width(),
+                                view.screen.height(), QImage::Format_RGB32).copy(),
+                         player.nextInputMs()};
+    };
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load());
+    auto board = [&w] {
+        return w.grabClient().copy(layout::FRAME_X + 2, layout::FRAME_Y + 2, 125, 150).convertToFormat(QImage::Format_RGB32);
+    };
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+    const auto [at2500, next] = headless(2500);
+    ASSERT_TRUE(next) << "the Right key and the stop are ahead";
+    EXPECT_EQ(board(), at2500);
+    w.replayMenu().action(Item::Step)->trigger();
+    EXPECT_EQ(board(), headless(*next).first) << "at the next input, " << *next << " ms";
+    EXPECT_NE(board(), at2500);
+    w.replayMenu().action(Item::Back)->trigger();
+    EXPECT_EQ(board(), headless(0).first) << "back to the start";
+    EXPECT_TRUE(w.watcher().paused());
+}
+
+// A game played in the window and stopped is kept once its curtain has
+// closed, and is then the last game; a shelf that cannot be made is said in
+// one line and the window goes on.
+TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSaid) {
+    const QString blocked = data_.filePath("blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file where the folder would be made
+    file.close();
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "a file in the way");
+        if (!writable) qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        Form1 w;
+        ASSERT_TRUE(w.Form_Load());
+        auto waitFor = [](const std::function<bool()>& done) {
+            for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(10);
+            return done();
+        };
+        ::testing::internal::CaptureStderr();
+        w.action(Menu::Start)->trigger();
+        ASSERT_TRUE(waitFor([&w] { return w.action(Menu::Stop)->isEnabled(); })) << "the opening curtain ended";
+        w.action(Menu::Stop)->trigger();
+        ASSERT_TRUE(waitFor([&w] { return !w.module().inMainLoop(); })) << "the closing curtain ended";
+        QTest::qWait(50);  // the replay is written after the curtain's last pass
+        // The window may say other things meanwhile (its sound, once shown).
+        const QStringList said = QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n');
+        EXPECT_EQ(w.replayMenu().action(Item::Last)->isEnabled(), writable);
+        EXPECT_EQ(QDir(QString::fromStdString(shelf())).entryList({"*.vhr"}, QDir::Files).size(), 1);
+        EXPECT_EQ(said.filter("not kept").size(), writable ? 0 : 1) << said.join('|').toStdString();
+        EXPECT_EQ(said.filter(QRegularExpression("^vornhaze: the game was not kept: .")).size(), writable ? 0 : 1);
+    }
+}
+
+TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStaysIdle) {
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString bad = files.filePath("bad.vhr");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vornhaze replay\ngarbage\n");
+    f.close();
+
+    Form1 w;
+    ASSERT_TRUE(w.Form_Load());
+    QString said;
+    // The chooser gets the file; the dialog after it is read and closed.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            chooser->selectFile(bad);
+            QMetaObject::invokeMethod(chooser, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    w.replayMenu().action(Item::File)->trigger();
+    answer.stop();
+    EXPECT_TRUE(said.contains(bad)) << said.toStdString();
+    EXPECT_FALSE(w.watcher().watching());
+    EXPECT_FALSE(w.module().inMainLoop());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,60 @@
+#pragma once
+// Every game that ends in the window is kept on the replay shelf once it is
+// over: the recorder hands its replay over when the closing curtain has
+// ended, and the file is written after that pass, so the game never waits
+// for it. The game that took the record is kept as the record file too. A
+// shelf that cannot be written is said once on stderr; the game plays on.
+
+#include <memory>
+#include <string>
+
+#include <QObject>
+
+#include "replay/recorder.h"
+
+namespace vh {
+
+class Game;
+
+namespace replay {
+class HeldClock;
+}
+
+class ReplayKeeper : public QObject {
+    Q_OBJECT
+public:
+    ReplayKeeper(Game& game, replay::HeldClock& clock, QObject* parent);
+    ~ReplayKeeper() override;
+
+    replay::Recorder& recorder() { return *recorder_; }
+    // Finds the shelf once the program's folder is known.
+    void open(const std::string& programFolder);
+    // The window closes: a game whose curtain is still closing is kept now.
+    void close();
+
+    const std::string& folder() const { return folder_; }
+    std::string lastGame() const;    // empty when none was kept
+    std::string recordGame() const;  // empty when none was kept
+    // As the shelf stood when it was opened or last written.
+    bool hasLastGame() const { return hasLast_; }
+    bool hasRecordGame() const { return hasRecord_; }
+
+signals:
+    // A replay was written: what can be watched may have changed.
+    void kept();
+
+private:
+    void keep(const replay::Replay& replay);
+    std::string recordText() const;
+
+    Game& game_;
+    std::unique_ptr<replay::Recorder> recorder_;
+    std::string folder_;
+    std::string said_;        // the last problem said
+    std::string recordSeen_;  // the record as the last kept game left it
+    bool closing_ = false;
+    bool hasLast_ = false, hasRecord_ = false;
+    void look();
+};
+
+}  // namespace vh

@@ -1,0 +1,247 @@
+#include "ui/replay_watcher.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "render/painter.h"
+#include "replay/held_clock.h"
+#include "replay/player.h"
+#include "ui/replay_keeper.h"
+
+namespace vh {
+
+ReplayWatcher::ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, MainLoopDriver& driver,
+                             ReplayKeeper& keeper, QObject* parent)
+    : QObject(parent), game_(game), view_(view), clock_(clock), driver_(driver), keeper_(keeper) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ReplayWatcher::advance);
+    real_.start();
+}
+
+ReplayWatcher::~ReplayWatcher() = default;
+
+std::uint32_t ReplayWatcher::moment() const {
+    if (paused_ || holds_ > 0 || !player_) return base_;
+    return base_ + static_cast<std::uint32_t>(real_.elapsed()) * static_cast<std::uint32_t>(speed_);
+}
+
+void ReplayWatcher::watch(const replay::Replay& replay, const std::string& file, std::optional<std::uint32_t> at) {
+    takePlayersOwn();
+    keeper_.recorder().setEnabled(false);
+    // The replay's events run the game's slots; the window's own loop rests.
+    if (!still_) still_.emplace(driver_);
+    replay_ = replay;
+    file_ = file;
+    speed_ = 1;
+    paused_ = at.has_value();
+    restart(at.value_or(0));
+    schedule();
+    emit changed();
+}
+
+void ReplayWatcher::restart(std::uint32_t at) {
+    timer_.stop();
+    player_ = std::make_unique<replay::Player>(game_, replay_, [this](std::uint32_t tick) { clock_.drive(tick); });
+    if (at > 0 || paused_) {
+        // Played ahead unseen and unheard, then shown as that moment looks.
+        clock_.setQuiet(true);
+        player_->playTo(at);
+        clock_.setQuiet(false);
+        if (paused_) showPauseLamp();
+        redraw();
+    }
+    base_ = at;
+    real_.restart();
+}
+
+void ReplayWatcher::showPauseLamp() {
+    // Lit while the watching is paused; otherwise as the watched game has it.
+    Button lamp = Button::PauseOff;
+    if (paused_ && player_)
+        lamp = Button::PauseLit;
+    else if (game_.PLAYING == 1 && game_.ENDING == 0)
+        lamp = game_.PAUSED == 1 ? Button::PauseLit : Button::PauseReady;
+    view_.button(lamp);
+}
+
+void ReplayWatcher::redraw() {
+    clock_.show(view_.screen);
+    for (int p : {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::RECORDS}) clock_.show(view_.pictures(p));
+}
+
+void ReplayWatcher::advance() {
+    if (!player_) return;
+    player_->playTo(moment());
+    if (player_->finished()) {
+        end();
+        return;
+    }
+    schedule();
+}
+
+void ReplayWatcher::schedule() {
+    timer_.stop();
+    if (!player_ || paused_ || holds_ > 0) return;
+    const std::optional<std::uint32_t> next = player_->nextMs();
+    if (!next) {
+        end();
+        return;
+    }
+    const std::uint32_t now = moment();
+    const std::uint32_t ahead = *next > now ? *next - now : 0;
+    timer_.start(static_cast<int>((ahead + static_cast<std::uint32_t>(speed_) - 1) / static_cast<std::uint32_t>(speed_)));
+}
+
+void ReplayWatcher::setPaused(bool paused) {
+    if (!player_ || paused == paused_) return;
+    base_ = moment();
+    real_.restart();
+    paused_ = paused;
+    showPauseLamp();
+    schedule();
+    emit changed();
+}
+
+void ReplayWatcher::setSpeed(int speed) {
+    base_ = moment();
+    real_.restart();
+    speed_ = speed;
+    schedule();
+    emit changed();
+}
+
+void ReplayWatcher::step() {
+    if (!player_ || !paused_) return;
+    const std::optional<std::uint32_t> next = player_->nextInputMs();
+    if (!next) return;
+    player_->playTo(*next);
+    base_ = *next;
+    showPauseLamp();
+    if (player_->finished()) end();
+    emit changed();
+}
+
+void ReplayWatcher::back() {
+    if (!player_) return;
+    const std::uint32_t now = moment();
+    restart(now > BACK_MS ? now - BACK_MS : 0);
+    schedule();
+    emit changed();
+}
+
+void ReplayWatcher::hold() {
+    if (holds_++ == 0) {
+        base_ = moment();
+        timer_.stop();
+    }
+}
+
+void ReplayWatcher::release() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    real_.restart();
+    schedule();
+}
+
+void ReplayWatcher::playOn() {
+    if (!player_ || !paused_ || !menuState().canPlayOn) return;
+    timer_.stop();
+    // The player's own record and sound switch, kept from here to the end of
+    // this game, which starts from another game's score.
+    const PlayersOwn own = *own_;
+    putBackPlayersOwn();
+    own_ = own;
+    continued_ = true;
+    clock_.goLive();
+    keeper_.recorder().setEnabled(true);
+    keeper_.recorder().playOn(replay_, player_->applied(), file_, player_->ms());
+    player_.reset();
+    paused_ = false;
+    showPauseLamp();
+    still_.reset();  // the window's loop runs the game again
+    emit changed();
+}
+
+void ReplayWatcher::stop() {
+    if (!player_) return;
+    timer_.stop();
+    clock_.goLive();
+    player_.reset();
+    paused_ = false;
+    // A game under way (its opening curtain or its play) stops as the stop
+    // button stops it, and its closing curtain runs; one already closing
+    // closes. Before the player's record goes back, so the stop cannot
+    // take it.
+    if (game_.inMainLoop() && game_.CURTAIN_CLOSE == 0) game_.menuCommand(Menu::Stop);
+    putBackPlayersOwn();
+    keeper_.recorder().setEnabled(true);
+    still_.reset();
+    emit changed();
+}
+
+void ReplayWatcher::end() {
+    timer_.stop();
+    clock_.goLive();
+    player_.reset();
+    paused_ = false;
+    putBackPlayersOwn();
+    keeper_.recorder().setEnabled(true);
+    still_.reset();
+    emit changed();
+}
+
+void ReplayWatcher::takePlayersOwn() {
+    if (own_) return;  // watching already, or a game played on: the player's are kept
+    own_ = PlayersOwn{game_.RECORD, game_.SE_FLAG, clock_.menuChecked(Menu::Sound)};
+}
+
+void ReplayWatcher::putBackPlayersOwn() {
+    if (!own_) return;
+    game_.RECORD = own_->record;
+    game_.SE_FLAG = own_->sound;
+    clock_.setMenuChecked(Menu::Sound, own_->soundChecked);
+    own_.reset();
+    continued_ = false;
+}
+
+void ReplayWatcher::keepRecord() {
+    if (!continued_ || !own_) return;
+    game_.RECORD = own_->record;
+    if (!game_.inMainLoop()) {
+        own_.reset();
+        continued_ = false;
+    }
+}
+
+void ReplayWatcher::soundSwitched() {
+    if (!own_) return;
+    own_->sound = game_.SE_FLAG;
+    own_->soundChecked = clock_.menuChecked(Menu::Sound);
+}
+
+void ReplayWatcher::close() {
+    timer_.stop();
+    player_.reset();
+    if (continued_) keepRecord();
+    putBackPlayersOwn();
+    still_.reset();
+}
+
+ReplayMenuState ReplayWatcher::menuState() const {
+    ReplayMenuState s;
+    s.recordExists = keeper_.hasRecordGame();
+    s.lastExists = keeper_.hasLastGame();
+    s.watching = watching();
+    s.liveGame = !watching() && game_.inMainLoop();
+    s.paused = paused_;
+    s.speed = speed_;
+    if (player_) {
+        s.moreToCome = player_->nextInputMs().has_value();
+        s.canGoBack = moment() > 0;
+        // Between the opening curtain and the game's end.
+        s.canPlayOn = game_.inMainLoop() && game_.PLAYING == 1 && game_.ENDING == 0;
+    }
+    return s;
+}
+
+}  // namespace vh

@@ -1,0 +1,118 @@
+#pragma once
+// Watching a replay in the window: the window's own game plays the recorded
+// game's events at their moments, so the frames, labels, sounds and timing
+// are the game's own; the speed, the pause, a step to the next input and ten
+// seconds back change only when each moment comes. While it is watched the
+// player's keys do not reach the game, no game is recorded, and the values
+// the settings file keeps (the record, the sound switch) stay the player's:
+// they are put back when watching ends. Paused, the game can be handed to
+// the player ("play on"): it goes on live from that exact moment, recorded
+// as a continuation, and sets no record.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "core/fixed_text.h"
+#include "core/records.h"
+#include "replay/replay.h"
+#include "ui/main_loop_driver.h"
+#include "ui/replay_menu.h"
+
+namespace vh {
+
+class Game;
+class Painter;
+class ReplayKeeper;
+
+namespace replay {
+class HeldClock;
+class Player;
+}  // namespace replay
+
+class ReplayWatcher : public QObject {
+    Q_OBJECT
+public:
+    ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, MainLoopDriver& driver,
+                  ReplayKeeper& keeper, QObject* parent);
+    ~ReplayWatcher() override;
+
+    static constexpr std::uint32_t BACK_MS = 10000;
+
+    bool watching() const { return player_ != nullptr; }
+    bool paused() const { return paused_; }
+    // From the replay's start, or from the moment at (paused there, nothing
+    // before it shown). file names it in a game played on from it.
+    void watch(const replay::Replay& replay, const std::string& file, std::optional<std::uint32_t> at = {});
+    void setPaused(bool paused);
+    void setSpeed(int speed);
+    // While paused: on to the next input of the player.
+    void step();
+    void back();
+    // While paused: the game becomes the player's own from this moment.
+    void playOn();
+    // Ends watching early: a game under way stops as a stop would stop it.
+    void stop();
+    // A menu or a dialog is open: the moment stands still, as a game does.
+    void hold();
+    void release();
+
+    // The moment watched, in milliseconds from the first event.
+    std::uint32_t moment() const;
+    ReplayMenuState menuState() const;
+
+    // Whether the settings file may be written now: not while another
+    // game's record and sound switch are in the game.
+    bool settingsArePlayers() const { return !watching(); }
+    // A game played on sets no record: put back the player's own.
+    void keepRecord();
+    // The player switched the sound while watching: that is the player's.
+    void soundSwitched();
+    // The window closes: the player's own values go back in.
+    void close();
+
+signals:
+    // The menu's state may have changed.
+    void changed();
+
+private:
+    void advance();
+    void schedule();
+    void restart(std::uint32_t at);
+    void end();
+    void redraw();
+    void showPauseLamp();
+    void takePlayersOwn();
+    void putBackPlayersOwn();
+
+    Game& game_;
+    Painter& view_;
+    replay::HeldClock& clock_;
+    MainLoopDriver& driver_;
+    ReplayKeeper& keeper_;
+    replay::Replay replay_;
+    std::string file_;
+    std::unique_ptr<replay::Player> player_;
+    std::optional<MainLoopDriver::Suspension> still_;
+    QTimer timer_;
+    QElapsedTimer real_;  // since base_ was the moment
+    std::uint32_t base_ = 0;
+    bool paused_ = false;
+    int holds_ = 0;
+    int speed_ = 1;
+    // What the settings file keeps, as it was before watching.
+    struct PlayersOwn {
+        Records record;
+        FixedText<2> sound;
+        bool soundChecked = true;
+    };
+    std::optional<PlayersOwn> own_;
+    bool continued_ = false;  // the game under way was played on
+};
+
+}  // namespace vh
