@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/virtual_platform.h"
+#include "score/game_view.h"
 #include "ui/picture_loader.h"
 
 namespace {
@@ -17,18 +18,19 @@ using namespace vh;
 struct BusyGame {
     VirtualPlatform platform;  // nothing is shown
     Game g{platform};
+    GameView view{g, platform};
 
     BusyGame() {
         platform.keepShown = false;
-        loadPictureSet(g.pictures);
+        loadPictureSet(view.pictures);
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
         g.BOARD.fill(CELL_EMPTY);
         for (int r = 3; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = pieces[(r + c) % 4];
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(g.boardLayer, (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, g.pictures(g.BOARD(r, c)), 0,
-                       0, Rop::SRCCOPY);
+                BitBlt(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.BOARD(r, c)), 0, 0,
+                       Rop::SRCCOPY);
         for (int r = 5; r <= 8; ++r)
             for (int c = 1; c <= COLS; ++c) g.LINK(r, c) = g.BOARD(r, c);
         g.OVER(5, 2) = PIECE_DIP;
@@ -45,12 +47,9 @@ struct BusyGame {
 
 void BM_FullFrame(benchmark::State& state) {
     BusyGame game;
-    Game& g = game.g;
     for (auto _ : state) {
-        g.drawBaseLayers();
-        g.drawSwapFrame();
-        g.drawTopLayers(1);
-        benchmark::DoNotOptimize(g.screen.bits());
+        game.view.frame(Frame::Move);
+        benchmark::DoNotOptimize(game.view.screen.bits());
     }
 }
 BENCHMARK(BM_FullFrame);
@@ -58,11 +57,11 @@ BENCHMARK(BM_FullFrame);
 // The floor of any frame: background layer to back screen, back screen to screen.
 void BM_TwoBoardCopies(benchmark::State& state) {
     BusyGame game;
-    Game& g = game.g;
+    GameView& v = game.view;
     for (auto _ : state) {
-        BitBlt(g.backScreen, 0, 0, BOARD_W, BOARD_H, g.boardLayer, 0, 0, Rop::SRCCOPY);
-        BitBlt(g.screen, 0, 0, BOARD_W, BOARD_H, g.backScreen, 0, 0, Rop::SRCCOPY);
-        benchmark::DoNotOptimize(g.screen.bits());
+        BitBlt(v.backScreen, 0, 0, BOARD_W, BOARD_H, v.boardLayer, 0, 0, Rop::SRCCOPY);
+        BitBlt(v.screen, 0, 0, BOARD_W, BOARD_H, v.backScreen, 0, 0, Rop::SRCCOPY);
+        benchmark::DoNotOptimize(v.screen.bits());
     }
 }
 BENCHMARK(BM_TwoBoardCopies);
@@ -74,8 +73,8 @@ void BM_DrawPanel(benchmark::State& state) {
     g.TOTAL_SCORE = 1234500, g.PANELS = 321, g.GAME_MAX = 20;
     g.RECORD(1).store("9999900");
     for (auto _ : state) {
-        g.drawPanels();
-        benchmark::DoNotOptimize(g.pictures(pic::SCORE_PANEL).bits());
+        g.showPanels();
+        benchmark::DoNotOptimize(game.view.pictures(pic::SCORE_PANEL).bits());
     }
 }
 BENCHMARK(BM_DrawPanel);

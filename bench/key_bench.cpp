@@ -24,7 +24,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     vh::Form1 window;
     window.zoom().choose(static_cast<int>(state.range(0)));
     vh::Game& g = window.module();
-    vh::loadPictureSet(g.pictures);
+    vh::loadPictureSet(window.gameView().pictures);
     g.PLAYING = 1;
     g.CUR_COL = 3, g.CUR_ROW = 5, g.CUR_X = 50, g.CUR_Y = 60;
     window.show();

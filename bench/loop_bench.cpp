@@ -21,6 +21,7 @@
 #include "core/keys.h"
 #include "core/game.h"
 #include "core/virtual_platform.h"
+#include "score/game_view.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 
@@ -64,8 +65,8 @@ struct Result {
 // and hurries the rows with Enter every third second.
 class RunningGame {
 public:
-    explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform) {
-        vh::loadPictureSet(game_.pictures);
+    explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform), view_(game_, platform) {
+        vh::loadPictureSet(view_.pictures);
         game_.platform.setMenuChecked(vh::Menu::Sound, false);
         game_.rng.Seed(1);
         game_.slotHook = [this](int s) { fire(s); };
@@ -105,6 +106,7 @@ private:
 
     BenchPlatform& platform_;
     vh::Game game_;
+    vh::GameView view_;
     QTimer keys_;
     int presses_ = 0;
     Result* result_ = nullptr;

@@ -23,18 +23,9 @@ void Game::addPoints() {
 }
 
 void Game::clearStep() {
-    composeBackground();
-    drawLinkBlink();
-    if (BLINK_FRAME != 0) drawRowBlink();
-    drawCursor();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawFloatingPieces();
-    HOLD_LABELS = 0;
     FLOAT_PHASE = 0;
-    drawLabels();
-    tintDanger();
-    present();
-    platform.show(screen);
+    view_->frame(Frame::Blink);
+    riseLabels();
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
     if (CLEAR_TICK != CLEAR_TICKS) {
@@ -54,17 +45,14 @@ void Game::clearStep() {
                 DROPPED(r, c) = OVER(r, c);
                 OVER(r, c) = CELL_NONE;
             }
-            BitBlt(boardLayer, CELL_W * (c - 1), CELL_H * (r - 1), CELL_W, CELL_H, pictures(BOARD(r, c)), 0, 0,
-                   Rop::SRCCOPY);
         }
-    composeBackground();
-    drawCursor();
-    if (SWAP_FRAME_NO != 0) drawSwapFrame();
-    drawTopLayers(0);
+    view_->boardLaid();
+    view_->frame(Frame::Cleared);
+    riseLabels();
 
     addPoints();
     PANELS += LINKED;
-    drawPanels();
+    showPanels();
     stopJingle();  // the jingle ends with the link
     if (SCORE_CAPPED == 1) {
         endGame(EndCause::Lost);
@@ -81,7 +69,7 @@ void Game::clearStep() {
         POINTS_X = BONUS_X;
         POINTS_Y = BONUS_Y;
         addPoints();
-        drawPanels();
+        showPanels();
         FLOAT_LENGTH = BONUS_HOLD;
         playEffect(APP_DIR + se::BONUS, SoundAction::Play);
         if (SCORE_CAPPED == 1) {
@@ -107,10 +95,8 @@ void Game::clearStep() {
 }
 
 void Game::labelHoldStep() {
-    drawBaseLayers();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawFloatingPieces();
     if (FLOAT_COUNT == FLOAT_LENGTH) {
+        // The last frame of the hold shows the pieces without the labels.
         disarm(T_POINTS);
         NEW_MAX = 0;
         FLOAT_PHASE = 0;
@@ -118,13 +104,10 @@ void Game::labelHoldStep() {
     } else {
         FLOAT_TICK += 1;
         FLOAT_COUNT += 1;
-        // The labels keep rising.
-        HOLD_LABELS = 0;
-        drawLabels();
     }
-    tintDanger();
-    present();
-    platform.show(screen);
+    view_->frame(Frame::Move);
+    // The labels keep rising.
+    riseLabels();
 }
 
 }  // namespace vh

@@ -16,7 +16,7 @@ void Game::stripPressed(int x) {
                 endGame(EndCause::Stopped);
             } else if (CURTAIN_Y == 0) {
                 // Held down while the click plays to its end, then the window closes.
-                drawStripButton(pic::STOP_DOWN, pic::BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+                view_->button(Button::StopDown);
                 playEffect(APP_DIR + se::CLICK, SoundAction::PlayToEnd);
                 platform.closeWindow();
             }
@@ -36,16 +36,14 @@ void Game::stripPressed(int x) {
 void Game::recordsPressed() {
     EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
-    MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_DOWN), pictures(pic::BUTTON_MASK));
-    platform.show(pictures(pic::RECORDS));
+    view_->button(Button::RecordsDown);
     SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
-    drawPanels();
+    showPanels();
 }
 
 void Game::recordsReleased() {
     EntryScope entry(*this, Input{Input::Kind::RecordsUp});
-    MaskedDraw(pictures(pic::RECORDS), 0, 0, 25, 19, pictures(pic::RECORDS_UP), pictures(pic::BUTTON_MASK));
-    platform.show(pictures(pic::RECORDS));
+    view_->button(Button::RecordsUp);
 }
 
 void Game::menuCommand(Menu item) {
@@ -77,12 +75,12 @@ void Game::menuCommand(Menu item) {
     }
 }
 
-Tip Game::tooltip(int index, int x) const {
-    switch (index) {
-        case pic::SCORE_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisScore : Tip::HighScore;
-        case pic::PIECES_PANEL: return SHOW_RECORDS == 0 ? Tip::ThisPieces : Tip::HighPieces;
-        case pic::RECORDS: return SHOW_RECORDS == 0 ? Tip::HighScore : Tip::ThisScore;
-        case pic::STRIP:
+Tip Game::tooltip(Control control, int x) const {
+    switch (control) {
+        case Control::ScorePanel: return SHOW_RECORDS == 0 ? Tip::ThisScore : Tip::HighScore;
+        case Control::PiecesPanel: return SHOW_RECORDS == 0 ? Tip::ThisPieces : Tip::HighPieces;
+        case Control::Records: return SHOW_RECORDS == 0 ? Tip::HighScore : Tip::ThisScore;
+        case Control::Strip:
             switch (strip::zoneOf(x)) {
                 case ZoneId::Left: return PLAYING == 0 ? Tip::Quit : Tip::Stop;
                 case ZoneId::Middle: return PLAYING == 0 ? Tip::Start : Tip::Playing;

@@ -1,7 +1,7 @@
 #pragma once
-// The game module: the game state, the window's surfaces and the picture set,
-// and the procedures of the game. Each procedure is defined in the file of
-// the subsystem that owns it.
+// The game: the state of play and the procedures of the rules. Each
+// procedure is defined in the file of the subsystem that owns it. The game
+// draws nothing: it tells its View what a player would see change.
 
 #include <functional>
 #include <string>
@@ -12,13 +12,13 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/tooltip.h"
-#include "render/picture_set.h"
+#include "core/view.h"
 
 namespace vh {
 
 enum class EndCause { Lost, Stopped };
 
-class Game : public GameState, public Surfaces {
+class Game : public GameState {
 public:
     explicit Game(Platform& platform);
     ~Game();
@@ -26,6 +26,10 @@ public:
     Game& operator=(const Game&) = delete;
 
     Platform& platform;
+    // Who shows the game; nothing is shown until one is attached. A null
+    // view detaches it.
+    void attach(View* view);
+    View& view() { return *view_; }
     // The game's generator. The desktop seeds it from the clock; a headless
     // run seeds it itself, so a game replays from its seed and its inputs.
     GameRandom rng;
@@ -77,6 +81,8 @@ public:
 private:
     friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
+    NoView noView_;
+    View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another
 
 public:
@@ -97,8 +103,6 @@ public:
     void applyPause();
     // The action of T_CURTAIN: one strip of the opening or closing curtain.
     void curtainStep();
-    // pictures(p) through mask pictures(m) into the strip's zone at x, w wide.
-    void drawStripButton(int p, int m, int x, int w);
 
     // --- Keys and swapping (core/keys.cpp) -------------------------------------
     // The window's key-down handler: key code and shift state (0 none, 1
@@ -133,56 +137,28 @@ public:
     void labelHoldStep();
 
     // --- Controls and menus (core/controls.cpp) -------------------------------
-    // Mouse on the control strip pictures(pic::STRIP) and the records button
-    // pictures(pic::RECORDS), and the menu Click handlers that need no window.
+    // Mouse on the control strip and the records button, and the menu
+    // commands that need no window.
     void stripPressed(int x);
     void recordsPressed();
     void recordsReleased();
     void menuCommand(Menu item);  // every item but VERSION's dialog, which the window opens
-    // The tooltip of control pictures(index) with the pointer at x.
-    Tip tooltip(int index, int x) const;
+    // The tooltip of a control with the pointer at x.
+    Tip tooltip(Control control, int x) const;
 
-    // --- Board frames, swap frames (render/) ---------------------------------
-    // Each frame is composed on the back screen backScreen and then copied
-    // to the screen screen. Frame steps (render/frame.cpp):
-    void composeBackground();       // background layer to back screen; blanks the swap's cells
-    void drawLinkBlink();    // linked cells empty on even CLEAR_TICK, AND-drawn with the sparkle on odd
-    void drawRowBlink();     // the new bottom row by BLINK_FRAME
-    void drawCursor();   // olive checks over the two cursor cells
-    void drawFloatingPieces();  // the OVER pieces lifted 3 pixels, in corner brackets
-    void tintDanger();   // inverts the frame while BOARD has a piece in row 1 or 2
-    void present();       // back screen to screen
-    // COMPOSE, LINK_BLINK if CLEAR_TICK <> 0, ROW_BLINK if BLINK_FRAME <> 0, drawCursor.
-    void drawBaseLayers();
-    // drawFloatingPieces, HOLD_LABELS = h, drawLabels, tintDanger, PRESENT, refresh.
-    void drawTopLayers(int h);
-    // The swap animation's frame SWAP_FRAME_NO (1 to 5) on the back screen
-    // (render/swap_frame.cpp).
-    void drawSwapFrame();
-    // The empty cell in all 50 cells of a board-sized surface.
-    void fillEmptyCells(Surface& surface);
-
-    // --- Digits, labels and panels (score/) ---------------------------------
-    // One 11 x 16 glyph of digit d from the red pictures(pic::RED_DIGITS) or blue
-    // pictures(pic::BLUE_DIGITS) digits, masked with pictures(pic::DIGIT_MASK) (score/digits.cpp).
-    void drawDigit(Surface& surface, int x, int y, int d, const Surface& strip);
-    // The decimal text of n from (x, y) to the right.
-    void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
-    // Points and places of the floating labels for a found link, and their
-    // drawing in a frame (score/labels.cpp).
+    // --- Floating labels and panels (core/labels.cpp, core/panels.cpp) ------
+    // Points and places of the floating labels for a found link.
     void placeLabels();
-    void drawLabels();
-    // Number n flush right in the panel pictures(panel) (19 score, 20 pieces)
-    // of p places, zeros to its left, over the window's image; both panels
-    // by mode; the pieces panel's alternation on every tick of Timer1
-    // (score/panel.cpp).
-    void drawPanelValue(int panel, int p, long long n, const Surface& strip);
-    void drawPanels();
+    // After a frame that shows the labels moving: every fifth tick they rise
+    // a pixel, from the next frame on.
+    void riseLabels();
+    // The panels take over this game's values (or show the records) and are
+    // shown; the pieces panel's alternation on every tick of the panel timer.
+    void showPanels();
     void panelTick();
-    // Both panels zeroed in blue, before the first game.
-    void drawZeroPanels();
-    // The window before its first game (render/idle_look.cpp).
-    void drawIdleLook();
+    // The records follow this game's score, pieces and longest link.
+    enum class RecordsMoment { Play, End };
+    void settleRecords(RecordsMoment moment);
 };
 
 // Marks an entry point from its start to its end, so the observer hears of

@@ -4,30 +4,13 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/strip.h"
-#include "render/surface.h"
 
 namespace vh {
 
-using namespace pic;
-
-namespace {
-
-// The pause label, centred on the board: 37.5 and 67.5 rounded to the even neighbour.
-constexpr int PAUSE_LABEL_X = 38, PAUSE_LABEL_Y = 68;
-constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
-
-constexpr std::int32_t ropCode(Rop rop) { return static_cast<std::int32_t>(rop); }
-
-}  // namespace
-
-void Game::drawStripButton(int p, int m, int x, int w) {
-    MaskedDraw(pictures(STRIP), x, 0, w, strip::H, pictures(p), pictures(m));
-    platform.show(pictures(STRIP));
-}
+void Game::attach(View* view) { view_ = view ? view : &noView_; }
 
 void Game::windowOpened() {
-    drawIdleLook();
+    view_->idle();
     TOTAL_SCORE = PANELS = POINTS = LINKED = GAME_MAX = 0;
     platform.setMenuEnabled(Menu::Pause, false);
     platform.setMenuEnabled(Menu::Stop, false);
@@ -48,21 +31,18 @@ void Game::startGame() {
     CUR_COL = 3;
     CUR_ROW = 5;
 
-    drawStripButton(START_DOWN, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
+    view_->button(Button::StartDown);
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
     // down through the whole new game. The curtain still being armed is what
     // counts: after its tenth step CURTAIN_Y is already 0 while the last
     // step, the one that releases the button, is still to come.
-    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == ropCode(Rop::SRCCOPY))
-        drawStripButton(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == EndMode::Stopped)
+        view_->button(Button::StopUp);
 
     // The fresh board is drawn off screen only; the old image stays on the
     // screen until the curtain passes over it.
-    fillEmptyCells(boardLayer);
-    BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
-    drawCursor();
-    platform.show(screen);
+    view_->freshBoard();
 
     platform.setMenuEnabled(Menu::Start, false);
 
@@ -96,11 +76,11 @@ void Game::startGame() {
     CLEAR_TICK = 0;
     LINK_PENDING = 0;
     CARRYING = 0;
-    END_MODE = 0;
+    END_MODE = EndMode::None;
     JINGLE_ON = 0;
     SHOW_RECORDS = 0;
 
-    drawPanels();
+    showPanels();
 
     CURTAIN_CLOSE = 0;
     CURTAIN_Y = 15;
@@ -118,8 +98,7 @@ void Game::startGame() {
 void Game::curtainStep() {
     if (CURTAIN_CLOSE == 0) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
-        BitBlt(screen, 0, CURTAIN_Y - CELL_H, BOARD_W, CELL_H, backScreen, 0, CURTAIN_Y - CELL_H, Rop::SRCCOPY);
-        platform.show(screen);
+        view_->curtainStep();
         if (CURTAIN_Y == BOARD_H) {
             CURTAIN_Y = 0;
             handOver(T_CURTAIN, T_RISE);
@@ -127,7 +106,7 @@ void Game::curtainStep() {
             platform.setMenuEnabled(Menu::Stop, true);
             ENDING = 0;
             PLAYING = 1;
-            drawStripButton(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+            view_->button(Button::PauseReady);
         } else {
             CURTAIN_Y += CELL_H;
         }
@@ -137,30 +116,17 @@ void Game::curtainStep() {
     // Closing: bottom to top, eleven steps; the first strip lies below the
     // board and shows nothing.
     playEffect(APP_DIR + se::GAMEOVER, SoundAction::Play);
-    const bool lost = END_MODE == ropCode(Rop::SRCINVERT);
-    if (lost) {
-        // Plates laid over the inverted board, the bottom row with gaps.
-        if (CURTAIN_Y == BOTTOM_Y)
-            BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(GAP_STRIP), 0, 0, Rop::SRCCOPY);
-        else
-            BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(CURTAIN_STRIP), 0, 0, Rop::SRCINVERT);
-    } else {
-        BitBlt(screen, 0, CURTAIN_Y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0,
-               static_cast<Rop>(static_cast<std::uint32_t>(END_MODE)));
-    }
-    platform.show(screen);
+    view_->curtainStep();
     if (CURTAIN_Y != 0) {
         CURTAIN_Y -= CELL_H;
         return;
     }
 
-    if (lost) {
-        BitBlt(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP),
-               0, 0, Rop::SRCCOPY);
-        platform.show(screen);
+    if (END_MODE == EndMode::Lost) {
+        view_->endLabel();
     } else {
         playEffect(APP_DIR + se::CLICK, SoundAction::Play);
-        drawStripButton(STOP_UP, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+        view_->button(Button::StopUp);
     }
     disarm(T_CURTAIN);
     leaveMainLoop();
@@ -168,18 +134,15 @@ void Game::curtainStep() {
 
 void Game::endGame(EndCause cause) {
     ENDING = 1;
-    END_MODE = cause == EndCause::Stopped ? 1 : 0;
+    END_MODE = cause == EndCause::Stopped ? EndMode::Stopped : EndMode::Lost;
 
     // The capping clear has just drawn the panels itself.
     if (SCORE_CAPPED == 0) {
         SHOW_RECORDS = 0;
-        drawPanels();  // PLAYING is still 1: the last take-over of the game's values
+        showPanels();  // PLAYING is still 1: the last take-over of the game's values
     }
 
-    // An equal score with more pieces cleared takes the records too.
-    if (TOTAL_SCORE >= recordNumber(RECORD(1)) && recordNumber(RECORD(2)) < PANELS) {
-        storeRecords(RECORD, TOTAL_SCORE, PANELS, GAME_MAX);
-    }
+    settleRecords(RecordsMoment::End);
 
     TOTAL_SCORE = 0;
     PANELS = 0;
@@ -189,20 +152,16 @@ void Game::endGame(EndCause cause) {
 
     playEffect(APP_DIR + se::CLICK, SoundAction::Play);
 
-    drawStripButton(START_UP, START_MASK, strip::MIDDLE.x, strip::MIDDLE.w);
-    drawStripButton(PAUSE_OFF, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
-    if (END_MODE == 1) drawStripButton(STOP_DOWN, BUTTON_MASK, strip::LEFT.x, strip::LEFT.w);
+    view_->button(Button::StartUp);
+    view_->button(Button::PauseOff);
+    if (END_MODE == EndMode::Stopped) view_->button(Button::StopDown);
 
-    if (END_MODE == 0) {
+    if (END_MODE == EndMode::Lost) {
         // A lost game shows its board inverted, without cursor or overlay.
-        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
-        tint.fill(colour::White);
-        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
-        platform.show(screen);
+        view_->lostBoard();
     } else if (PAUSED == 1) {
         // Stopped while paused: the board as it was when the pause began.
-        BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
-        platform.show(screen);
+        view_->boardShownAgain();
     }
 
     platform.setMenuEnabled(Menu::Start, true);
@@ -218,8 +177,6 @@ void Game::endGame(EndCause cause) {
     FLOAT_PHASE = 0;
     FLOAT_COUNT = 0;
 
-    END_MODE = END_MODE == 0 ? ropCode(Rop::SRCINVERT) : ropCode(Rop::SRCCOPY);
-
     CURTAIN_CLOSE = 1;
     CURTAIN_Y = BOARD_H;
     TM_ON(T_CURTAIN) = kTrue16;  // TM_LAST is old: the first step comes on the next examination
@@ -233,21 +190,16 @@ void Game::applyPause() {
             disarm(s);
         }
         // The board is hidden under empty cells and the label while paused.
-        BitBlt(pauseSnapshot, 0, 0, BOARD_W, BOARD_H, screen, 0, 0, Rop::SRCCOPY);
-        fillEmptyCells(screen);
-        MaskedDraw(screen, PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, pictures(PAUSE_LABEL),
-                   pictures(PAUSE_LABEL_MASK));
-        platform.show(screen);
-        drawStripButton(PAUSE_LIT, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+        view_->boardHidden();
+        view_->button(Button::PauseLit);
         platform.setMenuChecked(Menu::Pause, true);
         return;
     }
 
     // The pause click cut the link's jingle; it starts again from the top.
     if (LINK_PENDING == 1) playJingle();
-    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
-    platform.show(screen);
-    drawStripButton(PAUSE_READY, BUTTON_MASK, strip::RIGHT.x, strip::RIGHT.w);
+    view_->boardShownAgain();
+    view_->button(Button::PauseReady);
     platform.setMenuChecked(Menu::Pause, false);
     // TM_LAST is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.

@@ -72,6 +72,9 @@ using BoardGrid = Grid<T, 1, ROWS, 1, COLS>;
 template <class T>
 using EndsGrid = Grid3<T, 1, 2, 1, ROWS, 1, COLS>;
 
+// How the last game ended; the closing curtain shows it.
+enum class EndMode { None, Lost, Stopped };
+
 struct GameState {
     // Board and link arrays.
     Grid<Code, 0, ROWS, 1, COLS> BOARD;
@@ -80,9 +83,6 @@ struct GameState {
     BoardGrid<Code> DROPPED;
     BoardGrid<Code> WORK;
     EndsGrid<Code> ENDS;
-    EndsGrid<Code> WORK_ENDS;
-    Array<Code, 1, 50> VISITED;
-    Array<Code, 1, 50> QUEUE;
     Array<Code, 1, COLS> NEXT_ROW;
     Array<std::int32_t, 1, COLS> EMPTY_RUN;
     Array<std::int32_t, 1, 2> COIN;
@@ -134,7 +134,6 @@ struct GameState {
     std::int32_t FLOAT_PHASE = 0, FLOAT_COUNT = 0, FLOAT_LENGTH = 0, FLOAT_TICK = 0;
     std::int32_t SHOWN_POINTS = 0, SHOWN_LINKED = 0;
     std::int32_t POINTS_X = 0, POINTS_Y = 0, COUNT_X = 0, COUNT_Y = 0;
-    std::int32_t HOLD_LABELS = 0;
 
     // Score panels.
     std::int32_t DISP_SCORE = 0, DISP_PANELS = 0, DISP_MAX = 0;
@@ -146,7 +145,7 @@ struct GameState {
     std::int32_t PLAYING = 0;
     std::int32_t PAUSED = 0;
     std::int32_t ENDING = 0;
-    std::int32_t END_MODE = 0;  // 0 lost / 1 stopped, then the closing curtain's raster operation
+    EndMode END_MODE = EndMode::None;
     std::int32_t CURTAIN_CLOSE = 0, CURTAIN_Y = 0;
     std::int32_t QUIT_LOOP = 0;
 

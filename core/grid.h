@@ -51,7 +51,7 @@ private:
     std::array<T, (R1 - R0 + 1) * (C1 - C0 + 1)> cells_{};
 };
 
-// ENDS and WORK_ENDS: end (1 left, 2 right), row, column.
+// ENDS: end (1 left, 2 right), row, column.
 template <class T, int E0, int E1, int R0, int R1, int C0, int C1>
 class Grid3 {
 public:

@@ -86,14 +86,12 @@ void Game::keyAction(int code) {
             break;
         default: break;
     }
-    drawBaseLayers();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawTopLayers(1);
+    view_->frame(Frame::Move);
 }
 
 bool Game::swapCells() {
     const int r = CUR_ROW, c = CUR_COL, x = CUR_X;
-    auto draw = [this, x](Code v, int y) { BitBlt(boardLayer, x, y, CELL_W, CELL_H, pictures(v), 0, 0, Rop::SRCCOPY); };
+    auto draw = [this, x](Code v, int y) { view_->cellLaid(x, y, v); };
 
     if (LINK(r, c) + LINK(r + 1, c) != 0) {
         // A blinking link cell keeps its piece; what is swapped onto it
@@ -150,10 +148,8 @@ bool Game::swapCells() {
 }
 
 void Game::swapStep(int slot) {
-    drawBaseLayers();
     SWAP_FRAME_NO += 1;
-    drawSwapFrame();
-    drawTopLayers(1);
+    view_->frame(Frame::Move);
     if (SWAP_FRAME_NO != 5) return;
     disarm(slot);
     SWAPPING = 0;

@@ -6,7 +6,6 @@
 
 namespace vh {
 
-// Defined here, so that the game library alone holds every member of the module.
 Game::Game(Platform& platform) : platform(platform) {}
 Game::~Game() = default;
 

@@ -26,17 +26,12 @@ void Game::scrollStep() {
         SCROLL_STEP = 3;
     }
     SCROLL_Y += SCROLL_STEP;
-    Surface& layer = boardLayer;
-    BitBlt(layer, 0, 0, BOARD_W, BOARD_H - SCROLL_Y, layer, 0, SCROLL_STEP, Rop::SRCCOPY);
-    BitBlt(layer, 0, BOARD_H - SCROLL_Y, BOARD_W, SCROLL_Y, pictures(pic::INCOMING_STRIP), 0, 0, Rop::SRCCOPY);
+    view_->boardScrolled();
     // The cursor in the top row stays put; below it, it moves with the board.
     if (CUR_ROW > 1) CUR_Y -= SCROLL_STEP;
     if (SWAP_ROW > 1) SWAP_Y -= SCROLL_STEP;
 
-    composeBackground();
-    drawCursor();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawTopLayers(1);
+    view_->frame(Frame::Scroll);
 
     if (SCROLL_Y != CELL_H) return;
     for (int c = 1; c <= COLS; ++c) {
@@ -72,31 +67,22 @@ void Game::buildStep() {
         return;
     }
     mendRow(row, draws);
-    for (int k = 1; k <= COLS; ++k)
-        BitBlt(pictures(pic::NEXT_ROW), CELL_W * (k - 1), 0, CELL_W, CELL_H, pictures(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
+    view_->rowBuilt();
     BUILD_LEFT = COLS;
     handOver(T_BUILD, T_SLIDE);
 }
 
 void Game::slideStep() {
     // The row enters from the right, one cell a tick.
-    const int w = BOARD_W - CELL_W * BUILD_LEFT;
-    BitBlt(boardLayer, BOARD_W - CELL_W - w, BOTTOM_Y, w + CELL_W, CELL_H, pictures(pic::NEXT_ROW), 0, 0, Rop::SRCCOPY);
-
-    composeBackground();
-    if (CLEAR_TICK != 0) drawLinkBlink();
-    drawCursor();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawTopLayers(1);
+    view_->rowSlid();
+    view_->frame(Frame::Slide);
 
     if (BUILD_LEFT != 1) {
         BUILD_LEFT -= 1;
         return;
     }
-    for (int k = 1; k <= COLS; ++k) {
-        BOARD(ROWS, k) = NEXT_ROW(k);
-        BitBlt(boardLayer, CELL_W * (k - 1), BOTTOM_Y, CELL_W, CELL_H, pictures(NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
-    }
+    for (int k = 1; k <= COLS; ++k) BOARD(ROWS, k) = NEXT_ROW(k);
+    view_->rowLanded();
     BLINK_MASK.fill(1);
     BUILD_LEFT = 0;
     SCROLLING = 0;
@@ -105,12 +91,7 @@ void Game::slideStep() {
 }
 
 void Game::rowBlinkStep() {
-    composeBackground();
-    if (CLEAR_TICK != 0) drawLinkBlink();
-    drawRowBlink();
-    drawCursor();
-    if (SWAPPING == 1) drawSwapFrame();
-    drawTopLayers(1);
+    view_->frame(Frame::RowBlink);
 
     if (BLINK_FRAME != 28) {
         BLINK_FRAME += 1;

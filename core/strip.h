@@ -1,5 +1,5 @@
 #pragma once
-// The control strip pictures(pic::STRIP) under the board: three buttons side by side.
+// The control strip under the board: three buttons side by side.
 
 namespace vh::strip {
 

@@ -3,6 +3,10 @@
 
 namespace vh {
 
+// The controls under the board that show a tooltip.
+enum class Control { ScorePanel, PiecesPanel, Strip, Records };
+
+
 enum class Tip {
     None,
     ThisScore,

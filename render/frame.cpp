@@ -1,35 +1,60 @@
-// The steps from which every board frame is built, and their two groups.
+// The layers from which every board frame is built, and their order.
 
-#include "core/game.h"
 #include "render/blink.h"
+#include "render/painter.h"
 
 namespace vh {
 
-void Game::fillEmptyCells(Surface& surface) {
+Painter::Painter(const Game& game, Platform& platform) : game_(game), platform_(platform) {}
+
+void Painter::fillEmptyCells(Surface& surface) {
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c)
-            BitBlt(surface, (c - 1) * CELL_W, (r - 1) * CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+            BitBlt(surface, cellX(c), cellY(r), CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
 }
 
-void Game::composeBackground() {
+void Painter::frame(Frame kind) {
+    const Game& g = game_;
+    // A scroll shows neither blink, and a cleared link has none left; the new
+    // row's frames show the link's blink as it runs, and a link's frame the
+    // row's.
+    const bool linkBlink = kind == Frame::Blink || ((kind == Frame::Slide || kind == Frame::RowBlink ||
+                                                     kind == Frame::Move) && g.CLEAR_TICK != 0);
+    const bool rowBlink =
+        kind == Frame::RowBlink || ((kind == Frame::Blink || kind == Frame::Move) && g.BLINK_FRAME != 0);
+    composeBackground();
+    if (linkBlink) drawLinkBlink();
+    if (rowBlink) drawRowBlink();
+    drawCursor();
+    drawSwapFrame();
+    drawFloatingPieces();
+    drawLabels();
+    tintDanger();
+    present();
+    platform_.show(screen);
+}
+
+void Painter::composeBackground() {
+    const Game& g = game_;
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
-    // The running swap's two cells show empty; SWAP_FRAME draws their values moving.
-    if (SWAPPING == 1) {
-        BitBlt(backScreen, SWAP_X, SWAP_Y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
-        BitBlt(backScreen, SWAP_X, SWAP_Y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+    // The running swap's two cells show empty; its frames draw their values moving.
+    if (g.SWAPPING == 1) {
+        BitBlt(backScreen, g.SWAP_X, g.SWAP_Y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+        BitBlt(backScreen, g.SWAP_X, g.SWAP_Y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
     }
 }
 
-void Game::drawLinkBlink() {
-    const bool odd = CLEAR_TICK % 2 != 0;
-    const int sweep = sweepColumn(CLEAR_TICK);
-    const Surface& sparkle = pictures(sparklePicture(CLEAR_TICK));
+void Painter::drawLinkBlink() {
+    const Game& g = game_;
+    const bool odd = g.CLEAR_TICK % 2 != 0;
+    const int sweep = sweepColumn(g.CLEAR_TICK);
+    const Surface& sparkle = pictures(sparklePicture(g.CLEAR_TICK));
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 1; r <= ROWS; ++r) {
-            const Code v = LINK(r, c);
+            const Code v = g.LINK(r, c);
             if (!isPiece(v)) continue;
             // The link moves up with the board while it scrolls.
-            const int x = cellX(c), y = cellY(r) - SCROLL_Y;
+            const int x = cellX(c), y = cellY(r) - g.SCROLL_Y;
             if (!odd) {
                 BitBlt(backScreen, x, y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
                 continue;
@@ -40,34 +65,36 @@ void Game::drawLinkBlink() {
     }
 }
 
-void Game::drawRowBlink() {
+void Painter::drawRowBlink() {
+    const Game& g = game_;
     // Row 10 only, and without the scroll offset.
-    constexpr int y = cellY(ROWS);
-    switch (rowBlink(BLINK_FRAME)) {
+    constexpr int y = BOTTOM_Y;
+    switch (rowBlink(g.BLINK_FRAME)) {
         case RowBlink::Off:
             for (int c = 1; c <= COLS; ++c)
-                if (BLINK_MASK(c) == 1)
+                if (g.BLINK_MASK(c) == 1)
                     BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
             break;
         case RowBlink::On:
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(BOARD(ROWS, c)), 0, 0, Rop::SRCCOPY);
+                BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(g.BOARD(ROWS, c)), 0, 0, Rop::SRCCOPY);
             break;
         case RowBlink::Nothing: break;
     }
 }
 
-void Game::drawCursor() {
-    BitBlt(backScreen, CUR_X, CUR_Y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::SRCAND);
+void Painter::drawCursor() {
+    BitBlt(backScreen, game_.CUR_X, game_.CUR_Y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::SRCAND);
 }
 
-void Game::drawFloatingPieces() {
+void Painter::drawFloatingPieces() {
+    const Game& g = game_;
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 1; r <= ROWS; ++r) {
-            const Code v = OVER(r, c);
+            const Code v = g.OVER(r, c);
             if (v == CELL_NONE) continue;
             // The running swap draws the values of its own two cells.
-            if (SWAPPING == 1 && c == SWAP_COL && (r == SWAP_ROW || r == SWAP_ROW + 1)) continue;
+            if (g.SWAPPING == 1 && c == g.SWAP_COL && (r == g.SWAP_ROW || r == g.SWAP_ROW + 1)) continue;
             // Floating pieces keep their rows while the board scrolls.
             const int x = cellX(c), y = cellY(r);
             MaskedDraw(backScreen, x - 2, y - 2, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
@@ -76,31 +103,15 @@ void Game::drawFloatingPieces() {
     }
 }
 
-void Game::tintDanger() {
+void Painter::tintDanger() {
     tint.fill(colour::Black);
     bool danger = false;
     for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(BOARD(r, c));
+        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(game_.BOARD(r, c));
     if (danger) tint.fill(colour::White);
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
 }
 
-void Game::present() { BitBlt(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::SRCCOPY); }
-
-void Game::drawBaseLayers() {
-    composeBackground();
-    if (CLEAR_TICK != 0) drawLinkBlink();
-    if (BLINK_FRAME != 0) drawRowBlink();
-    drawCursor();
-}
-
-void Game::drawTopLayers(int h) {
-    drawFloatingPieces();
-    HOLD_LABELS = h;
-    drawLabels();
-    tintDanger();
-    present();
-    platform.show(screen);
-}
+void Painter::present() { BitBlt(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::SRCCOPY); }
 
 }  // namespace vh

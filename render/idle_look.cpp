@@ -2,16 +2,16 @@
 // the panel titles, zeroed panels, the strip with start and quit up and
 // pause unavailable, and the records button up.
 
-#include "core/game.h"
 #include "core/strip.h"
 #include "render/layout.h"
+#include "render/painter.h"
 
 namespace vh {
 
 namespace L = layout;
 using namespace pic;
 
-void Game::drawIdleLook() {
+void Painter::idle() {
     // Board layers: empty cells everywhere, copied through to the screen.
     fillEmptyCells(boardLayer);
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
@@ -32,13 +32,13 @@ void Game::drawIdleLook() {
     MaskedDraw(bar, strip::MIDDLE.x, 0, strip::MIDDLE.w, strip::H, pictures(START_UP), pictures(START_MASK));
     MaskedDraw(bar, strip::LEFT.x, 0, strip::LEFT.w, strip::H, pictures(STOP_UP), pictures(BUTTON_MASK));
     MaskedDraw(bar, strip::RIGHT.x, 0, strip::RIGHT.w, strip::H, pictures(PAUSE_OFF), pictures(BUTTON_MASK));
-    platform.show(bar);
+    platform_.show(bar);
 
     Surface& button = pictures(RECORDS);
     const PictureSize size = pictureSize(RECORDS);
     BitBlt(button, 0, 0, size.w, size.h, windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
     MaskedDraw(button, 0, 0, size.w, size.h, pictures(RECORDS_UP), pictures(BUTTON_MASK));
-    platform.show(button);
+    platform_.show(button);
 
     // Plates over the board; the eleventh row lies below it.
     for (int y = 0; y <= BOARD_H; y += CELL_H)

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/game.h"
+#include "render/painter.h"
 
 namespace vh {
 
@@ -31,27 +31,29 @@ constexpr std::array<SwapFrameOrigins, 5> kSwapFrames = {{
 
 }  // namespace
 
-void Game::drawSwapFrame() {
-    if (SWAP_FRAME_NO < 1 || SWAP_FRAME_NO > 5) return;
-    const SwapFrameOrigins& f = kSwapFrames[static_cast<std::size_t>(SWAP_FRAME_NO - 1)];
-    const bool brackets = SWAP_FRAME_NO <= 4;
+void Painter::drawSwapFrame() {
+    // No frame before the first step of a swap nor after its last.
+    const Game& g = game_;
+    if (g.SWAP_FRAME_NO < 1 || g.SWAP_FRAME_NO > 5) return;
+    const SwapFrameOrigins& f = kSwapFrames[static_cast<std::size_t>(g.SWAP_FRAME_NO - 1)];
+    const bool brackets = g.SWAP_FRAME_NO <= 4;
 
     // A floating value moves; a linked cell without one shows nothing moving
     // (the link blink draws the cell itself); otherwise the board's value.
-    auto shown = [this](int r) -> Code {
-        if (OVER(r, SWAP_COL) != CELL_NONE) return OVER(r, SWAP_COL);
-        if (LINK(r, SWAP_COL) != CELL_NONE) return CELL_NONE;
-        return BOARD(r, SWAP_COL);
+    auto shown = [&g](int r) -> Code {
+        if (g.OVER(r, g.SWAP_COL) != CELL_NONE) return g.OVER(r, g.SWAP_COL);
+        if (g.LINK(r, g.SWAP_COL) != CELL_NONE) return CELL_NONE;
+        return g.BOARD(r, g.SWAP_COL);
     };
     auto draw = [&](Code v, Offset o) {
-        const int ox = SWAP_X + o.dx, oy = SWAP_Y + o.dy;
+        const int ox = g.SWAP_X + o.dx, oy = g.SWAP_Y + o.dy;
         if (v != CELL_NONE)
             MaskedDraw(backScreen, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
         if (brackets) AndDraw(backScreen, ox, oy, CELL_W, CELL_H, pictures(pic::BRACKETS));
     };
     // The down-moving value last, so its line lies over the other's.
-    draw(shown(SWAP_ROW), f.up);
-    draw(shown(SWAP_ROW + 1), f.down);
+    draw(shown(g.SWAP_ROW), f.up);
+    draw(shown(g.SWAP_ROW + 1), f.down);
 }
 
 }  // namespace vh

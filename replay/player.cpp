@@ -2,7 +2,6 @@
 
 #include "core/records.h"
 #include "core/virtual_platform.h"
-#include "render/surface.h"
 
 namespace vh::replay {
 
@@ -14,9 +13,9 @@ std::optional<Outcome> outcomeOf(const Game& g) {
     o.score = g.DISP_SCORE;
     o.pieces = g.DISP_PANELS;
     o.longest = g.DISP_MAX;
-    o.ending = g.END_MODE == static_cast<std::int32_t>(Rop::SRCCOPY) ? Ending::Stopped
-               : g.SCORE_CAPPED == 1                                 ? Ending::Capped
-                                                                     : Ending::Lost;
+    o.ending = g.END_MODE == EndMode::Stopped ? Ending::Stopped
+               : g.SCORE_CAPPED == 1          ? Ending::Capped
+                                              : Ending::Lost;
     return o;
 }
 

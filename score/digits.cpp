@@ -1,18 +1,21 @@
 // Digit glyphs and numbers, for the floating labels and the panels.
 
-#include "core/game.h"
-#include "score/decimal.h"
+#include "core/decimal.h"
+#include "score/game_view.h"
 
 namespace vh {
 
 using namespace pic;
 
+GameView::GameView(Game& game, Platform& platform) : Painter(game, platform), attached_(game) { game.attach(this); }
 
-void Game::drawDigit(Surface& surface, int x, int y, int d, const Surface& strip) {
+GameView::~GameView() { attached_.attach(nullptr); }
+
+void GameView::drawDigit(Surface& surface, int x, int y, int d, const Surface& strip) {
     MaskedDraw(surface, x, y, GLYPH_W, GLYPH_H, strip, pictures(DIGIT_MASK), GLYPH_W * d, 0);
 }
 
-void Game::drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip) {
+void GameView::drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip) {
     const std::string text = decimalText(n);
     for (std::size_t k = 0; k < text.size(); ++k)
         drawDigit(surface, x + GLYPH_W * static_cast<int>(k), y, text[k] - '0', strip);

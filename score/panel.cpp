@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "core/decimal.h"
 #include "render/layout.h"
-#include "score/decimal.h"
+#include "score/game_view.h"
 
 namespace vh {
 
@@ -29,7 +29,7 @@ Place panelPlace(int panel) {
 
 }  // namespace
 
-void Game::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
+void GameView::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
     Surface& s = pictures(panel);
     const Place at = panelPlace(panel);
     const int w = GLYPH_W * p;
@@ -44,55 +44,32 @@ void Game::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
         BitBlt(s, x, 0, GLYPH_W, GLYPH_H, windowImage, at.x + x, at.y, Rop::SRCCOPY);
         drawDigit(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
     }
-    platform.show(s);
+    platform_.show(s);
 }
 
-void Game::drawZeroPanels() {
+void GameView::drawZeroPanels() {
     drawPanelValue(SCORE_PANEL, SCORE_PLACES, 0, pictures(BLUE_DIGITS));
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, 0, pictures(BLUE_DIGITS));
 }
 
-void Game::drawPanels() {
-    long long score = 0, pieces = 0;
-    int digits = BLUE_DIGITS;
-    if (SHOW_RECORDS == 0) {
-        if (PLAYING == 1) {
-            DISP_SCORE = TOTAL_SCORE;
-            DISP_PANELS = PANELS;
-            DISP_MAX = GAME_MAX;
-            // A new high score takes all three records from this game.
-            if (DISP_SCORE > recordNumber(RECORD(1))) {
-                storeRecords(RECORD, DISP_SCORE, DISP_PANELS, DISP_MAX);
-            }
-        }
-        score = DISP_SCORE;
-        pieces = DISP_PANELS;
-        PANEL_PHASE = 0;
-        platform.setPanelTimer(false);
-    } else {
-        score = recordNumber(RECORD(1));
-        pieces = recordNumber(RECORD(2));
-        digits = RED_DIGITS;
-        PANEL_PHASE = 0;
-        platform.setPanelTimer(true);
-    }
-    drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, pictures(digits));
-    drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, pictures(digits));
-    // In this-game mode the second's period starts afresh with every redraw.
-    platform.setPanelTimer(true);
+void GameView::panels() {
+    const Game& g = game_;
+    const bool records = g.SHOW_RECORDS != 0;
+    const long long score = records ? recordNumber(g.RECORD(1)) : g.DISP_SCORE;
+    const long long pieces = records ? recordNumber(g.RECORD(2)) : g.DISP_PANELS;
+    const Surface& digits = pictures(records ? RED_DIGITS : BLUE_DIGITS);
+    drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, digits);
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, digits);
 }
 
-void Game::panelTick() {
-    EntryScope entry(*this, Input{Input::Kind::PanelTick});
-    const bool records = SHOW_RECORDS != 0;
+void GameView::piecesPanelAlternated() {
+    const Game& g = game_;
+    const bool records = g.SHOW_RECORDS != 0;
     long long n = 0;
-    if (PANEL_PHASE == 0) {  // the longest link
-        n = records ? recordNumber(RECORD(3)) : DISP_MAX;
-        PANEL_PHASE = 1;
-    } else {  // the pieces cleared
-        n = records ? recordNumber(RECORD(2)) : DISP_PANELS;
-        PANEL_PHASE = 0;
-    }
+    if (g.PANEL_PHASE == 1)  // the longest link
+        n = records ? recordNumber(g.RECORD(3)) : g.DISP_MAX;
+    else  // the pieces cleared
+        n = records ? recordNumber(g.RECORD(2)) : g.DISP_PANELS;
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, n, pictures(records ? RED_DIGITS : BLUE_DIGITS));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A game run headless against the virtual clock: passes of the main loop
 // with the clock moved to the next due slot in between, as fast as the
-// machine allows. Links only the game library.
+// machine allows. Links only the rules.
 
 #include <cstdint>
 #include <functional>

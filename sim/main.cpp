@@ -1,4 +1,4 @@
-// vornhaze-sim: real games on the game library alone, against a virtual
+// vornhaze-sim: real games on the rules alone, against a virtual
 // clock and a random player drawn from a seed, as fast as the machine
 // allows. The same seed gives the same games and the same summary.
 //

@@ -71,14 +71,14 @@ AccessibleControls::AccessibleControls(Game& game, SurfaceView& strip, SurfaceVi
 void AccessibleControls::refresh() {
     const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
     for (int i = 0; i < 3; ++i) {
-        const char* tip = text::tip(game_.tooltip(pic::STRIP, zones[i].x));
+        const char* tip = text::tip(game_.tooltip(Control::Strip, zones[i].x));
         setTexts(strip_[i], tip, tip);
     }
     // The records button is named by what a press will show, and described
     // by what the panels show now.
-    setTexts(records_, text::tip(game_.tooltip(pic::RECORDS, 0)), text::tip(game_.tooltip(pic::SCORE_PANEL, 0)));
-    for (auto [view, index] : {std::pair{&scorePanel_, pic::SCORE_PANEL}, {&piecesPanel_, pic::PIECES_PANEL}}) {
-        const char* tip = text::tip(game_.tooltip(index, 0));
+    setTexts(records_, text::tip(game_.tooltip(Control::Records, 0)), text::tip(game_.tooltip(Control::ScorePanel, 0)));
+    for (auto [view, control] : {std::pair{&scorePanel_, Control::ScorePanel}, {&piecesPanel_, Control::PiecesPanel}}) {
+        const char* tip = text::tip(game_.tooltip(control, 0));
         setTexts(view, tip, tip);
     }
 }

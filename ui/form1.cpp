@@ -132,32 +132,37 @@ void Form1::buildControls() {
         platform_.addView(s, v);
         return v;
     };
-    auto* client = show(game_.windowImage, this, 0, 0);
+    auto* client = show(view_.windowImage, this, 0, 0);
     setCentralWidget(client);
-    SurfaceView* frame = show(game_.screenFrame, client, L::FRAME_X, L::FRAME_Y);
-    show(game_.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
-    const std::pair<int, QPoint> controls[] = {{19, {L::SCORE_PANEL_X, L::SCORE_PANEL_Y}},
-                                               {20, {L::PIECES_PANEL_X, L::PIECES_PANEL_Y}},
-                                               {21, {L::STRIP_X, L::STRIP_Y}},
-                                               {36, {L::RECORDS_X, L::RECORDS_Y}}};
-    for (auto [index, place] : controls) {
-        SurfaceView* v = show(game_.pictures(index), client, place.x(), place.y());
+    SurfaceView* frame = show(view_.screenFrame, client, L::FRAME_X, L::FRAME_Y);
+    show(view_.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    struct Shown {
+        int picture;
+        Control control;
+        QPoint place;
+    };
+    const Shown controls[] = {{pic::SCORE_PANEL, Control::ScorePanel, {L::SCORE_PANEL_X, L::SCORE_PANEL_Y}},
+                              {pic::PIECES_PANEL, Control::PiecesPanel, {L::PIECES_PANEL_X, L::PIECES_PANEL_Y}},
+                              {pic::STRIP, Control::Strip, {L::STRIP_X, L::STRIP_Y}},
+                              {pic::RECORDS, Control::Records, {L::RECORDS_X, L::RECORDS_Y}}};
+    for (const Shown& c : controls) {
+        SurfaceView* v = show(view_.pictures(c.picture), client, c.place.x(), c.place.y());
         // The tip follows the zone and the state on every move.
-        connect(v, &SurfaceView::mouseMoved, this, [this, v, index = index](int x, int) {
-            tips_[v] = text::tip(game_.tooltip(index, x));
+        connect(v, &SurfaceView::mouseMoved, this, [this, v, control = c.control](int x, int) {
+            tips_[v] = text::tip(game_.tooltip(control, x));
             v->setToolTip(text::shown(tips_[v]));
         });
     }
-    connect(views_[&game_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this,
+    connect(views_[&view_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this,
             [this](int x, int) { handle([this, x] { game_.stripPressed(x); }); });
-    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
+    connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
             [this](int, int) { handle([this] { game_.recordsPressed(); }); });
-    connect(views_[&game_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
+    connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
             [this](int, int) { handle([this] { game_.recordsReleased(); }); });
     connect(panelTimer_, &QTimer::timeout, this, [this] { handle([this] { game_.panelTick(); }); });
-    accessible_ = new AccessibleControls(game_, *views_[&game_.pictures(pic::STRIP)], *views_[&game_.pictures(pic::RECORDS)],
-                                         *views_[&game_.pictures(pic::SCORE_PANEL)],
-                                         *views_[&game_.pictures(pic::PIECES_PANEL)],
+    accessible_ = new AccessibleControls(game_, *views_[&view_.pictures(pic::STRIP)], *views_[&view_.pictures(pic::RECORDS)],
+                                         *views_[&view_.pictures(pic::SCORE_PANEL)],
+                                         *views_[&view_.pictures(pic::PIECES_PANEL)],
                                          [this](const std::function<void()>& h) { handle(h); });
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
@@ -180,11 +185,11 @@ bool Form1::Form_Load() {
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    const bool pictures = loadPictureSet(g.pictures);
+    const bool pictures = loadPictureSet(view_.pictures);
     const QImage background = backgroundPicture();
     if (!pictures || background.isNull())
         std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
-    if (!background.isNull()) BitBlt(g.windowImage, 0, 0, background.width(), background.height(),
+    if (!background.isNull()) BitBlt(view_.windowImage, 0, 0, background.width(), background.height(),
                                      surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
 
@@ -241,7 +246,7 @@ void Form1::showTexts() {
 }
 
 void Form1::drawFrame() {
-    Surface& f = game_.screenFrame;
+    Surface& f = view_.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)

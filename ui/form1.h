@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include "core/game.h"
+#include "score/game_view.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -42,6 +43,7 @@ public:
     bool Form_Load();
 
     Game& module() { return game_; }
+    GameView& gameView() { return view_; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     QMenu* languageMenu() const { return languageMenu_; }
@@ -79,6 +81,7 @@ private:
 
     QtPlatform platform_;
     Game game_;
+    GameView view_{game_, platform_};
     std::unique_ptr<SingleInstance> instance_;
     SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;

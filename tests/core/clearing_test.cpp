@@ -117,7 +117,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     }
     ASSERT_FALSE(g.inMainLoop());
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, g.screen, 0, 135, Rop::SRCCOPY);
+    BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::CAPPED_STRIP)));
 }
 
@@ -151,13 +151,13 @@ TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
     andWith(want, pic(0), 50, 60, 25, 30);
-    EXPECT_TRUE(sameImage(g.screen, want));
+    EXPECT_TRUE(sameImage(view.screen, want));
     g.clearStep();  // tick 1: the dips, the large sparkle in column 1
     for (int c = 1; c <= COLS; ++c) andWith(want, pic(PIECE_DIP), (c - 1) * 25, 135, 25, 15);
     andWith(want, pic(pic::LARGE_SPARKLE), 0, 135, 25, 15);
     // The labels float over the board too; compare the bottom row only.
     for (int y = 135; y < 150; ++y)
-        for (int x = 0; x < 125; ++x) EXPECT_EQ(g.screen.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
+        for (int x = 0; x < 125; ++x) EXPECT_EQ(view.screen.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
 }
 
 }  // namespace

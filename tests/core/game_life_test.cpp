@@ -39,10 +39,10 @@ protected:
         // As the Load handler leaves the window.
         soundOn(g, platform);
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
-        masked(g.pictures(pic::STRIP), 25, 29, 0, 0);
-        masked(g.pictures(pic::STRIP), 22, 24, 25, 0);
-        masked(g.pictures(pic::STRIP), 41, 29, 100, 0);
-        for (int y = 0; y < 150; y += 15) put(g.screen, pic(13), 0, y);
+        masked(view.pictures(pic::STRIP), 25, 29, 0, 0);
+        masked(view.pictures(pic::STRIP), 22, 24, 25, 0);
+        masked(view.pictures(pic::STRIP), 41, 29, 100, 0);
+        for (int y = 0; y < 150; y += 15) put(view.screen, pic(13), 0, y);
         platform.now = 50000;
     }
 
@@ -103,7 +103,7 @@ protected:
     // Each zone of the strip shows picture p drawn through its mask over
     // what the zone showed before, or is unchanged where p is 0.
     ::testing::AssertionResult stripShows(const Surface& before, const std::array<int, 3>& expected) const {
-        const Surface& now = g.pictures(pic::STRIP);
+        const Surface& now = view.pictures(pic::STRIP);
         for (int z = 0; z < 3; ++z) {
             const Zone& k = kZones[z];
             for (int y = 0; y < 19; ++y)
@@ -186,7 +186,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
-        const Surface stripBefore = g.pictures(pic::STRIP);
+        const Surface stripBefore = view.pictures(pic::STRIP);
         const std::size_t heard = platform.sounds.size();
         platform.shown.clear();
         m.act();
@@ -199,7 +199,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
-        EXPECT_EQ(std::count(platform.shown.begin(), platform.shown.end(), &g.pictures(pic::STRIP)) > 0, stripDrawn)
+        EXPECT_EQ(std::count(platform.shown.begin(), platform.shown.end(), &view.pictures(pic::STRIP)) > 0, stripDrawn)
             << "the strip is refreshed when a button changes";
 
         EXPECT_EQ(platform.enabled.at(Menu::Start), m.start);
@@ -222,9 +222,10 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     g.EMPTY_RUN.fill(4);
     std::int32_t* const reset[] = {&g.CLEARS,   &g.SCORE_CAPPED,  &g.DISP_PANELS, &g.DISP_MAX,      &g.DISP_SCORE,
                                    &g.RISING,   &g.SCROLL_Y,      &g.BUILD_LEFT,  &g.SCROLLING,     &g.SWAPPING,
-                                   &g.SWAP_FRAME_NO, &g.CLEAR_TICK, &g.LINK_PENDING, &g.CARRYING,  &g.END_MODE,
+                                   &g.SWAP_FRAME_NO, &g.CLEAR_TICK, &g.LINK_PENDING, &g.CARRYING,
                                    &g.JINGLE_ON, &g.SHOW_RECORDS};
     for (std::int32_t* f : reset) *f = 1;
+    g.END_MODE = EndMode::Lost;
     g.RISE_DELAY = 8;
     g.CLEAR_TICKS = 20;
     g.RISE_COUNT = 37;
@@ -243,6 +244,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.OVER(r, c), CELL_NONE) << r << ", " << c;
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.EMPTY_RUN(c), 0);
     for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(*reset[i], 0) << "reset field " << i;
+    EXPECT_EQ(g.END_MODE, EndMode::None);
     EXPECT_EQ(g.RISE_DELAY, 40);
     EXPECT_EQ(g.CLEAR_TICKS, 150);
     EXPECT_EQ((std::array<int, 4>{g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}), (std::array<int, 4>{3, 5, 50, 60}));
@@ -288,43 +290,43 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     g.BOARD(10, 1) = PIECE_BACK;
     g.BOARD(5, 3) = PIECE_SLASH;
     paintBackground();
-    g.backScreen = g.boardLayer;
-    const Surface old = g.screen;
+    view.backScreen = view.boardLayer;
+    const Surface old = view.screen;
     const Surface fresh = freshBoard();
 
     g.startGame();
-    EXPECT_TRUE(sameImage(g.backScreen, fresh)) << "the back screen holds the fresh board";
-    EXPECT_TRUE(sameImage(g.screen, old)) << "the screen waits for the curtain";
+    EXPECT_TRUE(sameImage(view.backScreen, fresh)) << "the back screen holds the fresh board";
+    EXPECT_TRUE(sameImage(view.screen, old)) << "the screen waits for the curtain";
     for (int k = 1; k <= 10; ++k) {
         platform.shown.clear();
         steps(1);
         Surface e = old;
         rows(e, fresh, 0, 15 * k);
-        EXPECT_TRUE(sameImage(g.screen, e)) << "after step " << k;
+        EXPECT_TRUE(sameImage(view.screen, e)) << "after step " << k;
         EXPECT_FALSE(platform.shown.empty()) << "step " << k;
-        EXPECT_EQ(platform.shown.front(), &g.screen) << "step " << k;
+        EXPECT_EQ(platform.shown.front(), &view.screen) << "step " << k;
     }
 }
 
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.TM_LAST(T_RISE);
-    put(g.screen, pic(PIECE_PEAK), 25, 45);  // a board in play
-    put(g.screen, pic(PIECE_DIP), 100, 135);
-    const Surface board = g.screen;
+    put(view.screen, pic(PIECE_PEAK), 25, 45);  // a board in play
+    put(view.screen, pic(PIECE_DIP), 100, 135);
+    const Surface board = view.screen;
 
     pause(1);
     Surface e(125, 150);
     for (int y = 0; y < 150; y += 15)
         for (int x = 0; x < 125; x += 25) put(e, pic(CELL_EMPTY), x, y);
     masked(e, 39, 40, 38, 68);
-    EXPECT_TRUE(sameImage(g.screen, e)) << "empty cells and the PAUSE label";
-    EXPECT_TRUE(sameImage(g.pauseSnapshot, board)) << "the board is kept";
+    EXPECT_TRUE(sameImage(view.screen, e)) << "empty cells and the PAUSE label";
+    EXPECT_TRUE(sameImage(view.pauseSnapshot, board)) << "the board is kept";
 
     platform.now += 5000;
     EXPECT_EQ(g.msUntilDue(), -1) << "nothing runs while paused";
     pause(0);
-    EXPECT_TRUE(sameImage(g.screen, board));
+    EXPECT_TRUE(sameImage(view.screen, board));
     EXPECT_EQ(g.TM_LAST(T_RISE), armedAt);
     EXPECT_EQ(g.msUntilDue(), 0) << "the rise whose time passed during the pause is due at once";
 }
@@ -333,18 +335,18 @@ TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
-        put(g.screen, pic(PIECE_SLASH), 0, 0);
-        put(g.screen, pic(PIECE_BACK), 75, 120);
-        const Surface board = g.screen;
+        put(view.screen, pic(PIECE_SLASH), 0, 0);
+        put(view.screen, pic(PIECE_BACK), 75, 120);
+        const Surface board = view.screen;
         if (paused) pause(1);
 
         end(1);
-        EXPECT_TRUE(sameImage(g.screen, board)) << "the board as it was before the pause";
+        EXPECT_TRUE(sameImage(view.screen, board)) << "the board as it was before the pause";
         for (int k = 1; k <= 11; ++k) {
             steps(1);
             Surface e = board;
             for (int y = 150; y >= 165 - 15 * k; y -= 15) put(e, pic(13), 0, y);
-            EXPECT_TRUE(sameImage(g.screen, e)) << "after closing step " << k;
+            EXPECT_TRUE(sameImage(view.screen, e)) << "after closing step " << k;
         }
         ASSERT_FALSE(g.inMainLoop());
     }
@@ -361,7 +363,7 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         play();
         end(1);
         steps(done);
-        const Surface before = g.pictures(pic::STRIP);
+        const Surface before = view.pictures(pic::STRIP);
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
@@ -389,9 +391,9 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
         g.SCORE_CAPPED = capped;
 
         end(0);
-        Surface inverse = g.boardLayer;
+        Surface inverse = view.boardLayer;
         invert(inverse);
-        EXPECT_TRUE(sameImage(g.screen, inverse));
+        EXPECT_TRUE(sameImage(view.screen, inverse));
 
         for (int k = 1; k <= 11; ++k) {
             steps(1);
@@ -403,7 +405,7 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
                     xorWith(e, pic(38), 0, y);
             }
             if (k == 11) put(e, pic(capped ? 43 : 42), 0, 135);
-            EXPECT_TRUE(sameImage(g.screen, e)) << "after closing step " << k;
+            EXPECT_TRUE(sameImage(view.screen, e)) << "after closing step " << k;
         }
         ASSERT_FALSE(g.inMainLoop());
     }

@@ -43,7 +43,7 @@ protected:
     }
     int frames() const {
         int n = 0;
-        for (const Surface* s : platform.shown) n += s == &g.screen ? 1 : 0;
+        for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
         return n;
     }
     std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }
@@ -88,12 +88,12 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     k.setUp(*this, g);
     const std::vector<int> before = cursor();
     const std::string cells = boardText(g.BOARD);
-    const Surface screen = g.screen;
+    const Surface screen = view.screen;
     g.keyDown(k.key, k.shift);
     EXPECT_EQ(cursor(), before);
     EXPECT_EQ(boardText(g.BOARD), cells);
     EXPECT_EQ(frames(), 0);
-    EXPECT_TRUE(sameImage(g.screen, screen));
+    EXPECT_TRUE(sameImage(view.screen, screen));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
@@ -158,7 +158,7 @@ TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     EXPECT_EQ(cursor(), m.after);
     EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
     ASSERT_EQ(frames(), 1);
-    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
+    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +179,7 @@ TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
     g.keyDown('A', key::NO_SHIFT);
     EXPECT_EQ(frames(), 1);
     EXPECT_EQ(cursor(), (std::vector<int>{3, 5, 50, 60}));
-    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
+    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
@@ -226,10 +226,10 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     animate();
     EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_FRAME_NO, g.TM_ON(T_SWAP)}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(frames(), 6);
-    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
+    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
     g.keyDown('A', key::NO_SHIFT);
-    EXPECT_TRUE(sameImage(g.screen, boardWithCursor()));
+    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
@@ -239,7 +239,7 @@ TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
     animate();
     EXPECT_EQ(frames(), 6);
     EXPECT_EQ(g.CHECK_CAUSE, 0) << "the search ran after the fifth frame";
-    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
+    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 
 TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
@@ -255,18 +255,18 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
-    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
+    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
     g.keyDown('A', key::NO_SHIFT);
     Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
     lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
     brackets(lifting, 50 - 3, 75 - 3);
-    EXPECT_TRUE(sameImage(g.screen, lifting));
+    EXPECT_TRUE(sameImage(view.screen, lifting));
 
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.BOARD(5, 3), PIECE_SLASH);
     EXPECT_EQ(g.OVER(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
     animate();
-    EXPECT_TRUE(sameImage(g.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
+    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
 }
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {

@@ -52,7 +52,7 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     board({"\\/^v\\", "v^/\\v"});
     g.CUR_ROW = 1;  // out of the way of the bottom rows, and it does not scroll
     g.CUR_Y = 0;
-    const Surface layer = g.boardLayer;
+    const Surface layer = view.boardLayer;
     g.arm(T_SCROLL);
     for (int tick = 1; tick <= 4; ++tick) {
         g.scrollStep();
@@ -63,7 +63,7 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
         put(want, pic(pic::INCOMING_STRIP), 0, 150 - y);
         // Only the strip's top rows fit under the board so far.
         andWith(want, pic(0), 50, 0, 25, 30);
-        EXPECT_TRUE(sameImage(g.screen, want)) << "tick " << tick;
+        EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
         EXPECT_EQ(g.CUR_Y, 0);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
     g.arm(T_SCROLL);
     for (int i = 0; i < 5; ++i) g.scrollStep();
     EXPECT_EQ((std::vector<int>{g.PLAYING, g.ENDING, g.CURTAIN_CLOSE}), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(g.END_MODE, static_cast<int>(Rop::SRCINVERT));
+    EXPECT_EQ(g.END_MODE, EndMode::Lost);
     EXPECT_EQ(g.CUR_ROW, 5);
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(9, c), PIECE_DIP);
     EXPECT_EQ(armed(), std::vector<int>{T_CURTAIN});
@@ -107,7 +107,7 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
     EXPECT_LT(pieces, 5);
     Surface strip(125, 15);
     for (int k = 1; k <= COLS; ++k) put(strip, pic(g.NEXT_ROW(k)), 25 * (k - 1), 0);
-    EXPECT_TRUE(sameImage(g.pictures(pic::NEXT_ROW), strip));
+    EXPECT_TRUE(sameImage(view.pictures(pic::NEXT_ROW), strip));
 
     // One more cell from the right on every tick.
     for (int tick = 1; tick <= 5; ++tick) {
@@ -118,7 +118,7 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
         for (int x = 0; x < 25 * tick; ++x)
             for (int y = 0; y < 15; ++y) want.setPixel(125 - 25 * tick + x, 135 + y, strip.pixel(x, y));
         andWith(want, pic(0), 50, 60, 25, 30);
-        EXPECT_TRUE(sameImage(g.screen, want)) << "tick " << tick;
+        EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
     }
     for (int k = 1; k <= COLS; ++k) EXPECT_EQ(g.BOARD(10, k), g.NEXT_ROW(k));
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});

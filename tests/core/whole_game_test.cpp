@@ -55,7 +55,7 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     EXPECT_EQ(g.RECORD(2).number(), cleared);
     EXPECT_EQ(g.RECORD(3).number(), longest);
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, g.screen, 0, 135, Rop::SRCCOPY);
+    BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
     for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_ON(s), 0) << "slot " << s;
 }

@@ -1,11 +1,12 @@
-// A whole game with nothing but the game library: no window, no pictures,
-// no sound, a virtual clock. Start, the curtain, cursor keys, swaps, a link
+// A whole game with nothing but the game's own libraries (rules, painter,
+// panels): no window, no pictures, no sound, a virtual clock. Start, the curtain, cursor keys, swaps, a link
 // made and cleared, a stop and the closing curtain. Exits 0 when every step
 // happened.
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "score/game_view.h"
 #include "sim/headless_run.h"
 #include "sim/linking_player.h"
 
@@ -28,6 +29,7 @@ int main() {
     platform.checked[Menu::Sound] = true;
     platform.now = 1;
     Game g(platform);
+    GameView view(g, platform);
     g.APP_DIR = "./";
     g.rng.Seed(7);
 

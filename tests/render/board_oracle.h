@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/virtual_platform.h"
+#include "score/game_view.h"
 #include "ui/picture_loader.h"
 
 namespace vh::test {
@@ -29,17 +30,17 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
         for (int k = 0; k < PICTURE_COUNT; ++k)
-            if (isStoredPicture(k)) g.pictures(k) = realPictures()(k);
+            if (isStoredPicture(k)) view.pictures(k) = realPictures()(k);
         g.BOARD.fill(CELL_EMPTY);
         paintBackground();
     }
 
-    const Surface& pic(int k) const { return g.pictures(k); }
+    const Surface& pic(int k) const { return view.pictures(k); }
 
     // The background layer as BOARD holds it.
     void paintBackground() {
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(g.boardLayer, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
     }
 
     // p copied whole with its top-left at (x, y).
@@ -97,6 +98,7 @@ protected:
 
     VirtualPlatform platform;
     Game g{platform};
+    GameView view{g, platform};
 };
 
 }  // namespace vh::test

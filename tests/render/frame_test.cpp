@@ -29,12 +29,12 @@ protected:
         for (const Cell& k : kLink) g.BOARD(k.r, k.c) = g.LINK(k.r, k.c) = k.v;
         g.BOARD(8, 4) = PIECE_PEAK;  // not linked
         paintBackground();
-        put(g.boardLayer, pic(12), 0, cellY(6));
+        put(view.boardLayer, pic(12), 0, cellY(6));
     }
 
     // The link as a tick shows it over the background layer.
     Surface blinkedBackground(int tick, int scroll, int sweep, int sparkle) const {
-        Surface e = g.boardLayer;
+        Surface e = view.boardLayer;
         for (const Cell& k : kLink) {
             const int x = cellX(k.c), y = cellY(k.r) - scroll;
             if (tick % 2 == 0) {
@@ -59,9 +59,9 @@ TEST_F(LinkBlinkTest, EmptyOnEvenTicksPiecesWithTheSweepingSparkleOnOdd) {
     for (const auto& k : cases) {
         g.CLEAR_TICK = k.tick;
         g.SCROLL_Y = k.scroll;
-        g.composeBackground();
-        g.drawLinkBlink();
-        EXPECT_TRUE(sameImage(g.backScreen, blinkedBackground(k.tick, k.scroll, k.sweep, k.sparkle)))
+        view.composeBackground();
+        view.drawLinkBlink();
+        EXPECT_TRUE(sameImage(view.backScreen, blinkedBackground(k.tick, k.scroll, k.sweep, k.sparkle)))
             << "tick " << k.tick << " scroll " << k.scroll;
     }
 }
@@ -74,17 +74,17 @@ TEST_F(LinkBlinkTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
     g.SCROLL_Y = 3;
     for (int tick : {7, 8}) {
         g.CLEAR_TICK = tick;
-        g.composeBackground();
-        g.drawLinkBlink();
-        g.drawCursor();
-        g.drawFloatingPieces();
+        view.composeBackground();
+        view.drawLinkBlink();
+        view.drawCursor();
+        view.drawFloatingPieces();
         Surface e = blinkedBackground(tick, 3, 1, 15);
         andWith(e, pic(0), 100, 105, 25, 30);
         lifted(e, PIECE_PEAK, -3, cellY(3) - 3);
         brackets(e, -3, cellY(3) - 3);
         lifted(e, PIECE_DIP, cellX(2) - 3, cellY(4) - 3);
         brackets(e, cellX(2) - 3, cellY(4) - 3);
-        EXPECT_TRUE(sameImage(g.backScreen, e)) << "tick " << tick;
+        EXPECT_TRUE(sameImage(view.backScreen, e)) << "tick " << tick;
     }
 }
 
@@ -101,9 +101,9 @@ TEST_F(BoardTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCursorIs)
 
     for (int swapping : {1, 0}) {
         g.SWAPPING = swapping;
-        g.composeBackground();
-        g.drawFloatingPieces();
-        Surface e = g.boardLayer;
+        view.composeBackground();
+        view.drawFloatingPieces();
+        Surface e = view.boardLayer;
         if (swapping == 1) {
             put(e, pic(CELL_EMPTY), 25, 45);
             put(e, pic(CELL_EMPTY), 25, 60);
@@ -113,7 +113,7 @@ TEST_F(BoardTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCursorIs)
             lifted(e, g.OVER(r, 2), 22, cellY(r) - 3);
             brackets(e, 22, cellY(r) - 3);
         }
-        EXPECT_TRUE(sameImage(g.backScreen, e)) << "SWAPPING " << swapping;
+        EXPECT_TRUE(sameImage(view.backScreen, e)) << "SWAPPING " << swapping;
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
         g.BLINK_MASK(c) = mask[c - 1];
     }
     paintBackground();
-    put(g.boardLayer, pic(12), 0, 135);  // the layer differs from BOARD in row 10
+    put(view.boardLayer, pic(12), 0, 135);  // the layer differs from BOARD in row 10
     g.SCROLL_Y = 9;                       // which the row blink ignores
 
     enum Look { Off, On, AsLayer };
@@ -136,14 +136,14 @@ TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
                  {7, On},  {25, Off}, {26, On}, {27, AsLayer}, {28, AsLayer}};
     for (const auto& k : cases) {
         g.BLINK_FRAME = k.frame;
-        g.composeBackground();
-        g.drawRowBlink();
-        Surface e = g.boardLayer;
+        view.composeBackground();
+        view.drawRowBlink();
+        Surface e = view.boardLayer;
         for (int c = 1; c <= 5; ++c) {
             if (k.look == Off && mask[c - 1] == 1) put(e, pic(CELL_EMPTY), cellX(c), 135);
             if (k.look == On) put(e, pic(row10[c - 1]), cellX(c), 135);
         }
-        EXPECT_TRUE(sameImage(g.backScreen, e)) << "frame " << k.frame;
+        EXPECT_TRUE(sameImage(view.backScreen, e)) << "frame " << k.frame;
     }
 }
 
@@ -151,13 +151,13 @@ TEST_F(BoardTest, CursorTintsItsTwoCellsOliveAndKeepsBlackLines) {
     g.BOARD(5, 3) = PIECE_BACK;
     paintBackground();
     g.CUR_X = 50, g.CUR_Y = 60;
-    g.composeBackground();
-    g.drawCursor();
-    Surface e = g.boardLayer;
+    view.composeBackground();
+    view.drawCursor();
+    Surface e = view.boardLayer;
     andWith(e, pic(0), 50, 60, 25, 30);
-    EXPECT_TRUE(sameImage(g.backScreen, e));
-    EXPECT_EQ(g.backScreen.pixel(50 + 12, 60 + 7), colour::Black);  // the piece's line
-    EXPECT_EQ(g.backScreen.pixel(50 + 2, 60 + 19), colour::Olive);  // (0 + 4) even
+    EXPECT_TRUE(sameImage(view.backScreen, e));
+    EXPECT_EQ(view.backScreen.pixel(50 + 12, 60 + 7), colour::Black);  // the piece's line
+    EXPECT_EQ(view.backScreen.pixel(50 + 2, 60 + 19), colour::Olive);  // (0 + 4) even
 }
 
 TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
@@ -181,19 +181,19 @@ TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
             if (r >= 0) g.BOARD(r, 3) = PIECE_SLASH;
         if (k.overRow != 0) g.OVER(k.overRow, 3) = PIECE_SLASH;
         paintBackground();
-        g.composeBackground();
-        Surface e = g.backScreen;
-        g.tintDanger();
+        view.composeBackground();
+        Surface e = view.backScreen;
+        view.tintDanger();
         if (k.inverted) invert(e);
-        EXPECT_TRUE(sameImage(g.backScreen, e)) << k.what;
-        EXPECT_TRUE(sameImage(g.tint, Surface(125, 150, k.inverted ? colour::White : colour::Black))) << k.what;
+        EXPECT_TRUE(sameImage(view.backScreen, e)) << k.what;
+        EXPECT_TRUE(sameImage(view.tint, Surface(125, 150, k.inverted ? colour::White : colour::Black))) << k.what;
     }
 }
 
 TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     g.BOARD(2, 3) = PIECE_SLASH;  // danger
     paintBackground();
-    put(g.boardLayer, pic(12), 0, cellY(6));
+    put(view.boardLayer, pic(12), 0, cellY(6));
     g.OVER(4, 2) = PIECE_DIP;
     g.CUR_X = 100, g.CUR_Y = 105;
     g.CLEAR_TICK = 5;
@@ -208,17 +208,14 @@ TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     number(e, "6", 32, 61, 17);
     invert(e);
 
-    g.drawBaseLayers();
-    g.drawTopLayers(1);
-    EXPECT_TRUE(sameImage(g.backScreen, e));
-    EXPECT_TRUE(sameImage(g.screen, e));
+    view.frame(Frame::Move);
+    EXPECT_TRUE(sameImage(view.backScreen, e));
+    EXPECT_TRUE(sameImage(view.screen, e));
     ASSERT_FALSE(platform.shown.empty());
-    EXPECT_EQ(platform.shown.back(), &g.screen);
-    EXPECT_EQ(g.HOLD_LABELS, 1);
-    EXPECT_EQ(g.POINTS_Y, 45) << "a held frame does not move the labels";
+    EXPECT_EQ(platform.shown.back(), &view.screen);
+    EXPECT_EQ(g.POINTS_Y, 45) << "drawing a frame does not move the labels";
 
-    g.drawBaseLayers();
-    g.drawTopLayers(0);
+    g.riseLabels();
     EXPECT_EQ(g.POINTS_Y, 44);
     EXPECT_EQ(g.COUNT_Y, 60);
 }

@@ -47,7 +47,7 @@ protected:
 
     // Shown values are the visible ones, 0 for nothing.
     Surface expectedFrame(const FramePlaces& f, Code shownUp, Code shownDown) const {
-        Surface e = g.boardLayer;
+        Surface e = view.boardLayer;
         put(e, pic(CELL_EMPTY), g.SWAP_X, g.SWAP_Y);
         put(e, pic(CELL_EMPTY), g.SWAP_X, g.SWAP_Y + 15);
         if (!f.drawn) return e;
@@ -65,8 +65,8 @@ protected:
 
     void drawFrame(int frame) {
         g.SWAP_FRAME_NO = frame;
-        g.composeBackground();
-        g.drawSwapFrame();
+        view.composeBackground();
+        view.drawSwapFrame();
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(SwapFrameTest, EveryFrameAtItsPlacesClippedAtTheEdges) {
         startSwap(at.row, at.col, PIECE_SLASH, PIECE_DIP);
         for (const FramePlaces& f : kFrames) {
             drawFrame(f.frame);
-            EXPECT_TRUE(sameImage(g.backScreen, expectedFrame(f, PIECE_SLASH, PIECE_DIP)))
+            EXPECT_TRUE(sameImage(view.backScreen, expectedFrame(f, PIECE_SLASH, PIECE_DIP)))
                 << "frame " << f.frame << " at row " << at.row << " column " << at.col;
         }
     }
@@ -106,7 +106,7 @@ TEST_F(SwapFrameTest, ShownValueIsTheFloatingOneNothingForALinkedCellElseTheBoar
         g.OVER(6, 3) = k.overUp, g.OVER(7, 3) = k.overDown;
         for (int frame : {2, 5}) {  // overlapping with brackets; flat in the cells
             drawFrame(frame);
-            EXPECT_TRUE(sameImage(g.backScreen, expectedFrame(kFrames[frame], k.shownUp, k.shownDown)))
+            EXPECT_TRUE(sameImage(view.backScreen, expectedFrame(kFrames[frame], k.shownUp, k.shownDown)))
                 << k.what << ", frame " << frame;
         }
     }

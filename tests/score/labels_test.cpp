@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/board_oracle.h"
-#include "score/decimal.h"
+#include "core/decimal.h"
 
 namespace vh::test {
 namespace {
@@ -169,15 +169,17 @@ TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
     };
     for (const auto& k : cases) {
         g.FLOAT_PHASE = k.phase, g.CLEAR_TICK = k.clearTick, g.FLOAT_TICK = k.floatTick;
-        g.HOLD_LABELS = k.hold, g.NEW_MAX = k.newMax;
+        g.NEW_MAX = k.newMax;
         g.POINTS = k.points, g.LINKED = k.linked;
         g.POINTS_Y = k.pointsY, g.COUNT_Y = k.pointsY + 16;
-        g.composeBackground();
-        Surface e = g.backScreen;
+        view.composeBackground();
+        Surface e = view.backScreen;
         if (k.pointsText) number(e, k.pointsText, 40, k.pointsY, 16);
         if (k.countText) number(e, k.countText, 56, k.pointsY + 16, k.countStrip);
-        g.drawLabels();
-        EXPECT_TRUE(sameImage(g.backScreen, e)) << k.what;
+        view.drawLabels();
+        // A held frame shows the labels without moving them on.
+        if (k.hold == 0) g.riseLabels();
+        EXPECT_TRUE(sameImage(view.backScreen, e)) << k.what;
         EXPECT_EQ(g.POINTS_Y, k.pointsY - k.rise) << k.what;
         EXPECT_EQ(g.COUNT_Y, k.pointsY + 16 - k.rise) << k.what;
     }

@@ -18,9 +18,9 @@ protected:
     PanelTest() {
         // A window image in which every pixel differs, so the panels show
         // whether they took their background from their own place.
-        for (int y = 0; y < g.windowImage.height(); ++y)
-            for (int x = 0; x < g.windowImage.width(); ++x)
-                g.windowImage.setPixel(x, y, static_cast<Colour>(0x400000 + 0x000100 * x + y));
+        for (int y = 0; y < view.windowImage.height(); ++y)
+            for (int x = 0; x < view.windowImage.width(); ++x)
+                view.windowImage.setPixel(x, y, static_cast<Colour>(0x400000 + 0x000100 * x + y));
         g.RECORD(1).store("99999999");
         g.RECORD(2).store("0");
         g.RECORD(3).store("0");
@@ -33,15 +33,15 @@ protected:
         const int py = score ? layout::SCORE_PANEL_Y : layout::PIECES_PANEL_Y;
         Surface e = score ? Surface(77, 16) : Surface(44, 16);
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < e.width(); ++x) e.setPixel(x, y, g.windowImage.pixel(px + x, py + y));
+            for (int x = 0; x < e.width(); ++x) e.setPixel(x, y, view.windowImage.pixel(px + x, py + y));
         number(e, text, 0, 0, k);
         return e;
     }
 
     ::testing::AssertionResult reads(const std::string& score, const std::string& pieces, int k) const {
-        auto r = sameImage(g.pictures(pic::SCORE_PANEL), panel(score, k));
+        auto r = sameImage(view.pictures(pic::SCORE_PANEL), panel(score, k));
         if (!r) return r << " in the score panel, expected " << score;
-        r = sameImage(g.pictures(pic::PIECES_PANEL), panel(pieces, k));
+        r = sameImage(view.pictures(pic::PIECES_PANEL), panel(pieces, k));
         if (!r) return r << " in the pieces panel, expected " << pieces;
         return r;
     }
@@ -52,10 +52,10 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         const char* what;
         int showRecords, playing;
         int total, panels, gameMax;     // the running game
-        int dispScore, dispPanels, dispMax;  // what the last drawPanels took
+        int dispScore, dispPanels, dispMax;  // what the panels last took over
         const char* records[3];
         const char* score;
-        std::vector<const char*> pieces;  // after drawPanels, then on each tick of Timer1
+        std::vector<const char*> pieces;  // after showPanels, then on each tick of Timer1
         int strip;
     } cases[] = {
         {"start of a game", 0, 0, 0, 0, 0, 0, 0, 0, {"99999999", "0", "0"}, "0000000", {"0000", "0000", "0000"}, 17},
@@ -77,15 +77,15 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         platform.panelTimer = false;
         platform.shown.clear();
 
-        g.drawPanels();
+        g.showPanels();
         EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
         EXPECT_TRUE(platform.panelTimer) << k.what;
         EXPECT_EQ(g.PANEL_PHASE, 0) << k.what;
-        EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&g.pictures(pic::SCORE_PANEL), &g.pictures(pic::PIECES_PANEL)})) << k.what;
+        EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)})) << k.what;
         for (std::size_t t = 1; t < k.pieces.size(); ++t) {
             g.panelTick();
             EXPECT_TRUE(reads(k.score, k.pieces[t], k.strip)) << k.what << ", tick " << t;
-            EXPECT_EQ(platform.shown.back(), &g.pictures(pic::PIECES_PANEL));
+            EXPECT_EQ(platform.shown.back(), &view.pictures(pic::PIECES_PANEL));
         }
     }
 }
@@ -96,15 +96,15 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     g.RECORD(3).store("9");
     g.PLAYING = 1;
     g.TOTAL_SCORE = 5000, g.PANELS = 35, g.GAME_MAX = 7;
-    g.drawPanels();
+    g.showPanels();
     EXPECT_EQ(g.RECORD(2).text(), "40        ") << "an equal score leaves the records";
 
     g.SHOW_RECORDS = 1;  // the panels were in records mode ...
-    g.drawPanels();
+    g.showPanels();
     EXPECT_EQ(g.RECORD(2).text(), "40        ");
     g.SHOW_RECORDS = 0;  // ... before the clear returned them
     g.TOTAL_SCORE = 5500, g.PANELS = 41, g.GAME_MAX = 11;
-    g.drawPanels();
+    g.showPanels();
     EXPECT_EQ(g.RECORD(1).text(), "5500      ");
     EXPECT_EQ(g.RECORD(2).text(), "41        ");
     EXPECT_EQ(g.RECORD(3).text(), "11        ");
@@ -113,7 +113,7 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     g.PLAYING = 0;  // between games nothing is taken over
     g.TOTAL_SCORE = 0;
     g.DISP_SCORE = 9000;
-    g.drawPanels();
+    g.showPanels();
     EXPECT_EQ(g.RECORD(1).text(), "5500      ");
     EXPECT_TRUE(reads("0009000", "0041", 17));
 }

@@ -24,7 +24,7 @@ using Sound = VirtualPlatform::Sound;
 class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
-        loadPictureSet(game.pictures);
+        loadPictureSet(view.pictures);
         game.APP_DIR = "/game/";
         fake.checked[Menu::Sound] = true;
     }
@@ -32,15 +32,15 @@ protected:
     bool stripShows(int k, int mask, int x, int w) const {
         for (int y = 0; y < 19; ++y)
             for (int i = 0; i < w; ++i)
-                if (game.pictures(mask).pixel(i, y) == colour::Black &&
-                    game.pictures(pic::STRIP).pixel(x + i, y) != game.pictures(k).pixel(i, y))
+                if (view.pictures(mask).pixel(i, y) == colour::Black &&
+                    view.pictures(pic::STRIP).pixel(x + i, y) != view.pictures(k).pixel(i, y))
                     return false;
         return true;
     }
     bool buttonShows(int k) const {
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 25; ++x)
-                if (game.pictures(pic::BUTTON_MASK).pixel(x, y) == colour::Black && game.pictures(pic::RECORDS).pixel(x, y) != game.pictures(k).pixel(x, y))
+                if (view.pictures(pic::BUTTON_MASK).pixel(x, y) == colour::Black && view.pictures(pic::RECORDS).pixel(x, y) != view.pictures(k).pixel(x, y))
                     return false;
         return true;
     }
@@ -56,6 +56,7 @@ protected:
 
     VirtualPlatform fake;
     Game game{fake};
+    GameView view{game, fake};
 };
 
 TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) {
@@ -68,11 +69,11 @@ TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) 
 TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
     game.startGame();  // the opening curtain runs
     fake.sounds.clear();
-    const Surface strip = game.pictures(pic::STRIP);
+    const Surface strip = view.pictures(pic::STRIP);
     for (int x : {0, 24, 50, 100, 124}) game.stripPressed(x);
     EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
-    EXPECT_EQ(game.pictures(pic::STRIP), strip);
+    EXPECT_EQ(view.pictures(pic::STRIP), strip);
     EXPECT_EQ(game.PAUSED, 0);
 }
 
@@ -89,7 +90,7 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     game.stripPressed(24);  // a player stop
     EXPECT_EQ(game.PLAYING, 0);
     EXPECT_EQ(game.ENDING, 1);
-    EXPECT_EQ(game.END_MODE, static_cast<std::int32_t>(Rop::SRCCOPY));
+    EXPECT_EQ(game.END_MODE, EndMode::Stopped);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
     EXPECT_EQ(fake.windowCloses, 0);
     game.stripPressed(110);  // pause while the stop is under way
@@ -112,11 +113,11 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
     game.RECORD(1).store("1200");
     game.SHOW_RECORDS = 0;
     game.recordsPressed();
-    const Surface& panel = game.pictures(pic::SCORE_PANEL);
+    const Surface& panel = view.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 11; ++x)
-            if (game.pictures(pic::DIGIT_MASK).pixel(11 + x, y) == colour::Black) {
-                ASSERT_EQ(panel.pixel(33 + x, y), game.pictures(pic::RED_DIGITS).pixel(11 + x, y)) << "the 1 of 0001200";
+            if (view.pictures(pic::DIGIT_MASK).pixel(11 + x, y) == colour::Black) {
+                ASSERT_EQ(panel.pixel(33 + x, y), view.pictures(pic::RED_DIGITS).pixel(11 + x, y)) << "the 1 of 0001200";
             }
 }
 
@@ -150,7 +151,7 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
 class Tooltips : public ::testing::Test {
 protected:
     QString tipAt(int index, int x) {
-        SurfaceView* v = window.view(window.module().pictures(index));
+        SurfaceView* v = window.view(window.gameView().pictures(index));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), v->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(v, &move);
@@ -185,7 +186,7 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
 TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Form1 w;
-        SurfaceView* strip = w.view(w.module().pictures(pic::STRIP));
+        SurfaceView* strip = w.view(w.gameView().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
         EXPECT_EQ(w.module().CURTAIN_Y, 15) << "a game starts with its opening curtain";
     }

@@ -79,9 +79,9 @@ protected:
             shown[m] = window_.action(m)->text();
         return shown;
     }
-    QString startTip() { return window_.view(window_.module().pictures(pic::STRIP))->toolTip(); }
+    QString startTip() { return window_.view(window_.gameView().pictures(pic::STRIP))->toolTip(); }
     void pointAtStart() {
-        SurfaceView* v = window_.view(window_.module().pictures(pic::STRIP));
+        SurfaceView* v = window_.view(window_.gameView().pictures(pic::STRIP));
         QMouseEvent move(QEvent::MouseMove, QPointF(50, 9), v->mapToGlobal(QPointF(50, 9)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(v, &move);

@@ -22,7 +22,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
         ASSERT_TRUE(window_.Form_Load());
         client_ = window_.grabClient();
-        pictures_ = &window_.module().pictures;
+        pictures_ = &window_.gameView().pictures;
     }
 
     Colour at(int x, int y) const { return client_.pixel(x, y) & Surface::kRgbMask; }
@@ -73,7 +73,7 @@ TEST_F(MainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
     expectMaskedPicture(31, 33, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16);
     expectMaskedPicture(32, 33, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, 50, 16);
     // Around the digits the panel shows the window under it.
-    const Surface& window = window_.module().windowImage;
+    const Surface& window = window_.gameView().windowImage;
     for (int y = 0; y < 16; ++y)
         if (pic(18).pixel(10, y) == colour::White) {
             EXPECT_EQ(at(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y), window.pixel(L::SCORE_PANEL_X + 10, L::SCORE_PANEL_Y + y));
@@ -85,7 +85,7 @@ TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
     expectMaskedPicture(22, 24, L::STRIP_X + 25, L::STRIP_Y, 75, 19);
     expectMaskedPicture(41, 29, L::STRIP_X + 100, L::STRIP_Y, 25, 19);
     expectMaskedPicture(34, 29, L::RECORDS_X, L::RECORDS_Y, 25, 19);
-    const Surface& window = window_.module().windowImage;
+    const Surface& window = window_.gameView().windowImage;
     EXPECT_EQ(at(L::STRIP_X, L::STRIP_Y), window.pixel(L::STRIP_X, L::STRIP_Y)) << "the corners let the window through";
 }
 

@@ -52,7 +52,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    SurfaceView* view(int index) { return window.view(window.module().pictures(index)); }
+    SurfaceView* view(int index) { return window.view(window.gameView().pictures(index)); }
     // The tooltip after the pointer moves to (x, y) of the control's widget.
     QString tipAt(int index, QPoint p) {
         QMouseEvent move(QEvent::MouseMove, p, view(index)->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,

@@ -1,6 +1,6 @@
-#include "score/label_places.h"
+#include "core/label_places.h"
 
-#include "score/decimal.h"
+#include "core/decimal.h"
 
 namespace vh {
 

@@ -1,0 +1,55 @@
+#pragma once
+// The painter: composes what the player sees from the game's state, which it
+// only reads. It owns every surface of the window; the layer above it (the
+// panels) draws the labels and the panels through its two hooks.
+
+#include "core/game.h"
+#include "core/platform.h"
+#include "core/view.h"
+#include "render/picture_set.h"
+
+namespace vh {
+
+class Painter : public View, public Surfaces {
+public:
+    Painter(const Game& game, Platform& platform);
+
+    void boardLaid() override;
+    void cellLaid(int x, int y, Code v) override;
+    void boardScrolled() override;
+    void rowBuilt() override;
+    void rowSlid() override;
+    void rowLanded() override;
+    // The one place that decides the layers of a board frame and their order.
+    void frame(Frame kind) override;
+    void idle() override;
+    void freshBoard() override;
+    void curtainStep() override;
+    void endLabel() override;
+    void lostBoard() override;
+    void boardHidden() override;
+    void boardShownAgain() override;
+    void button(Button b) override;
+
+    // The layers of a board frame, each on the back screen (render/frame.cpp).
+    void composeBackground();   // the background layer; blanks the running swap's cells
+    void drawLinkBlink();       // linked cells empty on even clear ticks, AND-drawn with the sparkle on odd
+    void drawRowBlink();        // the new bottom row by its blink frame
+    void drawCursor();          // olive checks over the two cursor cells
+    void drawSwapFrame();       // the running swap's frame, 1 to 5 (render/swap_frame.cpp)
+    void drawFloatingPieces();  // the floating pieces lifted 3 pixels, in corner brackets
+    void tintDanger();          // inverts the frame while the board has a piece in row 1 or 2
+    void present();             // back screen to screen
+    // The empty cell in all 50 cells of a board-sized surface.
+    void fillEmptyCells(Surface& surface);
+
+protected:
+    // The floating labels over the back screen, and both panels at zero.
+    virtual void drawLabels() = 0;
+    virtual void drawZeroPanels() = 0;
+
+    const Game& game_;
+    Platform& platform_;
+};
+
+}  // namespace vh
