@@ -36,6 +36,7 @@ Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_
     storeRecords(game_.RECORD, s.recordScore, s.recordPieces, s.recordLongest);
     game_.RISE_COUNT = s.riseCount;
     game_.TM_LAST(T_CURTAIN) = s.curtainLast;
+    game_.BLINK_FRAME = s.blinkFrame;
     game_.platform.setMenuChecked(Menu::Sound, s.sound);
     game_.SE_FLAG.store(s.sound ? "1" : "0");
 }

@@ -64,6 +64,7 @@ void Recorder::gameStarting(Game& game) {
     r.start.riseCount = game.RISE_COUNT;
     r.start.sound = game.platform.menuChecked(Menu::Sound);
     r.start.curtainLast = game.TM_LAST(T_CURTAIN);
+    r.start.blinkFrame = game.BLINK_FRAME;
     // A start from outside any input (a test calling it directly) is kept
     // as the menu's start, which does the same.
     r.events.push_back(inEntry_ ? pending_ : Event{game.platform.ticks(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});

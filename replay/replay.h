@@ -37,6 +37,7 @@ struct Start {
     int riseCount = 0;                           // carried over from the last game
     bool sound = true;                           // the sound switch
     std::uint32_t curtainLast = 0;               // when the curtain last moved
+    int blinkFrame = 0;                          // a row's blink cut short by the last game's end
     bool operator==(const Start&) const = default;
 };
 

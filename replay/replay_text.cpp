@@ -118,6 +118,8 @@ public:
         p.start.sound = rest == "on";
         if (!field("curtain", rest) || !numbers(rest, n, 1, UINT32_MAX)) return malformed(r);
         p.start.curtainLast = static_cast<std::uint32_t>(n[0]);
+        if (!field("blink", rest) || !numbers(rest, n, 1, std::numeric_limits<std::int32_t>::max())) return malformed(r);
+        p.start.blinkFrame = static_cast<int>(n[0]);
         if (!next(line)) return malformed(r);
         if (line.starts_with("continued ")) {
             line.remove_prefix(10);
@@ -318,7 +320,8 @@ std::string toText(const Replay& r) {
            std::to_string(r.start.recordLongest);
     out += "\nrise " + std::to_string(r.start.riseCount);
     out += std::string("\nsound ") + (r.start.sound ? "on" : "off");
-    out += "\ncurtain " + std::to_string(r.start.curtainLast) + "\n";
+    out += "\ncurtain " + std::to_string(r.start.curtainLast);
+    out += "\nblink " + std::to_string(r.start.blinkFrame) + "\n";
     if (r.continuedFrom)
         out += "continued " + std::to_string(r.continuedFrom->ms) + " " + escaped(r.continuedFrom->file) + "\n";
     const std::uint32_t start = r.events.empty() ? 0 : r.events.front().tick;

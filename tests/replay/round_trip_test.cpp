@@ -9,6 +9,7 @@
 #include "replay/player.h"
 #include "replay/replay_text.h"
 #include "sim/board_text.h"
+#include "sim/session.h"
 
 namespace vh {
 namespace {
@@ -91,6 +92,14 @@ TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
     // The scripted keys link pieces in this game; a replay of a game without
     // a link would prove little.
     EXPECT_GT(live.replays[0].outcome->score, 0);
+}
+
+// This simulated game's second play starts while the first one's new row
+// was still blinking: the blink's count carries over into the new game.
+TEST(RoundTrip, AGameStartedAfterOneEndedInARowsBlinkReplays) {
+    const sim::Session session = sim::playSession(11, 231);
+    ASSERT_EQ(session.plays.size(), 2u);
+    EXPECT_TRUE(session.broken.empty()) << session.broken.front();
 }
 
 TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
