@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "ui/command_line.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/sound_player.h"
 #include "ui/termination.h"
 #include "ui/version.h"
@@ -94,10 +94,10 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        vh::Form1 window;
+        vh::MainWindow window;
         if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
         if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
-        if (!window.Form_Load()) return 0;  // another instance runs
+        if (!window.load()) return 0;  // another instance runs
         vh::closeOnTerminationSignals(&window);
         window.show();
         status = app.exec();

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include "render/layout.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
-#include "ui/form2.h"
+#include "ui/about_box.h"
 #include "ui/key_map.h"
 #include "ui/language.h"
 #include "ui/main_loop_driver.h"
@@ -35,7 +35,7 @@ namespace vh {
 
 namespace L = layout;
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     setWindowTitle(QString::fromUtf8(text::CAPTION));
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -55,9 +55,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), game_(platform_) {
     new AbsencePause(*this, *actions_[Menu::Pause]);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildMenus() {
+void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
         QAction* a = menu->addAction(text::shown(caption));
         actions_[item] = a;
@@ -106,25 +106,25 @@ void Form1::buildMenus() {
             handle([this, item] { game_.menuCommand(item); });
         });
     }
-    connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
+    connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout);
     addShortcuts(actions_);
 }
 
-void Form1::handle(const std::function<void()>& handler) {
+void MainWindow::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
     accessible_->refresh();
     settings_.saveIfChanged(game_, windowSettings());
 }
 
-void Form1::showAbout() {
+void MainWindow::showAbout() {
     game_.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
-    Form2 about(game_, this);
+    AboutBox about(game_, this);
     about.exec();
 }
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
         auto* v = new SurfaceView(s, parent);
         v->setPlace({x, y});
@@ -167,7 +167,7 @@ void Form1::buildControls() {
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
-bool Form1::Form_Load() {
+bool MainWindow::load() {
     Game& g = game_;
     const ProgramPlaces places = programPlaces();
     instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
@@ -211,13 +211,13 @@ bool Form1::Form_Load() {
     return true;
 }
 
-void Form1::startLanguage() {
+void MainWindow::startLanguage() {
     const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
     if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
     language_->use(start.code);
 }
 
-int Form1::tallestMenuBar() {
+int MainWindow::tallestMenuBar() {
     // A caption's height comes from the fonts its characters need: Japanese
     // ones are taller than Latin ones.
     const QString shown = language_->current();
@@ -232,12 +232,12 @@ int Form1::tallestMenuBar() {
     return tallest;
 }
 
-void Form1::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) showTexts();
     QMainWindow::changeEvent(e);
 }
 
-void Form1::showTexts() {
+void MainWindow::showTexts() {
     for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     zoom_->showTexts();
@@ -245,7 +245,7 @@ void Form1::showTexts() {
     accessible_->refresh();
 }
 
-void Form1::drawFrame() {
+void MainWindow::drawFrame() {
     Surface& f = view_.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
@@ -271,20 +271,20 @@ void Form1::drawFrame() {
     }
 }
 
-QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
+QImage MainWindow::grabClient() { return centralWidget()->grab().toImage(); }
 
-void Form1::keyPressEvent(QKeyEvent* e) {
+void MainWindow::keyPressEvent(QKeyEvent* e) {
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
     handle([this, code, shift] { game_.keyDown(code, shift); });
     e->accept();
 }
 
-void Form1::closeEvent(QCloseEvent* e) {
-    Form_Unload();
+void MainWindow::closeEvent(QCloseEvent* e) {
+    unload();
     e->accept();
 }
 
-std::vector<settings::Value> Form1::windowSettings() const {
+std::vector<settings::Value> MainWindow::windowSettings() const {
     // The zoom and the language are kept only once the player has chosen one.
     std::vector<settings::Value> own;
     if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
@@ -292,7 +292,7 @@ std::vector<settings::Value> Form1::windowSettings() const {
     return own;
 }
 
-void Form1::Form_Unload() {
+void MainWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Game& g = game_;
