@@ -15,7 +15,7 @@
 
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
-#include "ui/sound_player.h"
+#include "ui/sound_module.h"
 #include "ui/zoom.h"
 
 namespace {
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The window's sound player: its thread ends here, or is let go.
-    if (!vh::SoundPlayer::shutDown(std::chrono::milliseconds(200))) {
+    if (!vh::SoundModule::shutDown(std::chrono::milliseconds(200))) {
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -280,10 +280,58 @@ int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& L
     return countLinked(LINK);
 }
 
+// The reference is written apart from the search above, sharing none of its
+// steps, so that each checks the other: the ends come from the pieces'
+// shapes, an end is joined when any other piece of WORK has an end at the
+// same corner, and every walk scans the whole board.
 int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
                        EndsGrid<Code>& WORK_ENDS, CornerList& QUEUE, CornerList& VISITED) {
-    removeLooseEnds(BOARD, WORK, LINK, ENDS);
+    // A piece's left and right end: \ top left to bottom right, / bottom
+    // left to top right, ^ its two bottom corners, v its two top corners.
+    auto endsOf = [](Code v, int r, int c) -> std::array<Code, 2> {
+        if (v == PIECE_BACK) return {cornerId(r, c), cornerId(r + 1, c + 1)};
+        if (v == PIECE_SLASH) return {cornerId(r + 1, c), cornerId(r, c + 1)};
+        if (v == PIECE_PEAK) return {cornerId(r + 1, c), cornerId(r + 1, c + 1)};
+        return {cornerId(r, c), cornerId(r, c + 1)};
+    };
+    auto touchesAnother = [&](Code corner, int r, int c) {
+        for (int r2 = 1; r2 <= ROWS; ++r2)
+            for (int c2 = 1; c2 <= COLS; ++c2) {
+                if ((r2 == r && c2 == c) || !isPiece(WORK(r2, c2))) continue;
+                const auto e = endsOf(WORK(r2, c2), r2, c2);
+                if (e[0] == corner || e[1] == corner) return true;
+            }
+        return false;
+    };
 
+    // Four sweeps: down the columns from the top left, up them from the
+    // bottom right, up them from the bottom left, down them from the top
+    // right. A piece with a loose end leaves WORK at once.
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c) WORK(r, c) = BOARD(r, c);
+    for (int sweep = 1; sweep <= 4; ++sweep)
+        for (int i = 0; i < COLS; ++i)
+            for (int j = 0; j < ROWS; ++j) {
+                const int c = sweep == 1 || sweep == 3 ? 1 + i : COLS - i;
+                const int r = sweep == 1 || sweep == 4 ? 1 + j : ROWS - j;
+                const Code v = WORK(r, c);
+                if (!isPiece(v)) continue;
+                const auto e = endsOf(v, r, c);
+                const bool leftJoined = c == 1 || touchesAnother(e[0], r, c);
+                const bool rightJoined = c == COLS || touchesAnother(e[1], r, c);
+                if (!leftJoined || !rightJoined) WORK(r, c) = CELL_EMPTY;
+            }
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c) {
+            const bool stays = isPiece(WORK(r, c));
+            const auto e = endsOf(WORK(r, c), r, c);
+            LINK(r, c) = stays ? WORK(r, c) : CELL_NONE;
+            ENDS(1, r, c) = stays ? e[0] : 0;
+            ENDS(2, r, c) = stays ? e[1] : 0;
+        }
+
+    // Every corner a walk from start reaches through the pieces of ENDS,
+    // the one at (fromR, fromC) taken out; which edges it touched.
     auto walk = [&](Code start, int fromR, int fromC) {
         WORK_ENDS = ENDS;
         VISITED.fill(0);
@@ -311,17 +359,31 @@ int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<C
             for (int i = 1; i < queued; ++i) QUEUE(i) = QUEUE(i + 1);
             QUEUE(queued--) = 0;
         }
-        Reach reach;
+        std::array<bool, 2> edges{};  // left, right
         for (int i = 1; i <= visited; ++i) {
-            reach.left = reach.left || onLeftEdge(VISITED(i));
-            reach.right = reach.right || onRightEdge(VISITED(i));
+            edges[0] = edges[0] || onLeftEdge(VISITED(i));
+            edges[1] = edges[1] || onRightEdge(VISITED(i));
         }
-        return reach;
+        return edges;
     };
-    keepCrossingPieces(
-        LINK, ENDS, [&](int r, int c) { return keeps(walk(ENDS(1, r, c), r, c), walk(ENDS(2, r, c), r, c)); },
-        [](int, int) {});
-    return countLinked(LINK);
+
+    // Twice over the pieces, down each column from the left: a piece stays
+    // when the walk from one end touches one edge and the walk from the
+    // other end the other edge; one that does not leaves at once.
+    for (int round = 1; round <= 2; ++round)
+        for (int c = 1; c <= COLS; ++c)
+            for (int r = 1; r <= ROWS; ++r) {
+                if (!isPiece(LINK(r, c))) continue;
+                const auto fromLeft = walk(ENDS(1, r, c), r, c);
+                const auto fromRight = walk(ENDS(2, r, c), r, c);
+                if ((fromLeft[0] && fromRight[1]) || (fromLeft[1] && fromRight[0])) continue;
+                LINK(r, c) = CELL_NONE;
+                ENDS(1, r, c) = ENDS(2, r, c) = 0;
+            }
+    int linked = 0;
+    for (int r = 1; r <= ROWS; ++r)
+        for (int c = 1; c <= COLS; ++c) linked += isPiece(LINK(r, c)) ? 1 : 0;
+    return linked;
 }
 
 }  // namespace vh

@@ -19,7 +19,7 @@ Code rightEnd(Code piece, int r, int c);
 // pieces. Returns the number of linked pieces.
 int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS);
 
-// The same search with the path walks done literally, cell scan by cell
+// The same rules done literally and apart from findLinks, cell scan by cell
 // scan through WORK_ENDS, QUEUE and VISITED: the reference findLinks must
 // agree with, kept for the tests, the fuzzer and the benchmark.
 int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool same = fast == literal;
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c)
-            same = same && link(r, c) == linkLiteral(r, c) && ends(1, r, c) == endsLiteral(1, r, c) &&
-                   ends(2, r, c) == endsLiteral(2, r, c) && (link(r, c) == CELL_NONE || isPiece(link(r, c)));
+            same = same && work(r, c) == workLiteral(r, c) && link(r, c) == linkLiteral(r, c) &&
+                   ends(1, r, c) == endsLiteral(1, r, c) && ends(2, r, c) == endsLiteral(2, r, c) &&
+                   (link(r, c) == CELL_NONE || isPiece(link(r, c)));
     if (!same) {
         std::fprintf(stderr, "link search: fast %d, literal %d on the board\n", fast, literal);
         for (int r = 0; r <= ROWS; ++r) {

@@ -9,7 +9,7 @@ function(run)
   endif()
 endfunction()
 
-set(fuzzers settings link_search game)
+set(fuzzers settings link_search game replay)
 foreach(f IN LISTS fuzzers)
   set(scratch ${BINARY}/fuzz-scratch/${f})
   file(REMOVE_RECURSE ${scratch})

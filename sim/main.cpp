@@ -5,6 +5,7 @@
 //   vornhaze-sim --games 10000 --seed 42
 //   vornhaze-sim --seed 42 --game 17 --trace
 //   vornhaze-sim --links < boards.txt
+//   vornhaze-sim --verify replays/*.vhr
 
 #include <charconv>
 #include <chrono>
@@ -16,9 +17,11 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/link_solver.h"
 #include "sim/summary.h"
+#include "sim/verify.h"
 
 namespace {
 
@@ -27,10 +30,13 @@ void usage(std::FILE* to) {
         "usage: vornhaze-sim [--games N] [--seed S]\n"
         "       vornhaze-sim --seed S --game N [--trace]\n"
         "       vornhaze-sim --links\n"
+        "       vornhaze-sim --verify FILE...\n"
         "Plays N games (default 100) from seed S (default 1) and sums them up;\n"
         "--game N plays game N of that run alone, --trace prints its inputs and passes.\n"
         "--links reads boards on standard input, one a line, rows top first separated\n"
-        "by '|', cells . \\ / ^ v, and prints each board's linked pieces, or none.\n",
+        "by '|', cells . \\ / ^ v, and prints each board's linked pieces, or none.\n"
+        "--verify plays each replay file again and compares its outcome with the one\n"
+        "it recorded: exit 0 all agree, 1 an outcome differs, 2 a file is unreadable.\n",
         to);
 }
 
@@ -56,6 +62,9 @@ bool readNumber(std::string_view text, std::uint64_t low, std::uint64_t high, st
 int main(int argc, char** argv) {
     // The link solver takes no other option.
     if (argc == 2 && std::string_view(argv[1]) == "--links") return vh::sim::solveLinks(std::cin, std::cout, std::cerr);
+    // --verify takes file names, and no other option.
+    if (argc >= 3 && std::string_view(argv[1]) == "--verify")
+        return vh::sim::verifyReplays(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
 
     std::uint64_t games = 100, seed = 1, only = 0;
     bool trace = false;

@@ -11,7 +11,7 @@
 
 #include "ui/command_line.h"
 #include "ui/main_window.h"
-#include "ui/sound_player.h"
+#include "ui/sound_module.h"
 #include "ui/termination.h"
 #include "ui/version.h"
 #include "ui/zoom.h"
@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(platformFailureHandler);
     QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
-    vh::SoundPlayer::quietAudioBackend();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vh::version::APP_ID));
 
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
     }
     // The window is gone and the settings are saved; a sound thread stuck on
     // a frozen audio server must not hold the end of the program.
-    if (!vh::SoundPlayer::shutDown(std::chrono::milliseconds(200))) {
+    if (!vh::SoundModule::shutDown(std::chrono::milliseconds(200))) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

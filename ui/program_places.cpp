@@ -49,8 +49,8 @@ std::string cleaned(const std::string& path) {
     return out.empty() ? "." : out;
 }
 
-// The folder of the running program, from the bytes the system gives for
-// its path; empty when it cannot be found, and then why.
+}  // namespace
+
 std::string programFolder(std::string& why) {
     std::vector<char> buffer(4096);
     for (;;) {
@@ -71,8 +71,6 @@ std::string programFolder(std::string& why) {
         buffer.resize(buffer.size() * 2);
     }
 }
-
-}  // namespace
 
 ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string& installedDataDir,
                                 const std::string& configDir, const std::string& configProblem) {

@@ -28,6 +28,10 @@ struct ProgramPlaces {
 ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string& installedDataDir,
                                 const std::string& configDir, const std::string& configProblem = {});
 
+// The folder of the running program, from the bytes the system gives for
+// its path, without a final '/'; empty when it cannot be found, and then why.
+std::string programFolder(std::string& why);
+
 // The places of the running program.
 ProgramPlaces programPlaces();
 

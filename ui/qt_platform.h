@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 
 #include "core/platform.h"
-#include "ui/sound_player.h"
+#include "ui/sound_module.h"
 
 class QAction;
 class QTimer;
@@ -23,7 +23,8 @@ public:
     QtPlatform();
 
     void addMenu(Menu item, QAction* action) { menus_[item] = action; }
-    void addView(const Surface& surface, SurfaceView* view) { views_[&surface] = view; }
+    // The sound module loads once the first view added has been painted.
+    void addView(const Surface& surface, SurfaceView* view);
     void setWindow(QWidget* window) { window_ = window; }
     void usePanelTimer(QTimer* timer) { panelTimer_ = timer; }
     // A synchronous sound holds the window's thread: no pass runs meanwhile.
@@ -44,7 +45,7 @@ private:
     QWidget* window_ = nullptr;
     QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
-    SoundPlayer sound_;
+    SoundModule sound_;
     QElapsedTimer clock_;
 };
 

@@ -20,6 +20,8 @@
 #include <QObject>
 #include <QString>
 
+#include "ui/sound_port.h"
+
 class QAudioSink;
 class QThread;
 class QTimer;
@@ -82,7 +84,7 @@ private:
     int syncLengthMs_ = 0;
 };
 
-class SoundPlayer : public QObject {
+class SoundPlayer : public QObject, public SoundPort {
     Q_OBJECT
 public:
     explicit SoundPlayer(QObject* parent = nullptr);
@@ -93,7 +95,7 @@ public:
     // length, so a stuck output cannot hold the window), SND_LOOP with
     // SND_ASYNC repeats, SND_PURGE stops. None of them waits on the audio
     // system. file is the system's bytes, which need not be UTF-8.
-    void play(const std::string& file, unsigned flags);
+    void play(const std::string& file, unsigned flags) override;
     void stop();
 
     // Keeps Qt's audio backend from saying on stderr what the player says

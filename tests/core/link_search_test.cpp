@@ -92,6 +92,7 @@ TEST(LinkSearch, AgreesWithTheLiteralWalksOnRandomBoards) {
         ASSERT_EQ(n, nRef) << boardText(board);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) {
+                ASSERT_EQ(work(r, c), workRef(r, c)) << "the pieces left after the sweeps\n" << boardText(board);
                 ASSERT_EQ(link(r, c), linkRef(r, c)) << boardText(board);
                 ASSERT_EQ(ends(1, r, c), endsRef(1, r, c)) << boardText(board);
                 ASSERT_EQ(ends(2, r, c), endsRef(2, r, c)) << boardText(board);

@@ -145,5 +145,26 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_CLEAR}));
 }
 
+// What the player sees of it: from the second frame of the link's blink, its
+// points in red with their top at y 120, just above the new row, from the
+// left edge, and the count under them. Stamping the labels where they belong
+// onto the presented frame changes no pixel; a label a pixel off would.
+TEST_F(Rising, TheNewRowsLinkShowsItsPointsOnScreenRightAboveTheRow) {
+    board({"vvvv."});
+    g.BOARD(10, 5) = PIECE_DIP;  // as the slide commits it
+    g.BLINK_MASK.fill(1);
+    g.BLINK_FRAME = 28;
+    g.arm(T_BLINK);
+    g.fireSlot(T_BLINK);
+    g.fireSlot(T_CLEAR);  // the blink's tick 0 shows no labels
+    g.fireSlot(T_CLEAR);
+    ASSERT_FALSE(platform.shown.empty());
+    EXPECT_EQ(platform.shown.back(), &g.screen);
+    Surface labelled = g.screen;
+    number(labelled, "500", 0, 120, 16);
+    number(labelled, "5", 11, 136, 16);  // the game's longest link yet: red too
+    EXPECT_TRUE(sameImage(g.screen, labelled));
+}
+
 }  // namespace
 }  // namespace vh::test

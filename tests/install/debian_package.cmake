@@ -1,6 +1,7 @@
 # Builds the Debian package from this build and checks what it holds, what it
 # depends on, and that Debian's checker finds nothing to warn about. Run with
-# -DBUILD=<build dir> -DSCRATCH=<dir> -DAPP_ID=<id> -DSANITIZED=<ON|OFF>.
+# -DBUILD=<build dir> -DSCRATCH=<dir> -DAPP_ID=<id> -DSANITIZED=<ON|OFF>
+# -DMODULE=<the sound module's path under the prefix>.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 execute_process(COMMAND cpack -G DEB -B "${SCRATCH}" --config "${BUILD}/CPackConfig.cmake"
@@ -15,7 +16,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depends}")
-# Worked out from the program, plus the font the captions need and Qt's
+# Worked out from the program and its sound module, plus the font the captions need and Qt's
 # Wayland platform.
 foreach(needed libqt6widgets6 libqt6multimedia6 libc6 fonts-noto-cjk qt6-wayland)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
@@ -29,7 +30,7 @@ if(NOT SANITIZED AND depends MATCHES "lib(a|ub|t|l)san")
 endif()
 
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents)
-foreach(file ./usr/games/vornhaze ./usr/share/vornhaze/WAVE/CLICK.WAV ./usr/share/applications/${APP_ID}.desktop
+foreach(file ./usr/games/vornhaze ./usr/${MODULE} ./usr/share/vornhaze/WAVE/CLICK.WAV ./usr/share/applications/${APP_ID}.desktop
         ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
         ./usr/share/man/man6/vornhaze.6.gz ./usr/share/doc/vornhaze/copyright ./usr/share/doc/vornhaze/changelog.gz)
   string(FIND "${contents}" " ${file}\n" at)

@@ -9,6 +9,7 @@ endif()
 set(id ${APP_ID})
 set(expected
   games/vornhaze
+  ${MODULE}
   share/applications/${id}.desktop
   share/doc/vornhaze/changelog.gz
   share/doc/vornhaze/copyright
@@ -38,5 +39,12 @@ foreach(name BONUS CHANGE CLICK COMPLETE GAMEOVER MOVE)
     message(FATAL_ERROR "the installed ${name}.WAV is not the game's sound")
   endif()
 endforeach()
+# Qt Multimedia is the sound module's alone: the program starts without it.
+execute_process(COMMAND ldd "${PREFIX}/games/vornhaze" OUTPUT_VARIABLE program_needs)
+execute_process(COMMAND ldd "${PREFIX}/${MODULE}" OUTPUT_VARIABLE module_needs)
+if(program_needs MATCHES "libQt6Multimedia" OR NOT module_needs MATCHES "libQt6Multimedia")
+  message(FATAL_ERROR "Qt Multimedia belongs to the sound module alone; the program needs:\n${program_needs}\n"
+                      "the module needs:\n${module_needs}")
+endif()
 string(REPLACE ";" "\n  " tree "${installed}")
 message(STATUS "installed into ${PREFIX}:\n  ${tree}")

@@ -84,6 +84,8 @@ protected:
         for (auto [menu, item] : menuItems) xsession::chooseMenu(window, menu, item);
         ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
         EXPECT_EQ(game_.exitCode(), 0);
+        const std::string said = game_.readAllStandardError().toStdString();
+        EXPECT_EQ(said.find("sound module"), std::string::npos) << "it found no sound module where it was installed: " << said;
     }
 
     QTemporaryDir home_;

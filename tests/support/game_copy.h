@@ -1,14 +1,22 @@
 #pragma once
-// A copy of the game of a test's own: the program in root/game/, where it
+// A copy of the game of a test's own: the program and its sound module in root/game/, where it
 // keeps its settings file as any portable copy does, and a private runtime
 // folder root/run/ (owner only, as the runtime folder must be), so that tests
 // running side by side never share a settings file, a lock or a socket.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 namespace vh::gamecopy {
+
+// The program's sound module, which the build puts beside the program, into
+// folder. False when it could not be copied.
+inline bool copySoundModule(const QString& program, const QString& folder) {
+    const QString name = QStringLiteral(VORNHAZE_SOUND_MODULE);
+    return QFile::copy(QFileInfo(program).dir().filePath(name), QDir(folder).filePath(name));
+}
 
 // False when the program could not be copied.
 inline bool place(const QString& root, const QString& program) {
@@ -16,7 +24,8 @@ inline bool place(const QString& root, const QString& program) {
     dir.mkpath("game");
     dir.mkpath("run");
     QFile::setPermissions(dir.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!QFile::copy(program, dir.filePath("game/vornhaze"))) return false;
+    if (!QFile::copy(program, dir.filePath("game/vornhaze")) || !copySoundModule(program, dir.filePath("game")))
+        return false;
     return QFile::setPermissions(dir.filePath("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
 

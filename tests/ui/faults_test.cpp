@@ -31,6 +31,7 @@
 #include "pulse_server.h"
 #include "settings/ini_text.h"
 #include "settings/settings.h"
+#include "support/game_copy.h"
 #include "support/x_session.h"
 
 namespace vh {
@@ -79,6 +80,7 @@ public:
         QDir(dir_.path()).mkpath("game/WAVE");
         QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze"));
         QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        vh::gamecopy::copySoundModule(VORNHAZE_PROGRAM, path("game"));
         for (const QString& wav : QDir(VORNHAZE_WAVE_DIR).entryList({"*.WAV"}, QDir::Files))
             QFile::copy(QDir(VORNHAZE_WAVE_DIR).filePath(wav), path("game/WAVE/" + wav));
         write("game/Vornhaze.ini", kSaved);
@@ -93,11 +95,15 @@ public:
     }
 
     // An installed copy: the program in inst/games, its sounds in
-    // inst/share/vornhaze, its settings in the configuration folder.
+    // inst/share/vornhaze, its sound module where an install puts it, its
+    // settings in the configuration folder.
     void install() {
+        const QString modules = QDir::cleanPath(path("inst/games/" VORNHAZE_SOUND_MODULE_FROM_PROGRAM));
         QDir(dir_.path()).mkpath("inst/games");
         QDir(dir_.path()).mkpath("inst/share/vornhaze");
+        QDir().mkpath(modules);
         QFile::rename(path("game/vornhaze"), path("inst/games/vornhaze"));
+        QFile::rename(path("game/" VORNHAZE_SOUND_MODULE), modules + "/" VORNHAZE_SOUND_MODULE);
         QDir().rename(path("game/WAVE"), path("inst/share/vornhaze/WAVE"));
         program = path("inst/games/vornhaze");
     }
@@ -242,6 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SoundFolderMissing", [](Place& p) { QDir(p.path("game/WAVE")).removeRecursively(); return std::string(); },
               "vornhaze: the sound folder \\S+/game/WAVE is missing; the game plays without sound",
               [](Place& p) { savedAndChanged(p.iniText()); }},
+        Fault{"SoundModuleMissing",
+              [](Place& p) {
+                  QFile::remove(p.path("game/" VORNHAZE_SOUND_MODULE));
+                  return std::string();
+              },
+              "vornhaze: the sound module " VORNHAZE_SOUND_MODULE
+              " is neither beside the program nor in \\S+; the game plays without sound",
+              [](Place& p) { savedAndChanged(p.iniText()); }},
         Fault{"WavCutShort",
               [](Place& p) {
                   QFile::resize(p.path("game/WAVE/CLICK.WAV"), 30);
@@ -302,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"DiskFullWhileSaving",
               [](Place& p) {
                   // A small file system of its own, filled up once the program is in it.
-                  const qint64 program = QFileInfo(VORNHAZE_PROGRAM).size();
+                  const qint64 program = QFileInfo(VORNHAZE_PROGRAM).size() +
+                                         QFileInfo(QFileInfo(VORNHAZE_PROGRAM).dir().filePath(VORNHAZE_SOUND_MODULE)).size();
                   const std::string size = "size=" + std::to_string(program + (1 << 20));
                   if (auto why = p.mount("tmpfs", p.path("game"), "tmpfs", 0, size.c_str()); !why.empty()) return why;
                   p.furnish();

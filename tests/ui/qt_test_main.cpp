@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/sound_module.h"
 #include "ui/sound_player.h"
 
 int main(int argc, char** argv) {
@@ -14,8 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
-    // The windows the tests made had sound players; their threads end here.
-    if (!vh::SoundPlayer::shutDown(std::chrono::seconds(5))) {
+    // The sound players the tests made, and the windows' ones when they
+    // loaded the sound module: their threads end here.
+    if (!vh::SoundPlayer::shutDown(std::chrono::seconds(5)) || !vh::SoundModule::shutDown(std::chrono::seconds(5))) {
         std::fprintf(stderr, "a sound thread did not end; the tests end without the audio library's exit handlers\n");
         std::fflush(nullptr);
         std::_Exit(status == 0 ? 1 : status);

@@ -1,0 +1,113 @@
+#pragma once
+// Games played headless with a recorder attached: the clock moves to the
+// next due slot, the next scripted input or the next second of the pieces
+// panel's timer, whichever comes first, until the main loop has ended.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "core/game.h"
+#include "core/keys.h"
+#include "core/records.h"
+#include "core/strip.h"
+#include "core/virtual_platform.h"
+#include "replay/held_clock.h"
+#include "replay/recorder.h"
+
+namespace vh::test {
+
+// An input at a moment after the first one.
+struct Step {
+    std::uint32_t ms;
+    std::function<void(Game&)> act;
+};
+
+inline Step key(std::uint32_t ms, int code, int shift = key::NO_SHIFT) {
+    return {ms, [code, shift](Game& g) { g.keyDown(code, shift); }};
+}
+inline Step strip(std::uint32_t ms, const strip::Zone& zone) {
+    return {ms, [x = zone.x + 1](Game& g) { g.stripPressed(x); }};
+}
+inline Step menu(std::uint32_t ms, Menu item) {
+    return {ms, [item](Game& g) { g.menuCommand(item); }};
+}
+
+// Presses the keys in turn, one every `every` ms, from `from` to `to`.
+inline std::vector<Step> keys(std::uint32_t from, std::uint32_t to, std::uint32_t every, std::vector<int> codes) {
+    std::vector<Step> out;
+    std::size_t i = 0;
+    for (std::uint32_t ms = from; ms < to; ms += every) out.push_back(key(ms, codes[i++ % codes.size()]));
+    return out;
+}
+
+// A clock that moves on by a millisecond at every reading, as a real one
+// may within a pass that draws and plays sounds.
+class MovingClock : public VirtualPlatform {
+public:
+    std::uint32_t ticks() override { return now++; }
+};
+
+struct RecordedGames {
+    std::vector<replay::Replay> replays;
+    std::vector<decltype(GameState::BOARD)> boards;  // the live board as each replay ended
+};
+
+// Plays the steps (sorted by time) on a fresh game that starts at `start`
+// with the strip's start button; with hold, the game's clock is a HeldClock
+// over the platform.
+inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed, std::vector<Step> steps,
+                                  bool hold = true, std::uint32_t start = 4'000'000'000u) {
+    replay::HeldClock clock(platform);
+    Platform& seen = hold ? static_cast<Platform&>(clock) : platform;
+    Game g(seen);
+    replay::Recorder recorder(g, hold ? &clock : nullptr);
+    RecordedGames out;
+    recorder.onFinished = [&](replay::Replay&& r) {
+        out.replays.push_back(std::move(r));
+        out.boards.push_back(g.BOARD);
+    };
+    platform.keepShown = false;
+    platform.checked[Menu::Sound] = true;
+    g.APP_DIR = "/game/";
+    g.rng.Seed(seed);
+    storeRecords(g.RECORD, 2000, 10, 6);
+    g.windowOpened();
+    platform.now = start;
+    g.stripPressed(strip::MIDDLE.x + 1);
+
+    std::size_t next = 0;
+    bool panelOn = false;
+    std::uint32_t panelNext = 0;
+    constexpr std::uint32_t NEVER = std::numeric_limits<std::uint32_t>::max();
+    while (g.inMainLoop() || next < steps.size()) {
+        if (platform.panelTimer && !panelOn) panelNext = platform.now + 1000;
+        panelOn = platform.panelTimer;
+        const long long due = g.msUntilDue();
+        const std::uint32_t untilSlot = due < 0 ? NEVER : static_cast<std::uint32_t>(due);
+        // A clock that moves by itself may already be past the moment.
+        auto until = [&](std::uint32_t at) {
+            return static_cast<std::uint32_t>(std::max<std::int32_t>(0, static_cast<std::int32_t>(at - platform.now)));
+        };
+        const std::uint32_t untilStep = next < steps.size() ? until(start + steps[next].ms) : NEVER;
+        const std::uint32_t untilPanel = panelOn ? until(panelNext) : NEVER;
+        if (untilSlot == NEVER && untilStep == NEVER) break;
+        if (untilSlot <= untilStep && untilSlot <= untilPanel) {
+            platform.now += untilSlot;
+            g.runPass();
+        } else if (untilPanel <= untilStep) {
+            platform.now = panelNext;
+            panelNext += 1000;
+            g.panelTick();
+        } else {
+            platform.now = start + steps[next].ms;
+            steps[next++].act(g);
+        }
+    }
+    recorder.finish();
+    return out;
+}
+
+}  // namespace vh::test

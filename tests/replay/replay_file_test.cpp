@@ -1,0 +1,155 @@
+// The replay file as the reader meets it: whole, damaged, from another
+// version, or not a file at all; and vornhaze-sim --verify on such files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "recorded_game.h"
+#include "replay/replay_text.h"
+#include "sim/verify.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+using replay::ReadStatus;
+
+// A small replay: a start, two passes at a steady pace, a key, and a stop.
+replay::Replay smallReplay() {
+    replay::Replay r;
+    r.start = {0x0123456789abcdefULL, 2000, 10, 6, 3, true, 4000};
+    using K = Input::Kind;
+    r.events = {{1000, {K::Strip, 60}}, {1100, {K::Pass}}, {1200, {K::Pass}}, {1300, {K::Pass}},
+                {1310, {K::Key, 38, 1}}, {1400, {K::Menu, static_cast<int>(Menu::Stop)}},
+                {1500, {K::PanelTick}}, {1510, {K::RecordsDown}}, {1520, {K::RecordsUp}},
+                {1530, {K::SoundSwitch}}, {1540, {K::AboutClosed}}};
+    r.outcome = replay::Outcome{0, 0, 0, replay::Ending::Stopped};
+    return r;
+}
+
+TEST(ReplayText, ReadsBackWhatItWrites) {
+    replay::Replay r = smallReplay();
+    r.continuedFrom = replay::ContinuedFrom{"/home/a b/50%\nodd.vhr", 1234};
+    const std::string text = replay::toText(r);
+    EXPECT_TRUE(text.starts_with("vornhaze-replay 1\n"));
+    EXPECT_NE(text.find("\n0s60 100*3 10k38,1 90mstop 100t 10d 10u 10w 10a\n"), std::string::npos) << text;
+    const replay::ReadResult read = replay::fromText(text);
+    ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(read.replay, r);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
+    const std::string good = replay::toText(smallReplay());
+    const struct {
+        const char* name;
+        std::string text;
+        ReadStatus status;
+    } cases[] = {
+        {"empty", "", ReadStatus::Malformed},
+        {"garbage", "\x7f" "ELF\x02\x01\x01 binary junk\n", ReadStatus::Malformed},
+        {"cut in the header", good.substr(0, 40), ReadStatus::Malformed},
+        {"cut in the events", good.substr(0, good.find("mstop")), ReadStatus::Malformed},
+        {"cut before the end line", good.substr(0, good.size() - 4), ReadStatus::Malformed},
+        {"no newline at the end", good.substr(0, good.size() - 1), ReadStatus::Malformed},
+        {"another file format", replaced(good, "vornhaze-replay 1", "vornhaze-replay 2"), ReadStatus::Incompatible},
+        {"another game version", replaced(good, "game " + replay::gameVersion(), "game 0.0.1"), ReadStatus::Incompatible},
+        {"an unknown event", replaced(good, "10d", "10x"), ReadStatus::Malformed},
+        {"an unknown menu item", replaced(good, "mstop", "mhelp"), ReadStatus::Malformed},
+        {"a delta past 32 bits", replaced(good, "10d", "4294967296d"), ReadStatus::Malformed},
+        {"a negative delta", replaced(good, "10d", "-10d"), ReadStatus::Malformed},
+        {"more events than counted", replaced(good, "events 11", "events 10"), ReadStatus::Malformed},
+        {"fewer events than counted", replaced(good, "events 11", "events 12"), ReadStatus::Malformed},
+        {"a huge event count", replaced(good, "events 11", "events 99999999999"), ReadStatus::Malformed},
+        {"a pass repeated without end", replaced(good, "100*3", "100*4000000000"), ReadStatus::Malformed},
+        {"a short generator", replaced(good, "0123456789abcdef", "0123"), ReadStatus::Malformed},
+        {"an unknown ending", replaced(good, "outcome stopped", "outcome won"), ReadStatus::Malformed},
+        {"text after the end", good + "more\n", ReadStatus::Malformed},
+        {"a bad escape in the file it came from",
+         replaced(good, "start ", "continued 5 /a%zz\nstart "), ReadStatus::Malformed},
+    };
+    for (const auto& c : cases) {
+        const replay::ReadResult read = replay::fromText(c.text);
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_FALSE(read.problem.empty()) << c.name;
+        EXPECT_EQ(read.problem.find('\n'), std::string::npos) << c.name;
+    }
+}
+
+class ReplayFiles : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("vornhaze-replay-files-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(ReplayFiles, WhatIsNoPlainReadableFileIsRefusedWithoutWaiting) {
+    const std::string fifo = (dir / "pipe.vhr").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = (dir / "huge.vhr").string();
+    std::ofstream(huge).close();
+    fs::resize_file(huge, replay::MAX_FILE_BYTES + 1);
+    const struct {
+        std::string path;
+        ReadStatus status;
+    } cases[] = {
+        {(dir / "none.vhr").string(), ReadStatus::Missing},
+        {dir.string(), ReadStatus::Unreadable},
+        {fifo, ReadStatus::Unreadable},
+        {huge, ReadStatus::Unreadable},
+        {write("ok.vhr", replay::toText(smallReplay())), ReadStatus::Ok},
+    };
+    for (const auto& c : cases) EXPECT_EQ(replay::readReplayFile(c.path).status, c.status) << c.path;
+}
+
+TEST_F(ReplayFiles, VerifyTellsEachFilesOutcomeAndTheWorstStatus) {
+    // The start alone, then five passes: the game has not even shown its
+    // board, so recording it as lost differs from what it does.
+    replay::Replay unfinished = smallReplay();
+    unfinished.events.resize(1);
+    unfinished.outcome = replay::Outcome{500, 5, 5, replay::Ending::Lost};
+    const std::string differs = write("differs.vhr", replay::toText(unfinished));
+    const std::string broken = write("broken.vhr", "vornhaze-replay 1\ngame\n");
+    const std::string missing = (dir / "none.vhr").string();
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 5, {test::key(1500, key::SPACE), test::strip(2500, strip::LEFT)});
+    const std::string ok = write("ok.vhr", replay::toText(live.replays.at(0)));
+    const std::string okLine = ok + ": " + replay::describe(*live.replays[0].outcome) + " ok\n";
+
+    const struct {
+        std::vector<std::string> files;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{ok, ok}, 0, okLine + okLine, ""},
+        {{ok, differs}, 1, okLine + differs + ": lost score 500 pieces 5 longest 5 differs: replayed without an end\n", ""},
+        {{missing, differs}, 2, differs + ": lost score 500 pieces 5 longest 5 differs: replayed without an end\n",
+         "vornhaze-sim: " + missing + ": no such file\n"},
+        {{broken}, 2, "", "vornhaze-sim: " + broken + ": not a whole replay (line 2)\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(sim::verifyReplays(c.files, out, err), c.status);
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+}  // namespace
+}  // namespace vh

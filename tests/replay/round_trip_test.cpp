@@ -1,0 +1,159 @@
+// A recorded game, written, read back and played again headless, ends the
+// same way on the same board.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recorded_game.h"
+#include "replay/player.h"
+#include "replay/replay_text.h"
+#include "sim/board_text.h"
+
+namespace vh {
+namespace {
+
+using test::Step;
+
+std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::stable_sort(a.begin(), a.end(), [](const Step& x, const Step& y) { return x.ms < y.ms; });
+    return a;
+}
+
+// Enter hurries the rows on, so a game with it is lost within seconds.
+const std::vector<int> WANDER = {key::LEFT, key::SPACE, key::UP, key::SPACE, key::RIGHT, key::SPACE, key::DOWN, key::SPACE};
+std::vector<int> hurried(std::vector<int> keys) {
+    keys.push_back(key::ENTER);
+    return keys;
+}
+
+struct Case {
+    const char* name;
+    std::uint64_t seed;
+    std::vector<Step> steps;
+    std::vector<replay::Ending> endings;
+};
+
+std::vector<Case> cases() {
+    return {
+        {"lost while moving and swapping", 11, test::keys(1500, 400'000, 90, hurried(WANDER)), {replay::Ending::Lost}},
+        {"stopped after pause, records, sound and menus", 12,
+         concat(test::keys(1500, 9000, 70, WANDER),
+                {test::strip(3000, strip::RIGHT), {3200, [](Game& g) { g.recordsPressed(); }},
+                 {3300, [](Game& g) { g.recordsReleased(); }}, test::menu(3500, Menu::Pause),
+                 test::menu(4000, Menu::Sound), test::menu(4100, Menu::Game), test::menu(4600, Menu::Sound),
+                 test::key(5000, key::UP, key::SHIFT), test::menu(5200, Menu::About),
+                 {5300, [](Game& g) { g.aboutBoxClosed(); }}, test::strip(9500, strip::LEFT)}),
+         {replay::Ending::Stopped}},
+        {"a second game started during the closing curtain", 13,
+         concat(test::keys(1500, 200'000, 110, WANDER),
+                {test::menu(3000, Menu::Stop), test::menu(3400, Menu::Start)}),
+         {replay::Ending::Stopped, replay::Ending::Lost}},
+    };
+}
+
+class RoundTrip : public ::testing::TestWithParam<bool> {};
+
+// With a clock that moves at every reading, only a clock held through each
+// input gives readings a replay can present again.
+TEST_P(RoundTrip, EveryGameEndsTheSameWayOnTheSameBoard) {
+    const bool movingClock = GetParam();
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        test::MovingClock moving;
+        VirtualPlatform still;
+        const test::RecordedGames live = test::playRecorded(movingClock ? moving : still, c.seed, c.steps);
+        ASSERT_EQ(live.replays.size(), c.endings.size());
+        for (std::size_t i = 0; i < live.replays.size(); ++i) {
+            SCOPED_TRACE("game " + std::to_string(i + 1));
+            const replay::Replay& recorded = live.replays[i];
+            ASSERT_TRUE(recorded.outcome);
+            EXPECT_EQ(recorded.outcome->ending, c.endings[i]);
+            const replay::ReadResult read = replay::fromText(replay::toText(recorded));
+            ASSERT_EQ(read.status, replay::ReadStatus::Ok) << read.problem;
+            EXPECT_EQ(read.replay, recorded);
+            const replay::Played played = replay::playHeadless(read.replay);
+            EXPECT_TRUE(played.finished);
+            EXPECT_EQ(played.outcome, recorded.outcome);
+            EXPECT_EQ(sim::boardText(played.board, 0), sim::boardText(live.boards[i], 0));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RoundTrip, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "MovingClock" : "StillClock"; });
+
+TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 11, test::keys(1500, 400'000, 90, hurried(WANDER)));
+    ASSERT_EQ(live.replays.size(), 1u);
+    // The scripted keys link pieces in this game; a replay of a game without
+    // a link would prove little.
+    EXPECT_GT(live.replays[0].outcome->score, 0);
+}
+
+TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 11, test::keys(1500, 400'000, 90, hurried(WANDER)));
+    const replay::Replay& r = live.replays.at(0);
+    const std::uint32_t middle = r.lengthMs() / 2;
+
+    VirtualPlatform watching;
+    Game g(watching);
+    replay::Player player(g, r, [&](std::uint32_t t) { watching.now = t; });
+    player.playTo(middle);
+    EXPECT_FALSE(player.finished());
+    EXPECT_EQ(g.PLAYING, 1);
+    EXPECT_EQ(player.ms(), middle);
+    EXPECT_EQ(watching.now, r.events.front().tick + middle);
+    ASSERT_TRUE(player.nextMs());
+    EXPECT_GT(*player.nextMs(), middle);
+    EXPECT_EQ(sim::boardText(g.BOARD, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
+    player.playToEnd();
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(replay::outcomeOf(g), r.outcome);
+    EXPECT_EQ(sim::boardText(g.BOARD, 0), sim::boardText(live.boards[0], 0));
+}
+
+TEST(Recorder, APlayedOnGameKeepsTheOriginalsInputsAndWhereItCameFrom) {
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 12, test::keys(1500, 400'000, 90, WANDER));
+    const replay::Replay& original = live.replays.at(0);
+
+    // Watched to the middle, then given to the player, who stops at once.
+    VirtualPlatform real;
+    replay::HeldClock clock(real);
+    Game g(clock);
+    replay::Recorder recorder(g, &clock);
+    std::vector<replay::Replay> saved;
+    recorder.onFinished = [&](replay::Replay&& r) { saved.push_back(std::move(r)); };
+    recorder.setEnabled(false);
+    replay::Player player(g, original, [&](std::uint32_t t) { clock.drive(t); });
+    player.playTo(5000);
+    real.now = 77;
+    clock.goLive();
+    EXPECT_EQ(clock.ticks(), original.events.front().tick + 5000);
+    recorder.setEnabled(true);
+    recorder.playOn(original, player.applied(), "/replays/a.vhr", player.ms());
+    real.now += 250;
+    g.stripPressed(strip::LEFT.x + 1);
+    while (g.inMainLoop()) {
+        real.now += static_cast<std::uint32_t>(std::max(0LL, g.msUntilDue()));
+        g.runPass();
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    const replay::Replay& continued = saved[0];
+    ASSERT_TRUE(continued.continuedFrom);
+    EXPECT_EQ(*continued.continuedFrom, (replay::ContinuedFrom{"/replays/a.vhr", 5000}));
+    ASSERT_GT(continued.events.size(), player.applied());
+    EXPECT_TRUE(std::equal(original.events.begin(), original.events.begin() + static_cast<long>(player.applied()),
+                           continued.events.begin()));
+    EXPECT_EQ(continued.outcome->ending, replay::Ending::Stopped);
+    const replay::ReadResult read = replay::fromText(replay::toText(continued));
+    ASSERT_EQ(read.status, replay::ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(replay::playHeadless(read.replay).outcome, continued.outcome);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,105 @@
+// The replay shelf: the newest games kept, the record game kept whatever
+// its age, and where the shelf is.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "replay/replay_text.h"
+#include "replay/shelf.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+replay::Replay scored(long long score) {
+    replay::Replay r;
+    r.events = {{100, {Input::Kind::Strip, 60}}};
+    r.outcome = replay::Outcome{score, 1, 1, replay::Ending::Lost};
+    return r;
+}
+
+long long scoreIn(const std::string& path) {
+    const replay::ReadResult read = replay::readReplayFile(path);
+    EXPECT_EQ(read.status, replay::ReadStatus::Ok) << path << ": " << read.problem;
+    return read.replay.outcome ? read.replay.outcome->score : -1;
+}
+
+class Shelf : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("vornhaze-shelf-" + std::to_string(::getpid()));
+    std::string shelf = (dir / "replays").string();
+    // Local noon on a day, plus seconds: names differ only by the time.
+    std::time_t noon = [] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 11;
+        t.tm_mday = 13;
+        t.tm_hour = 12;
+        t.tm_isdst = -1;
+        return std::mktime(&t);
+    }();
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(Shelf, KeepsTheNewestGamesAndTheRecordWhateverItsAge) {
+    // The first game holds the record; 204 lesser games follow.
+    ASSERT_EQ(replay::saveReplay(shelf, scored(1), true, noon).problem, "");
+    const long long last = static_cast<long long>(replay::KEPT) + 5;
+    for (long long i = 2; i <= last; ++i) {
+        const replay::Saved saved = replay::saveReplay(shelf, scored(i), false, noon + i);
+        ASSERT_EQ(saved.problem, "");
+    }
+    const std::vector<std::string> kept = replay::shelved(shelf);
+    ASSERT_EQ(kept.size(), replay::KEPT);
+    EXPECT_EQ(scoreIn(kept.front()), last);
+    EXPECT_EQ(scoreIn(kept.back()), 6);
+    EXPECT_EQ(fs::path(kept.front()).filename(), "2026-12-13_12-03-25.vhr");
+    EXPECT_EQ(scoreIn(replay::recordPath(shelf)), 1);
+    // A later record game takes the record file's place.
+    replay::saveReplay(shelf, scored(9999), true, noon + 1000);
+    EXPECT_EQ(scoreIn(replay::recordPath(shelf)), 9999);
+    // Nothing else lies in the folder: no temporary file is left behind.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(shelf)) ++files;
+    EXPECT_EQ(files, replay::KEPT + 1);
+}
+
+TEST_F(Shelf, GamesOfTheSameSecondAreKeptInTheirOrder) {
+    for (long long i = 1; i <= 11; ++i) replay::saveReplay(shelf, scored(i), false, noon);
+    const std::vector<std::string> kept = replay::shelved(shelf);
+    ASSERT_EQ(kept.size(), 11u);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(scoreIn(kept[i]), 11 - static_cast<long long>(i));
+    EXPECT_EQ(fs::path(kept.front()).filename(), "2026-12-13_12-00-00_11.vhr");
+}
+
+TEST_F(Shelf, AFolderThatCannotBeMadeIsOneLineAndNoFile) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "plain").close();
+    const replay::Saved saved = replay::saveReplay((dir / "plain" / "replays").string(), scored(1), true, noon);
+    EXPECT_NE(saved.problem, "");
+    EXPECT_EQ(saved.problem.find('\n'), std::string::npos);
+    EXPECT_EQ(saved.path, "");
+}
+
+TEST_F(Shelf, APortableCopyKeepsItsReplaysBesideItselfAnInstalledOneInItsDataFolder) {
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    EXPECT_EQ(replay::shelfFolder(program.string() + "/").path, (dir / "data" / "vornhaze" / "replays").string());
+    fs::create_directories(program / "WAVE");
+    EXPECT_EQ(replay::shelfFolder(program.string() + "/").path, (program / "replays").string());
+    if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace vh
