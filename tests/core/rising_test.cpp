@@ -159,11 +159,11 @@ TEST_F(Rising, TheNewRowsLinkShowsItsPointsOnScreenRightAboveTheRow) {
     g.fireSlot(T_CLEAR);  // the blink's tick 0 shows no labels
     g.fireSlot(T_CLEAR);
     ASSERT_FALSE(platform.shown.empty());
-    EXPECT_EQ(platform.shown.back(), &g.screen);
-    Surface labelled = g.screen;
+    EXPECT_EQ(platform.shown.back(), &view.screen);
+    Surface labelled = view.screen;
     number(labelled, "500", 0, 120, 16);
     number(labelled, "5", 11, 136, 16);  // the game's longest link yet: red too
-    EXPECT_TRUE(sameImage(g.screen, labelled));
+    EXPECT_TRUE(sameImage(view.screen, labelled));
 }
 
 }  // namespace
