@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/sound_module.h"
 #include "ui/zoom.h"
@@ -21,9 +21,9 @@
 namespace {
 
 void BM_KeyToPresentedFrame(benchmark::State& state) {
-    vh::Form1 window;
+    vh::MainWindow window;
     window.zoom().choose(static_cast<int>(state.range(0)));
-    vh::Game& g = window.module();
+    vh::Game& g = window.game();
     vh::loadPictureSet(window.gameView().pictures);
     g.PLAYING = 1;
     g.CUR_COL = 3, g.CUR_ROW = 5, g.CUR_X = 50, g.CUR_Y = 60;

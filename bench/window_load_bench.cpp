@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/zoom.h"
 
 namespace {
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
     const int zoom = argc > 1 ? std::atoi(argv[1]) : 4;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
 
-    vh::Form1 window;
+    vh::MainWindow window;
     window.zoom().setForThisRun(zoom);
-    if (!window.Form_Load()) return 1;
+    if (!window.load()) return 1;
     window.action(vh::Menu::Sound)->trigger();  // sound off
     window.show();
     window.action(vh::Menu::Start)->trigger();

@@ -37,7 +37,7 @@ void Game::startGame() {
     // down through the whole new game. The curtain still being armed is what
     // counts: after its tenth step CURTAIN_Y is already 0 while the last
     // step, the one that releases the button, is still to come.
-    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) != 0 && END_MODE == EndMode::Stopped)
+    if (CURTAIN_CLOSE == 1 && TM_ON(T_CURTAIN) && END_MODE == EndMode::Stopped)
         view_->button(Button::StopUp);
 
     // The fresh board is drawn off screen only; the old image stays on the
@@ -89,7 +89,7 @@ void Game::startGame() {
 
     // Switched on alone: TM_LAST is old, so the first strip comes on the
     // first pass. During a closing curtain this turns it into an opening one.
-    TM_ON(T_CURTAIN) = kTrue16;
+    TM_ON(T_CURTAIN) = true;
 
     // The game runs on the passes of the main loop from here on.
     enterMainLoop();
@@ -179,7 +179,7 @@ void Game::endGame(EndCause cause) {
 
     CURTAIN_CLOSE = 1;
     CURTAIN_Y = BOARD_H;
-    TM_ON(T_CURTAIN) = kTrue16;  // TM_LAST is old: the first step comes on the next examination
+    TM_ON(T_CURTAIN) = true;  // TM_LAST is old: the first step comes on the next examination
 }
 
 void Game::applyPause() {

@@ -1,8 +1,7 @@
 #pragma once
-// The one record of game state that every procedure of the game and both
-// windows read and write. Field names are the game's own; all fields start
-// at zero (texts empty) and are given working values by the window's Load
-// handler and by startGame.
+// The state of play, owned by the game: the rules write it, the painter, the
+// panels and the front end read it. All fields start at zero (texts empty)
+// and are given working values when the window loads and by startGame.
 
 #include <array>
 #include <cstdint>
@@ -15,8 +14,6 @@
 namespace vh {
 
 using Code = std::int32_t;     // cell codes and corner ids
-using Bool16 = std::int16_t;   // 0 false, -1 true
-constexpr Bool16 kTrue16 = -1;
 
 // Cell codes. Even codes never stand in a board array; pictures(k + 1) is
 // the mask of the picture of code k.
@@ -90,10 +87,10 @@ struct GameState {
     Array<std::int32_t, 1, COLS> BLINK_MASK;
 
     // Timer slots.
-    Array<Bool16, 1, SLOTS> TM_ON;
+    Array<bool, 1, SLOTS> TM_ON;
     Array<std::uint32_t, 1, SLOTS> TM_LAST;
     Array<std::uint32_t, 1, SLOTS> TM_INT;
-    Array<Bool16, 1, SLOTS> SAVED_ON;
+    Array<bool, 1, SLOTS> SAVED_ON;
 
     // Records: 1 high score, 2 pieces cleared in that game, 3 longest link.
     Records RECORD;

@@ -31,7 +31,7 @@ void Game::keyDown(int code, int shift) {
             // the carry flag must not stay set: the next plain Space would
             // then move the cursor after its swap, and Shift+Left,
             // Shift+Right and Shift+Enter would be ignored until then.
-            if (TM_ON(T_CARRY) != kTrue16) CARRYING = 0;
+            if (!TM_ON(T_CARRY)) CARRYING = 0;
             break;
         default: break;
     }
@@ -43,7 +43,7 @@ void Game::keyAction(int code) {
         case key::ENTER:
             if (SCROLLING == 1 || (SWAP_ROW == 1 && SWAPPING == 1)) return;
             if (CLEAR_TICK != 0) CLEAR_TICK = CLEAR_TICKS;                   // the link clears on its next tick
-            if (TM_ON(T_BLINK) == kTrue16 && BLINK_FRAME <= 27) BLINK_FRAME = 28;  // the row blink ends
+            if (TM_ON(T_BLINK) && BLINK_FRAME <= 27) BLINK_FRAME = 28;  // the row blink ends
             RISE_COUNT = RISE_DELAY;                                          // the next rise starts now
             return;
         case key::LEFT:

@@ -10,11 +10,11 @@ Game::Game(Platform& platform) : platform(platform) {}
 Game::~Game() = default;
 
 void Game::arm(int s) {
-    TM_ON(s) = kTrue16;
+    TM_ON(s) = true;
     TM_LAST(s) = platform.ticks();
 }
 
-void Game::disarm(int s) { TM_ON(s) = 0; }
+void Game::disarm(int s) { TM_ON(s) = false; }
 
 void Game::handOver(int s, int t) {
     disarm(s);
@@ -31,7 +31,7 @@ bool Game::runPass() {
     EntryScope entry(*this, Input{Input::Kind::Pass});
     entry.acted = false;
     for (int s = 1; s <= SLOTS; ++s) {
-        if (TM_ON(s) != kTrue16) continue;
+        if (!TM_ON(s)) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
         const std::uint32_t now = platform.ticks();
         if (now - TM_LAST(s) < TM_INT(s)) continue;
@@ -69,7 +69,7 @@ long long Game::msUntilDue() {
     long long soonest = -1;
     const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {
-        if (TM_ON(s) != kTrue16) continue;
+        if (!TM_ON(s)) continue;
         const std::uint32_t elapsed = now - TM_LAST(s);
         const long long wait = elapsed >= TM_INT(s) ? 0 : static_cast<long long>(TM_INT(s) - elapsed);
         if (soonest < 0 || wait < soonest) soonest = wait;

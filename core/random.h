@@ -1,6 +1,6 @@
 #pragma once
 // The game's own random generator: PCG32 (O'Neill's permuted congruential
-// generator, the XSH RR variant). One seeded generator per game module, so a
+// generator, the XSH RR variant). One seeded generator per game, so a
 // headless game replays exactly from its seed and its inputs.
 
 #include <cstdint>

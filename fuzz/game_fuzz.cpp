@@ -1,6 +1,6 @@
 // The whole game driven by a byte stream: each byte is an input (a key with
 // its shift state, a click on the strip or the records button, a menu, the
-// sound switch, Timer1) or a step of the clock, with passes of the main loop
+// sound switch, the panel timer) or a step of the clock, with passes of the main loop
 // as they fall due. Every invariant is checked after every pass and input.
 
 #include <cstdint>

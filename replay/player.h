@@ -1,5 +1,5 @@
 #pragma once
-// Plays a replay on a game module on a clock the player sets: every event at
+// Plays a replay on a game on a clock the player sets: every event at
 // its tick, in order. Headless (verify, back ten seconds, --at) or in the
 // window, in real time, through the window's HeldClock.
 

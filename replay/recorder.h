@@ -1,5 +1,5 @@
 #pragma once
-// Records the games played on a game module: it watches the entry points
+// Records the games played on a game: it watches the entry points
 // (an observer of the game) and hands over each game's replay when the game
 // is over: its closing curtain has ended, a new game started during it, or
 // finish() was called (the window closes).

@@ -159,8 +159,7 @@ void checkSlots(const Look& now, Report& broken) {
     std::array<bool, SLOTS + 1> on{};
     std::ostringstream list;
     for (int t = 1; t <= SLOTS; ++t) {
-        if (s.TM_ON(t) != 0 && s.TM_ON(t) != kTrue16) broken("slots of the phase", "TM_ON", t, "=", s.TM_ON(t));
-        on[t] = s.TM_ON(t) == kTrue16;
+        on[t] = s.TM_ON(t);
         if (on[t]) list << ' ' << t;
     }
     const std::string armed = list.str();

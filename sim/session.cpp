@@ -294,7 +294,7 @@ private:
         if (std::string(after) == "pass") {
             std::string armed;
             for (int t = 1; t <= SLOTS; ++t)
-                if (s.TM_ON(t) == kTrue16) armed += std::to_string(t) + (t < SLOTS ? " " : "");
+                if (s.TM_ON(t)) armed += std::to_string(t) + (t < SLOTS ? " " : "");
             std::fprintf(trace_,
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",

@@ -1,5 +1,5 @@
 #pragma once
-// One simulated game: a fresh game module on the virtual platform, started
+// One simulated game: a fresh game on the virtual platform, started
 // and played by a random player whose every choice is drawn from the game's
 // seed, until it ends and its closing curtain is over. The player may
 // start again during the closing curtain, so a session holds one to three

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "ui/command_line.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/replay_request.h"
 #include "ui/sound_module.h"
 #include "ui/termination.h"
@@ -100,10 +100,10 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        vh::Form1 window;
+        vh::MainWindow window;
         if (const auto zoom = line.value("--zoom")) window.zoom().setForThisRun(vh::ZoomController::factorOf(*zoom));
         if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
-        if (!window.Form_Load()) return 0;  // another instance runs
+        if (!window.load()) return 0;  // another instance runs
         if (const auto& r = replay.request) window.watchFromCommandLine(r->replay, r->file, r->at, r->playOn);
         vh::closeOnTerminationSignals(&window);
         window.show();

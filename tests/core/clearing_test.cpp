@@ -32,7 +32,7 @@ protected:
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
-        while (g.TM_ON(T_CLEAR) == kTrue16 && g.LINK_PENDING == 1 && ticks < limit) {
+        while (g.TM_ON(T_CLEAR) && g.LINK_PENDING == 1 && ticks < limit) {
             g.clearStep();
             ++ticks;
         }
@@ -71,8 +71,8 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
     EXPECT_EQ((std::vector<int>{g.JINGLE_ON, g.LINK_PENDING, g.CLEAR_TICK, g.FLOAT_PHASE, g.CLEARS}),
               (std::vector<int>{0, 0, 0, 1, 1}));
-    EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
-    EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);
+    EXPECT_FALSE(g.TM_ON(T_CLEAR));
+    EXPECT_TRUE(g.TM_ON(T_POINTS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkScores,
@@ -94,9 +94,9 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
     for (int i = 0; i < 100; ++i) g.labelHoldStep();
-    EXPECT_EQ(g.TM_ON(T_POINTS), kTrue16);
+    EXPECT_TRUE(g.TM_ON(T_POINTS));
     g.labelHoldStep();
-    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    EXPECT_FALSE(g.TM_ON(T_POINTS));
     EXPECT_EQ((std::vector<int>{g.NEW_MAX, g.FLOAT_PHASE, g.FLOAT_COUNT}), (std::vector<int>{0, 0, 0}));
 }
 
@@ -137,8 +137,8 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     EXPECT_EQ(g.LINKED, 5);
     EXPECT_EQ(g.CHECK_CAUSE, 2);
     EXPECT_EQ(g.LINK_PENDING, 1);
-    EXPECT_EQ(g.TM_ON(T_CLEAR), kTrue16);
-    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    EXPECT_TRUE(g.TM_ON(T_CLEAR));
+    EXPECT_FALSE(g.TM_ON(T_POINTS));
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(9, c), PIECE_DIP);
     blinkToTheClear();
     EXPECT_EQ(g.TOTAL_SCORE, 1000 + ALL_CLEAR_BONUS);

@@ -138,7 +138,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     const std::vector<Moment> moments = {
         // name, act,
         //   PLAYING ENDING PAUSED CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
-        {"START_GAME", [&] { g.startGame(); },
+        {"start", [&] { g.startGame(); },
          0, 0, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
          0, 0, 0, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
@@ -162,7 +162,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
         {"last closing step after a stop", [&] { steps(1); },
          0, 1, 0, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
-        {"START_GAME after a game", [&] { g.startGame(); },
+        {"start after a game", [&] { g.startGame(); },
          0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
@@ -254,7 +254,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     EXPECT_EQ(g.RISE_COUNT, 37);
     EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
               (std::array<int, 5>{1200, 6, 1200, 6, 6}));
-    EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts Timer1";
+    EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts the panel timer";
 }
 
 // A game stopped (or lost) while its link blinks must not hand that link to

@@ -12,7 +12,7 @@ TEST(GameState, EverythingStartsAtZero) {
     for (int r = 0; r <= 10; ++r)
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(gs.BOARD(r, c), 0);
     for (int s = 1; s <= SLOTS; ++s) {
-        EXPECT_EQ(gs.TM_ON(s), 0);
+        EXPECT_FALSE(gs.TM_ON(s));
         EXPECT_EQ(gs.TM_LAST(s), 0u);
     }
     EXPECT_EQ(gs.ENDS(2, 10, 5), 0);
@@ -30,16 +30,15 @@ TEST(GameState, ArraysKeepTheirOwnIndexRanges) {
     gs.BOARD(10, 5) = PIECE_PEAK;
     gs.ENDS(1, 1, 1) = 101;
     gs.ENDS(2, 10, 5) = 611;
-    gs.TM_ON(T_CURTAIN) = kTrue16;
+    gs.TM_ON(T_CURTAIN) = true;
     EXPECT_EQ(gs.BOARD(0, 1), PIECE_DIP);
     EXPECT_EQ(gs.BOARD(10, 5), PIECE_PEAK);
     EXPECT_EQ(gs.BOARD(1, 1), 0) << "row 0 and row 1 are different cells";
     EXPECT_EQ(gs.ENDS(1, 1, 1), 101);
     EXPECT_EQ(gs.ENDS(2, 1, 1), 0) << "the two ends are different planes";
     EXPECT_EQ(gs.ENDS(2, 10, 5), 611);
-    EXPECT_EQ(gs.TM_ON(T_CURTAIN), -1);
-    EXPECT_EQ(gs.TM_ON(T_CARRY), 0);
-    EXPECT_EQ(sizeof(gs.TM_ON(1)), 2u);
+    EXPECT_TRUE(gs.TM_ON(T_CURTAIN));
+    EXPECT_FALSE(gs.TM_ON(T_CARRY));
 }
 
 #ifndef NDEBUG
@@ -48,7 +47,7 @@ TEST(GameStateDeathTest, IndicesOutsideTheRangeAreCaughtInDebugBuilds) {
     EXPECT_DEATH(gs.BOARD(11, 1) = 1, "row outside");
     EXPECT_DEATH(gs.LINK(0, 1) = 1, "row outside");
     EXPECT_DEATH(gs.BOARD(1, 6) = 1, "column outside");
-    EXPECT_DEATH(gs.TM_ON(0) = 1, "index outside");
+    EXPECT_DEATH(gs.TM_ON(0) = true, "index outside");
     EXPECT_DEATH(gs.ENDS(3, 1, 1) = 1, "end outside");
 }
 #endif

@@ -49,7 +49,7 @@ protected:
     std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }
     // The five frames of the running swap, as its slot draws them.
     void animate() {
-        const int slot = g.TM_ON(T_CARRY) == kTrue16 ? T_CARRY : T_SWAP;
+        const int slot = g.TM_ON(T_CARRY) ? T_CARRY : T_SWAP;
         for (int i = 0; i < 5; ++i) g.swapStep(slot);
     }
     // The fifth frame of a swap at the cursor: the two cells blanked under
@@ -222,7 +222,7 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
     EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_COL, g.SWAP_ROW, g.SWAP_X, g.SWAP_Y}),
               (std::vector<int>{1, 3, 5, 50, 60}));
-    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+    EXPECT_TRUE(g.TM_ON(T_SWAP));
     animate();
     EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_FRAME_NO, g.TM_ON(T_SWAP)}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(frames(), 6);
@@ -235,7 +235,7 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
     g.CHECK_CAUSE = 2;
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+    EXPECT_TRUE(g.TM_ON(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
     EXPECT_EQ(g.CHECK_CAUSE, 0) << "the search ran after the fifth frame";
@@ -278,7 +278,7 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(boardText(g.BOARD), cells);
     EXPECT_EQ(g.OVER(6, 3) + g.OVER(7, 3), 0);
-    EXPECT_EQ(g.TM_ON(T_SWAP), kTrue16);
+    EXPECT_TRUE(g.TM_ON(T_SWAP));
 }
 
 TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
@@ -316,14 +316,14 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     paintBackground();
     g.keyDown(k.key, key::SHIFT);
     EXPECT_EQ(g.CARRYING, 1);
-    EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16);
-    EXPECT_EQ(g.TM_ON(T_SWAP), 0);
+    EXPECT_TRUE(g.TM_ON(T_CARRY));
+    EXPECT_FALSE(g.TM_ON(T_SWAP));
     g.keyDown(k.key, key::SHIFT);  // refused while carrying
     EXPECT_EQ(g.BOARD(k.row + 1, 3), PIECE_BACK);
     animate();
     EXPECT_EQ(g.CUR_ROW, k.rowAfter);
     EXPECT_EQ(g.CARRYING, 0);
-    EXPECT_EQ(g.TM_ON(T_CARRY), 0);
+    EXPECT_FALSE(g.TM_ON(T_CARRY));
 }
 
 // Shift+Up pressed while a Space swap still animates is refused; it leaves
@@ -335,11 +335,11 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     g.keyDown(key::SPACE, key::NO_SHIFT);
     g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
     EXPECT_EQ(g.CARRYING, 0);
-    EXPECT_EQ(g.TM_ON(T_CARRY), 0);
+    EXPECT_FALSE(g.TM_ON(T_CARRY));
     animate();
     EXPECT_EQ(g.BOARD(5, 3), PIECE_BACK);
     g.keyDown(key::UP, key::SHIFT);
-    EXPECT_EQ(g.TM_ON(T_CARRY), kTrue16) << "Shift+Up works again";
+    EXPECT_TRUE(g.TM_ON(T_CARRY)) << "Shift+Up works again";
     animate();
     EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
     EXPECT_EQ(g.CUR_ROW, 4);

@@ -153,22 +153,22 @@ TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
     EXPECT_EQ(g.LINKED, 0);
     EXPECT_EQ(g.LINK_PENDING, 0);
     EXPECT_EQ(g.CHECK_CAUSE, 0);
-    EXPECT_EQ(g.TM_ON(T_CLEAR), 0);
+    EXPECT_FALSE(g.TM_ON(T_CLEAR));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
 TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     setBoard(g.BOARD, {"vvvvv"});
-    g.TM_ON(T_POINTS) = kTrue16;
+    g.TM_ON(T_POINTS) = true;
     g.SCROLLING = 1;
     g.FLOAT_COUNT = 12;
     g.checkLinks();
     EXPECT_EQ(g.LINKED, 5);
     EXPECT_EQ((std::vector<int>{g.GAME_MAX, g.NEW_MAX, g.LINK_PENDING, g.SCROLLING, g.FLOAT_COUNT}),
               (std::vector<int>{5, 1, 1, 0, 0}));
-    EXPECT_EQ(g.TM_ON(T_CLEAR), kTrue16);
+    EXPECT_TRUE(g.TM_ON(T_CLEAR));
     EXPECT_EQ(g.TM_LAST(T_CLEAR), 1000u);
-    EXPECT_EQ(g.TM_ON(T_POINTS), 0);
+    EXPECT_FALSE(g.TM_ON(T_POINTS));
     EXPECT_EQ(g.POINTS, 500);
     EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
     EXPECT_EQ(g.JINGLE_ON, 1);

@@ -93,8 +93,8 @@ TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
     game.arm(T_SCROLL);
     game.arm(T_CARRY);
     clock.now += 30;
-    actions[T_SCROLL] = [this] { game.TM_ON(T_CURTAIN) = kTrue16; };
-    actions[T_CARRY] = [this] { game.TM_ON(T_RISE) = kTrue16; };
+    actions[T_SCROLL] = [this] { game.TM_ON(T_CURTAIN) = true; };
+    actions[T_CARRY] = [this] { game.TM_ON(T_RISE) = true; };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_CARRY, T_CURTAIN}));
     fired.clear();
@@ -111,7 +111,7 @@ TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
     actions[T_POINTS] = [this] { game.disarm(T_POINTS); };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
-    EXPECT_EQ(game.TM_ON(T_POINTS), 0);
+    EXPECT_FALSE(game.TM_ON(T_POINTS));
     clock.now += 1000;
     fired.clear();
     game.runPass();

@@ -36,7 +36,7 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     g.startGame();
     ASSERT_TRUE(run([&] { return g.PLAYING == 1; }, 2000)) << "the opening curtain";
     // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
-    ASSERT_TRUE(run([&] { return g.TM_ON(T_BLINK) == kTrue16; }, 41 * 120 + 400));
+    ASSERT_TRUE(run([&] { return g.TM_ON(T_BLINK); }, 41 * 120 + 400));
     int pieces = 0;
     for (int c = 1; c <= COLS; ++c) pieces += isPiece(g.BOARD(10, c)) ? 1 : 0;
     EXPECT_GT(pieces, 0);
@@ -57,7 +57,7 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     Surface bottom(125, 15);
     BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
-    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_ON(s), 0) << "slot " << s;
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_FALSE(g.TM_ON(s)) << "slot " << s;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Expected board images built pixel by pixel from the pictures and the
-// drawing rules, independently of the copies the game makes: a game module
+// drawing rules, independently of the copies the game makes: a game
 // on a fake platform with the real pictures, and the per-pixel meaning of
 // the copies the frame steps are made of.
 

@@ -55,7 +55,7 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         int dispScore, dispPanels, dispMax;  // what the panels last took over
         const char* records[3];
         const char* score;
-        std::vector<const char*> pieces;  // after showPanels, then on each tick of Timer1
+        std::vector<const char*> pieces;  // after showPanels, then on each tick of the panel timer
         int strip;
     } cases[] = {
         {"start of a game", 0, 0, 0, 0, 0, 0, 0, 0, {"99999999", "0", "0"}, "0000000", {"0000", "0000", "0000"}, 17},

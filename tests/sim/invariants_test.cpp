@@ -64,8 +64,8 @@ TEST_F(Invariants, EachCatchesItsFault) {
         {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = 600; s.PANELS = 5; }},
         {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = SCORE_CAP + 100; }},
         {"records from one game", [](GameState& s) { storeRecords(s.RECORD, 500, 5, 6); }},
-        {"slots of the phase", [](GameState& s) { s.TM_ON(T_SCROLL) = kTrue16; }},
-        {"slots of the phase", [](GameState& s) { s.TM_ON(T_CLEAR) = 0; }},
+        {"slots of the phase", [](GameState& s) { s.TM_ON(T_SCROLL) = true; }},
+        {"slots of the phase", [](GameState& s) { s.TM_ON(T_CLEAR) = false; }},
         {"slots of the phase", [](GameState& s) { s.SWAPPING = 1; }},
     };
     for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
     ASSERT_TRUE(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000));
     Look after = lookAt(g);
     EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});
-    after.state.TM_ON(T_CURTAIN) = kTrue16;
+    after.state.TM_ON(T_CURTAIN) = true;
     const auto broken = brokenInvariants(after, after);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_TRUE(broken.front().starts_with("slots of the phase: no game running")) << broken.front();

@@ -1,5 +1,5 @@
 #pragma once
-// A game module as it stands in the middle of play: a game running with its
+// A game as it stands in the middle of play: a game running with its
 // slot intervals and the cursor where a game starts; sound on with the
 // program in /game/; and which slots are armed.
 
@@ -29,7 +29,7 @@ inline void inPlay(Game& g) {
 inline std::vector<int> armedSlots(const Game& g) {
     std::vector<int> v;
     for (int s = 1; s <= SLOTS; ++s)
-        if (g.TM_ON(s) == kTrue16) v.push_back(s);
+        if (g.TM_ON(s)) v.push_back(s);
     return v;
 }
 

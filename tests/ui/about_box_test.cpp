@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "core/virtual_platform.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/main_window.h"
+#include "ui/about_box.h"
 #include "ui/main_loop_driver.h"
 #include "ui/texts.h"
 
@@ -21,12 +21,12 @@ namespace {
 
 
 TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
-    Form1 window;
+    MainWindow window;
     window.move(37, 81);
     window.show();
     VirtualPlatform fake;
     Game game(fake);
-    Form2 about(game, &window);
+    AboutBox about(game, &window);
     about.show();
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
     EXPECT_EQ(about.label()->text(), "Vornhaze v1.07");
@@ -50,10 +50,10 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
         bool soundOn, jingle;
     } cases[] = {{1, 0, true, true}, {1, 1, true, false}, {0, 0, true, false}, {1, 0, false, false}};
     // The three ways of closing: OK, Escape and the close box.
-    const std::function<void(Form2&)> closers[] = {
-        [](Form2& f) { QTest::mouseClick(f.okButton(), Qt::LeftButton); },
-        [](Form2& f) { QTest::keyClick(&f, Qt::Key_Escape); },
-        [](Form2& f) { f.close(); },
+    const std::function<void(AboutBox&)> closers[] = {
+        [](AboutBox& f) { QTest::mouseClick(f.okButton(), Qt::LeftButton); },
+        [](AboutBox& f) { QTest::keyClick(&f, Qt::Key_Escape); },
+        [](AboutBox& f) { f.close(); },
     };
     for (const auto& c : cases)
         for (const auto& close : closers) {
@@ -64,7 +64,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             game.LINK_PENDING = c.pending;
             game.PAUSED = c.paused;
             game.JINGLE_ON = 0;
-            Form2 about(game, nullptr);
+            AboutBox about(game, nullptr);
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
@@ -75,12 +75,12 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
 }
 
 TEST(AboutBox, TheGameStandsStillWhileItIsOpen) {
-    Form1 window;
+    MainWindow window;
     window.show();
     bool heldStill = false, sawBox = false;
     QTimer::singleShot(50, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<Form2*>(w); box && box->isVisible()) {
+            if (auto* box = qobject_cast<AboutBox*>(w); box && box->isVisible()) {
                 sawBox = true;
                 heldStill = window.loopDriver().suspended();
                 box->accept();

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "core/virtual_platform.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -157,7 +157,7 @@ protected:
         QApplication::sendEvent(v, &move);
         return v->toolTip();
     }
-    Form1 window;
+    MainWindow window;
 };
 
 TEST_F(Tooltips, FollowControlZoneAndState) {
@@ -175,7 +175,7 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
         {21, 124, 1, 1, 0, text::TIP_RESUME},
     };
     for (const auto& c : cases) {
-        Game& g = window.module();
+        Game& g = window.game();
         g.PLAYING = c.playing;
         g.PAUSED = c.paused;
         g.SHOW_RECORDS = c.records;
@@ -185,10 +185,10 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
 
 TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        Form1 w;
+        MainWindow w;
         SurfaceView* strip = w.view(w.gameView().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
-        EXPECT_EQ(w.module().CURTAIN_Y, 15) << "a game starts with its opening curtain";
+        EXPECT_EQ(w.game().CURTAIN_Y, 15) << "a game starts with its opening curtain";
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "support/in_play.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace vh {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class Keyboard : public ::testing::Test {
 protected:
     Keyboard() {
-        test::inPlay(window.module());
+        test::inPlay(window.game());
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -23,7 +23,7 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, modifiers, QString(), repeat);
         QApplication::sendEvent(&window, &e);
     }
-    Form1 window;
+    MainWindow window;
 };
 
 TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
@@ -50,7 +50,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         {"ParenIsNotDown", Qt::Key_ParenLeft, Qt::NoModifier, 3, 5, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Game& g = window.module();
+        Game& g = window.game();
         g.CUR_COL = 3;
         g.CUR_ROW = 5;
         g.CUR_X = 50;
@@ -64,7 +64,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
 }
 
 TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
-    Game& g = window.module();
+    Game& g = window.game();
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
     EXPECT_EQ(g.CUR_COL, 1);
@@ -74,7 +74,7 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
 }
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
-    Game& g = window.module();
+    Game& g = window.game();
     g.enterMainLoop();
     press(Qt::Key_Space, Qt::NoModifier);
     ASSERT_EQ(g.SWAPPING, 1);

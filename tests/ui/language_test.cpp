@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/replay_menu.h"
 #include "ui/language.h"
 #include "ui/surface_view.h"
@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        ASSERT_TRUE(window_.Form_Load());
+        ASSERT_TRUE(window_.load());
     }
     void choose(const QString& name) {
         for (QAction* a : window_.languageMenu()->actions())
@@ -94,7 +94,7 @@ protected:
     }
 
     QTemporaryDir runtime_;
-    Form1 window_;
+    MainWindow window_;
 };
 
 TEST_F(LanguageMenu, SitsInTheOptionMenuWithEveryLanguageByItsOwnNameTheCurrentOneChecked) {

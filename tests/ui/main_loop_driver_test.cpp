@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/main_loop_driver.h"
 
 namespace vh {
@@ -35,14 +35,14 @@ protected:
         driver().reschedule();
     }
 
-    Game& game() { return window_.module(); }
+    Game& game() { return window_.game(); }
     MainLoopDriver& driver() { return window_.loopDriver(); }
 
     // Lets Qt's event loop turn for a while, passes included.
     static void turn(int ms) { QTest::qWait(ms); }
 
     QTemporaryDir dir_;
-    Form1 window_;
+    MainWindow window_;
     int firings_ = 0;
     std::vector<std::uint32_t> ticks_;  // when each firing ran
 };

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "render/layout.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/replay_menu.h"
 #include "ui/texts.h"
 
@@ -16,12 +16,12 @@ namespace L = layout;
 
 // Each window gets a private runtime folder, so its single-instance lock
 // meets only the windows of its own test.
-class MainWindow : public ::testing::Test {
+class TheMainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        ASSERT_TRUE(window_.Form_Load());
+        ASSERT_TRUE(window_.load());
         client_ = window_.grabClient();
         pictures_ = &window_.gameView().pictures;
     }
@@ -39,12 +39,12 @@ protected:
     }
 
     QTemporaryDir runtime_;
-    Form1 window_;
+    vh::MainWindow window_;
     QImage client_;
     const PictureSet* pictures_ = nullptr;
 };
 
-TEST_F(MainWindow, IdleFrameHasItsOutlineRingAndCyanTicks) {
+TEST_F(TheMainWindow, IdleFrameHasItsOutlineRingAndCyanTicks) {
     const int fx = L::FRAME_X, fy = L::FRAME_Y, W = 129, H = 154;
     ASSERT_EQ(client_.width(), 160);
     ASSERT_EQ(client_.height(), 242);
@@ -62,13 +62,13 @@ TEST_F(MainWindow, IdleFrameHasItsOutlineRingAndCyanTicks) {
     for (const auto& p : points) EXPECT_EQ(at(fx + p.x, fy + p.y), p.c) << p.x << "," << p.y;
 }
 
-TEST_F(MainWindow, IdleBoardIsCoveredWithPlates) {
+TEST_F(TheMainWindow, IdleBoardIsCoveredWithPlates) {
     const int sx = L::FRAME_X + 2, sy = L::FRAME_Y + 2;
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 125; ++x) ASSERT_EQ(at(sx + x, sy + y), pic(13).pixel(x, y % 15)) << x << "," << y;
 }
 
-TEST_F(MainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
+TEST_F(TheMainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
     for (int i = 0; i < 7; ++i) expectMaskedPicture(17, 18, L::SCORE_PANEL_X + 11 * i, L::SCORE_PANEL_Y, 11, 16);
     for (int i = 0; i < 4; ++i) expectMaskedPicture(17, 18, L::PIECES_PANEL_X + 11 * i, L::PIECES_PANEL_Y, 11, 16);
     expectMaskedPicture(31, 33, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, 50, 16);
@@ -81,7 +81,7 @@ TEST_F(MainWindow, IdlePanelsReadZerosInBlueUnderTheirTitles) {
         }
 }
 
-TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
+TEST_F(TheMainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
     expectMaskedPicture(25, 29, L::STRIP_X, L::STRIP_Y, 25, 19);
     expectMaskedPicture(22, 24, L::STRIP_X + 25, L::STRIP_Y, 75, 19);
     expectMaskedPicture(41, 29, L::STRIP_X + 100, L::STRIP_Y, 25, 19);
@@ -90,7 +90,7 @@ TEST_F(MainWindow, IdleStripShowsQuitAndStartUpAndPauseUnavailableAndTheCrown) {
     EXPECT_EQ(at(L::STRIP_X, L::STRIP_Y), window.pixel(L::STRIP_X, L::STRIP_Y)) << "the corners let the window through";
 }
 
-TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
+TEST_F(TheMainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
     const struct {
         Menu item;
         const char* caption;
@@ -123,23 +123,23 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) {
     EXPECT_TRUE(options[3]->isSeparator());
 }
 
-TEST_F(MainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
+TEST_F(TheMainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
     EXPECT_EQ(window_.windowTitle(), "Vornhaze");
     EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window_.windowIcon().isNull());
-    EXPECT_EQ(window_.module().QUIT_LOOP, 0);
-    EXPECT_TRUE(QString::fromStdString(window_.module().APP_DIR).endsWith('/'));
-    EXPECT_TRUE(QString::fromStdString(window_.module().INI_PATH).endsWith("/Vornhaze.ini"));
+    EXPECT_EQ(window_.game().QUIT_LOOP, 0);
+    EXPECT_TRUE(QString::fromStdString(window_.game().APP_DIR).endsWith('/'));
+    EXPECT_TRUE(QString::fromStdString(window_.game().INI_PATH).endsWith("/Vornhaze.ini"));
 }
 
-TEST_F(MainWindow, ASecondWindowOfTheSameUserIsRefused) {
-    Form1 second;
-    EXPECT_FALSE(second.Form_Load());
+TEST_F(TheMainWindow, ASecondWindowOfTheSameUserIsRefused) {
+    vh::MainWindow second;
+    EXPECT_FALSE(second.load());
 }
 
-TEST_F(MainWindow, TheBoardStaysSharpWhenEnlarged) {
+TEST_F(TheMainWindow, TheBoardStaysSharpWhenEnlarged) {
     // At twice the pixel density every board pixel becomes a 2 x 2 block of its own colour.
     QImage large(160 * 2, 242 * 2, QImage::Format_RGB32);
     large.setDevicePixelRatio(2);

@@ -29,7 +29,7 @@
 #include "render/layout.h"
 #include "score/game_view.h"
 #include "replay/player.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
@@ -69,7 +69,7 @@ protected:
     void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
     // The items enabled, and those checked.
-    static std::pair<std::set<Item>, std::set<Item>> states(Form1& w) {
+    static std::pair<std::set<Item>, std::set<Item>> states(MainWindow& w) {
         std::pair<std::set<Item>, std::set<Item>> s;
         for (Item i : {Item::Record, Item::Last, Item::File, Item::Pause, Item::Normal, Item::Double, Item::Quadruple,
                        Item::Step, Item::Back, Item::PlayOn, Item::Stop}) {
@@ -87,14 +87,14 @@ TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
     const replay::Replay game = stoppedGame();
     ASSERT_TRUE(game.outcome) << "the recorded game ended";
     {
-        Form1 empty;
-        ASSERT_TRUE(empty.Form_Load());
+        MainWindow empty;
+        ASSERT_TRUE(empty.load());
         EXPECT_EQ(states(empty).first, std::set<Item>{Item::File}) << "nothing kept yet";
     }
     ASSERT_TRUE(replay::saveReplay(shelf(), game, true, std::time(nullptr)).problem.empty());
 
-    Form1 w;
-    ASSERT_TRUE(w.Form_Load());
+    MainWindow w;
+    ASSERT_TRUE(w.load());
     const std::set<Item> choices{Item::Record, Item::Last, Item::File};
     auto with = [](std::set<Item> a, std::initializer_list<Item> b) {
         a.insert(b);
@@ -147,8 +147,8 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
                                 view.screen.height(), QImage::Format_RGB32).copy(),
                          player.nextInputMs()};
     };
-    Form1 w;
-    ASSERT_TRUE(w.Form_Load());
+    MainWindow w;
+    ASSERT_TRUE(w.load());
     auto board = [&w] {
         return w.grabClient().copy(layout::FRAME_X + 2, layout::FRAME_Y + 2, 125, 150).convertToFormat(QImage::Format_RGB32);
     };
@@ -175,8 +175,8 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
     for (const bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "writable" : "a file in the way");
         if (!writable) qputenv("XDG_DATA_HOME", blocked.toUtf8());
-        Form1 w;
-        ASSERT_TRUE(w.Form_Load());
+        MainWindow w;
+        ASSERT_TRUE(w.load());
         auto waitFor = [](const std::function<bool()>& done) {
             for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(10);
             return done();
@@ -185,7 +185,7 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
         w.action(Menu::Start)->trigger();
         ASSERT_TRUE(waitFor([&w] { return w.action(Menu::Stop)->isEnabled(); })) << "the opening curtain ended";
         w.action(Menu::Stop)->trigger();
-        ASSERT_TRUE(waitFor([&w] { return !w.module().inMainLoop(); })) << "the closing curtain ended";
+        ASSERT_TRUE(waitFor([&w] { return !w.game().inMainLoop(); })) << "the closing curtain ended";
         QTest::qWait(50);  // the replay is written after the curtain's last pass
         // The window may say other things meanwhile (its sound, once shown).
         const QStringList said = QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n');
@@ -205,8 +205,8 @@ TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStays
     f.write("vornhaze replay\ngarbage\n");
     f.close();
 
-    Form1 w;
-    ASSERT_TRUE(w.Form_Load());
+    MainWindow w;
+    ASSERT_TRUE(w.load());
     QString said;
     // The chooser gets the file; the dialog after it is read and closed.
     QTimer answer;
@@ -226,7 +226,7 @@ TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStays
     answer.stop();
     EXPECT_TRUE(said.contains(bad)) << said.toStdString();
     EXPECT_FALSE(w.watcher().watching());
-    EXPECT_FALSE(w.module().inMainLoop());
+    EXPECT_FALSE(w.game().inMainLoop());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "render/layout.h"
 #include "render/picture_set.h"
 #include "ui/accessible_controls.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
 #include "ui/zoom.h"
@@ -48,7 +48,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
         // The window saves a chosen zoom at once: each test starts without one.
         QFile::remove(QCoreApplication::applicationDirPath() + "/Vornhaze.ini");
-        ASSERT_TRUE(window.Form_Load());
+        ASSERT_TRUE(window.load());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -64,7 +64,7 @@ protected:
     static QString tip(const char* t) { return QString::fromUtf8(t); }
 
     QTemporaryDir runtime_;
-    Form1 window;
+    MainWindow window;
 };
 
 TEST_F(Zoomed, EveryPixelBecomesASharpBlockAndTheWindowGrows) {

@@ -12,10 +12,10 @@ namespace vh {
 
 class Game;
 
-class Form2 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    Form2(Game& game, QWidget* parent);
+    AboutBox(Game& game, QWidget* parent);
 
     // "Vornhaze v" + major + "." + minor + revision: 1.0.7 reads 1.07.
     static QString versionText();

@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ui/about_box.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace {
 constexpr QSize kOuter(185, 108);
 }  // namespace
 
-Form2::Form2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+AboutBox::AboutBox(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setWindowTitle(text::shown(text::ABOUT_CAPTION));
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -40,12 +40,12 @@ Form2::Form2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
 
 }
 
-void Form2::showEvent(QShowEvent* e) {
+void AboutBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     fitToFrame();
 }
 
-bool Form2::event(QEvent* e) {
+bool AboutBox::event(QEvent* e) {
     // A window manager adds its frame after the box is shown; the box then
     // moves, and is fitted and centred again.
     const bool handled = QDialog::event(e);
@@ -53,7 +53,7 @@ bool Form2::event(QEvent* e) {
     return handled;
 }
 
-void Form2::fitToFrame() {
+void AboutBox::fitToFrame() {
     if (!isVisible() || !windowHandle()) return;
     const QMargins frame = windowHandle()->frameMargins();
     if (fitted_ && frame == fittedTo_) return;  // a move by the player stays
@@ -71,11 +71,11 @@ void Form2::fitToFrame() {
     }
 }
 
-QString Form2::versionText() {
+QString AboutBox::versionText() {
     return QStringLiteral("Vornhaze v%1.%2%3").arg(version::MAJOR).arg(version::MINOR).arg(version::REVISION);
 }
 
-void Form2::done(int result) {
+void AboutBox::done(int result) {
     // Every way of closing ends here: OK, Escape and the close box.
     game_.aboutBoxClosed();
     QDialog::done(result);

@@ -37,21 +37,21 @@ class SingleInstance;
 class SurfaceView;
 class ZoomController;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The language of this run only (--lang), set before the Load handler;
+    // The language of this run only (--lang), set before the window loads;
     // it overrides the remembered one and is not remembered itself.
     void setLanguageForThisRun(const QString& code) { languageForThisRun_ = code; }
 
-    // The Load handler. False when another instance already runs: then the
+    // Loads the window. False when another instance already runs: then the
     // window must not be shown and the program ends.
-    bool Form_Load();
+    bool load();
 
-    Game& module() { return game_; }
+    Game& game() { return game_; }
     GameView& gameView() { return view_; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
@@ -92,7 +92,7 @@ private:
     // Runs a handler of the game, then sets the main loop's timer again.
     void handle(const std::function<void()>& handler);
     void showAbout();
-    void Form_Unload();
+    void unload();
     // What the window keeps in the settings file of its own (the zoom).
     std::vector<settings::Value> windowSettings() const;
     void drawFrame();

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@
 #include "replay/replay_text.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
-#include "ui/form2.h"
+#include "ui/about_box.h"
 #include "ui/key_map.h"
 #include "ui/language.h"
 #include "ui/main_loop_driver.h"
@@ -43,7 +43,7 @@ namespace vh {
 
 namespace L = layout;
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(clock_) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(clock_) {
     setWindowTitle(QString::fromUtf8(text::CAPTION));
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -69,9 +69,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(cl
 }
 
 // The watcher may hold the main loop still: it goes before the loop does.
-Form1::~Form1() { delete watcher_; }
+MainWindow::~MainWindow() { delete watcher_; }
 
-void Form1::buildMenus() {
+void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, Menu item, const char* caption) {
         QAction* a = menu->addAction(text::shown(caption));
         actions_[item] = a;
@@ -145,11 +145,11 @@ void Form1::buildMenus() {
             if (item == Menu::Sound) watcher_->soundSwitched();
         });
     }
-    connect(actions_[Menu::About], &QAction::triggered, this, &Form1::showAbout);
+    connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout);
     addShortcuts(actions_);
 }
 
-void Form1::handle(const std::function<void()>& handler) {
+void MainWindow::handle(const std::function<void()>& handler) {
     handler();
     driver_->reschedule();
     accessible_->refresh();
@@ -157,31 +157,31 @@ void Form1::handle(const std::function<void()>& handler) {
     showReplayState();
 }
 
-void Form1::saveSettings() {
+void MainWindow::saveSettings() {
     watcher_->keepRecord();
     if (watcher_->settingsArePlayers()) settings_.saveIfChanged(game_, windowSettings());
 }
 
-void Form1::showAbout() {
+void MainWindow::showAbout() {
     game_.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
     watcher_->hold();
-    Form2 about(game_, this);
+    AboutBox about(game_, this);
     about.exec();
     watcher_->release();
 }
 
-void Form1::buildReplayMenu() {
+void MainWindow::buildReplayMenu() {
     replayMenu_ = new ReplayMenu(*this);
-    connect(replayMenu_, &ReplayMenu::chosen, this, &Form1::replayChosen);
-    connect(replayMenu_->menu(), &QMenu::aboutToShow, this, &Form1::showReplayState);
-    connect(watcher_, &ReplayWatcher::changed, this, &Form1::showReplayState);
-    connect(keeper_, &ReplayKeeper::kept, this, &Form1::showReplayState);
+    connect(replayMenu_, &ReplayMenu::chosen, this, &MainWindow::replayChosen);
+    connect(replayMenu_->menu(), &QMenu::aboutToShow, this, &MainWindow::showReplayState);
+    connect(watcher_, &ReplayWatcher::changed, this, &MainWindow::showReplayState);
+    connect(keeper_, &ReplayKeeper::kept, this, &MainWindow::showReplayState);
 }
 
-void Form1::showReplayState() { replayMenu_->show(watcher_->menuState()); }
+void MainWindow::showReplayState() { replayMenu_->show(watcher_->menuState()); }
 
-void Form1::replayChosen(ReplayItem item) {
+void MainWindow::replayChosen(ReplayItem item) {
     switch (item) {
         case ReplayItem::Record: watchFile(QString::fromStdString(keeper_->recordGame())); break;
         case ReplayItem::Last: watchFile(QString::fromStdString(keeper_->lastGame())); break;
@@ -209,7 +209,7 @@ void Form1::replayChosen(ReplayItem item) {
     showReplayState();
 }
 
-void Form1::watchFile(const QString& path) {
+void MainWindow::watchFile(const QString& path) {
     if (path.isEmpty()) return;
     const replay::ReadResult read = replay::readReplayFile(path.toStdString());
     if (read.status != replay::ReadStatus::Ok) {
@@ -224,7 +224,7 @@ void Form1::watchFile(const QString& path) {
     watcher_->watch(read.replay, path.toStdString());
 }
 
-void Form1::watchFromCommandLine(const replay::Replay& replay, const std::string& file,
+void MainWindow::watchFromCommandLine(const replay::Replay& replay, const std::string& file,
                                  std::optional<std::uint32_t> at, bool playOn) {
     watcher_->watch(replay, file, at);
     if (playOn) {
@@ -237,7 +237,7 @@ void Form1::watchFromCommandLine(const replay::Replay& replay, const std::string
     showReplayState();
 }
 
-void Form1::stripPressedWhileWatching(int x) {
+void MainWindow::stripPressedWhileWatching(int x) {
     switch (strip::zoneOf(x)) {
         case strip::ZoneId::Left: watcher_->stop(); break;
         case strip::ZoneId::Right: watcher_->setPaused(!watcher_->paused()); break;
@@ -247,7 +247,7 @@ void Form1::stripPressedWhileWatching(int x) {
     showReplayState();
 }
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     auto show = [this](const Surface& s, QWidget* parent, int x, int y) {
         auto* v = new SurfaceView(s, parent);
         v->setPlace({x, y});
@@ -298,7 +298,7 @@ void Form1::buildControls() {
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
-bool Form1::Form_Load() {
+bool MainWindow::load() {
     Game& g = game_;
     const ProgramPlaces places = programPlaces();
     instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
@@ -344,13 +344,13 @@ bool Form1::Form_Load() {
     return true;
 }
 
-void Form1::startLanguage() {
+void MainWindow::startLanguage() {
     const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
     if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
     language_->use(start.code);
 }
 
-int Form1::tallestMenuBar() {
+int MainWindow::tallestMenuBar() {
     // A caption's height comes from the fonts its characters need: Japanese
     // ones are taller than Latin ones.
     const QString shown = language_->current();
@@ -365,12 +365,12 @@ int Form1::tallestMenuBar() {
     return tallest;
 }
 
-void Form1::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) showTexts();
     QMainWindow::changeEvent(e);
 }
 
-void Form1::showTexts() {
+void MainWindow::showTexts() {
     for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     zoom_->showTexts();
@@ -379,7 +379,7 @@ void Form1::showTexts() {
     accessible_->refresh();
 }
 
-void Form1::drawFrame() {
+void MainWindow::drawFrame() {
     Surface& f = view_.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
@@ -405,21 +405,21 @@ void Form1::drawFrame() {
     }
 }
 
-QImage Form1::grabClient() { return centralWidget()->grab().toImage(); }
+QImage MainWindow::grabClient() { return centralWidget()->grab().toImage(); }
 
-void Form1::keyPressEvent(QKeyEvent* e) {
+void MainWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (watcher_->watching()) return;  // the replay holds the player's keys
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
     handle([this, code, shift] { game_.keyDown(code, shift); });
 }
 
-void Form1::closeEvent(QCloseEvent* e) {
-    Form_Unload();
+void MainWindow::closeEvent(QCloseEvent* e) {
+    unload();
     e->accept();
 }
 
-std::vector<settings::Value> Form1::windowSettings() const {
+std::vector<settings::Value> MainWindow::windowSettings() const {
     // The zoom and the language are kept only once the player has chosen one.
     std::vector<settings::Value> own;
     if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
@@ -427,7 +427,7 @@ std::vector<settings::Value> Form1::windowSettings() const {
     return own;
 }
 
-void Form1::Form_Unload() {
+void MainWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Game& g = game_;
