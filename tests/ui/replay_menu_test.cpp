@@ -209,16 +209,20 @@ TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStays
     ASSERT_TRUE(w.load());
     QString said;
     // The chooser gets the file; the dialog after it is read and closed.
+    // Both are answered from the event loop, never inside the timer's own
+    // call: the chooser may still be listing its folder when it is answered
+    // and then asks back in a box of its own, which the next tick closes
+    // before the chooser is answered again.
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
             chooser->selectFile(bad);
-            QMetaObject::invokeMethod(chooser, "accept");
+            QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             said = box->text();
-            box->accept();
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
         }
     });
     answer.start();
