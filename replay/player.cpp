@@ -13,9 +13,7 @@ std::optional<Outcome> outcomeOf(const Game& g) {
     o.score = g.DISP_SCORE;
     o.pieces = g.DISP_PANELS;
     o.longest = g.DISP_MAX;
-    o.ending = g.END_MODE == EndMode::Stopped ? Ending::Stopped
-               : g.SCORE_CAPPED == 1          ? Ending::Capped
-                                              : Ending::Lost;
+    o.ending = endingOf(g);
     return o;
 }
 

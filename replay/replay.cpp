@@ -4,6 +4,11 @@ namespace vh::replay {
 
 std::string gameVersion() { return VORNHAZE_VERSION; }
 
+Ending endingOf(const GameState& g) {
+    if (g.END_MODE == EndMode::Stopped) return Ending::Stopped;
+    return g.SCORE_CAPPED == 1 ? Ending::Capped : Ending::Lost;
+}
+
 const char* endingName(Ending ending) {
     switch (ending) {
         case Ending::Lost: return "lost";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_observer.h"
+#include "core/game_state.h"
 
 namespace vh::replay {
 
@@ -18,7 +19,10 @@ namespace vh::replay {
 std::string gameVersion();
 
 enum class Ending { Lost, Stopped, Capped };
-const char* endingName(Ending ending);  // "lost", "stopped", "capped"
+const char* endingName(Ending ending);
+// How a game that has ended ended: stopped by the player, capped at the
+// highest score, or lost.
+Ending endingOf(const GameState& game);  // "lost", "stopped", "capped"
 
 struct Outcome {
     long long score = 0;

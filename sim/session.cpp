@@ -282,9 +282,7 @@ private:
             play_.score = s.DISP_SCORE;
             play_.pieces = s.DISP_PANELS;
             play_.longest = s.DISP_MAX;
-            play_.ending = s.END_MODE == EndMode::Stopped ? Ending::Stopped
-                           : s.SCORE_CAPPED == 1                               ? Ending::Capped
-                                                                               : Ending::Lost;
+            play_.ending = replay::endingOf(s);
             out_.plays.push_back(play_);
         }
     }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "replay/replay.h"
+
 namespace vh::sim {
 
-enum class Ending { Lost, Stopped, Capped };
+using Ending = replay::Ending;
 
 struct Play {
     long long score = 0;

@@ -3,10 +3,13 @@
 // this run under xvfb-run): command-line tools, and the game's window found
 // by its title.
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+#include "render/layout.h"
 
 namespace vh::xsession {
 
@@ -16,6 +19,20 @@ inline QString run(const QString& program, const QStringList& args, int timeoutM
     p.start(program, args);
     p.waitForFinished(timeoutMs);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Where a game window's client area begins on the screen: the menu bar sits
+// above it.
+inline QPoint clientOrigin(const QString& window) {
+    int x = 0, y = 0, h = 0;
+    for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const auto kv = line.split('=');
+        if (kv.size() != 2) continue;
+        if (kv[0] == "X") x = kv[1].toInt();
+        if (kv[0] == "Y") y = kv[1].toInt();
+        if (kv[0] == "HEIGHT") h = kv[1].toInt();
+    }
+    return {x, y + h - layout::CLIENT_H};
 }
 
 inline QStringList gameWindows() {

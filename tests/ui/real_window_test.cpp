@@ -75,17 +75,7 @@ protected:
     static QStringList windows() { return xsession::gameWindows(); }
     static QString waitForWindow() { return xsession::waitForGameWindow(); }
     // Where the client area begins on the screen.
-    QPoint clientOrigin(const QString& window) const {
-        int x = 0, y = 0, h = 0;
-        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-            const auto kv = line.split('=');
-            if (kv.size() != 2) continue;
-            if (kv[0] == "X") x = kv[1].toInt();
-            if (kv[0] == "Y") y = kv[1].toInt();
-            if (kv[0] == "HEIGHT") h = kv[1].toInt();
-        }
-        return {x, y + h - L::CLIENT_H};  // the menu bar sits above the client area
-    }
+    static QPoint clientOrigin(const QString& window) { return xsession::clientOrigin(window); }
     // The client area in a screenshot of the whole screen.
     QImage shootClient(const QString& window) {
         QThread::msleep(300);  // let the last paint reach the server

@@ -100,17 +100,7 @@ protected:
         return {sim.exitCode(), QString::fromUtf8(sim.readAllStandardOutput() + sim.readAllStandardError()).trimmed()};
     }
 
-    QPoint clientOrigin(const QString& window) const {
-        int x = 0, y = 0, h = 0;
-        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-            const auto kv = line.split('=');
-            if (kv.size() != 2) continue;
-            if (kv[0] == "X") x = kv[1].toInt();
-            if (kv[0] == "Y") y = kv[1].toInt();
-            if (kv[0] == "HEIGHT") h = kv[1].toInt();
-        }
-        return {x, y + h - L::CLIENT_H};
-    }
+    static QPoint clientOrigin(const QString& window) { return xsession::clientOrigin(window); }
     QImage shoot(const QString& window) {
         QThread::msleep(300);  // let the last paint reach the server
         const QString shot = path("shot.png");
