@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QTranslator>
@@ -30,12 +29,12 @@ Language::Language(QObject* parent) : QObject(parent) {}
 Language::~Language() = default;
 
 QStringList Language::codes() {
-    QStringList found;
-    for (const QString& file : QDir(CATALOGUES).entryList({PREFIX + '*' + SUFFIX}, QDir::Files, QDir::Name))
-        found << file.mid(PREFIX.size(), file.size() - PREFIX.size() - SUFFIX.size());
-    found.removeAll(QString::fromLatin1(ORIGINAL));
-    found.prepend(QString::fromLatin1(ORIGINAL));
-    return found;
+    static const QStringList carried = [] {
+        QStringList list = QString::fromLatin1(VORNHAZE_LANGUAGES).split(',', Qt::SkipEmptyParts);
+        list.prepend(QString::fromLatin1(ORIGINAL));
+        return list;
+    }();
+    return carried;
 }
 
 QString Language::nativeName(const QString& code) {
@@ -43,6 +42,14 @@ QString Language::nativeName(const QString& code) {
     QTranslator catalogue;
     if (!catalogue.load(cataloguePath(code))) return code;
     return catalogue.translate(text::CONTEXT, text::LANGUAGE_NAME);
+}
+
+QString Language::textIn(const QString& code, const char* source) {
+    if (code == QLatin1String(ORIGINAL)) return QString::fromUtf8(source);
+    QTranslator catalogue;
+    if (!catalogue.load(cataloguePath(code))) return QString::fromUtf8(source);
+    const QString translated = catalogue.translate(text::CONTEXT, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
 void Language::use(const QString& code) {

@@ -32,6 +32,8 @@ public:
     static bool carried(const QString& code) { return codes().contains(code); }
     // A language's name in that language ("日本語", "English").
     static QString nativeName(const QString& code);
+    // A text of the game in a language, whichever is in use.
+    static QString textIn(const QString& code, const char* source);
 
     QString current() const { return current_; }
     // Shows every text in this language from now on; an unknown code is ignored.

@@ -44,6 +44,12 @@ namespace vh {
 namespace L = layout;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(clock_) {
+    // The menu bar connects to the desktop's bus as it is made, which may
+    // start a bus of its own by a fork; only then does a second thread start,
+    // for a fork must not happen while another thread holds a lock the child
+    // still needs.
+    menuBar();
+    pictureDecoding_ = std::make_unique<PictureDecoding>(view_.windowImage);
     setWindowTitle(QString::fromUtf8(text::CAPTION));
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -317,12 +323,10 @@ bool MainWindow::load() {
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    const bool pictures = loadPictureSet(view_.pictures);
-    const QImage background = backgroundPicture();
-    if (!pictures || background.isNull())
+    const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(view_.pictures, view_.windowImage);
+    pictureDecoding_.reset();
+    if (!pictures.picturesComplete || !pictures.backgroundLoaded)
         std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
-    if (!background.isNull()) BitBlt(view_.windowImage, 0, 0, background.width(), background.height(),
-                                     surfaceFromImage(background), 0, 0, Rop::SRCCOPY);
     setWindowIcon(programIcon());
 
     // Size and place: the client area is set directly, the frame follows.
@@ -348,21 +352,27 @@ void MainWindow::startLanguage() {
     const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
     if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
     language_->use(start.code);
+    // At once, not when Qt's notice of the language arrives: the menu bar's
+    // height is measured from these texts before the window shows.
+    showTexts();
 }
 
 int MainWindow::tallestMenuBar() {
     // A caption's height comes from the fonts its characters need: Japanese
-    // ones are taller than Latin ones.
-    const QString shown = language_->current();
+    // ones are taller than Latin ones. The bar is as tall as its tallest
+    // caption and a fixed margin, so the captions of every language tell its
+    // height without switching languages, which would have every widget show
+    // its texts again before the window first shows.
+    const QFontMetrics metrics = menuBar()->fontMetrics();
+    auto captionsHeight = [&](const QString& code) {
+        int height = 0;
+        for (Menu item : {Menu::Game, Menu::Options})
+            height = std::max(height, metrics.size(Qt::TextShowMnemonic, Language::textIn(code, captions_.at(item))).height());
+        return height;
+    };
     int tallest = 0;
-    for (const QString& code : Language::codes()) {
-        language_->use(code);
-        showTexts();
-        tallest = std::max(tallest, menuBar()->sizeHint().height());
-    }
-    language_->use(shown);
-    showTexts();
-    return tallest;
+    for (const QString& code : Language::codes()) tallest = std::max(tallest, captionsHeight(code));
+    return menuBar()->sizeHint().height() + tallest - captionsHeight(language_->current());
 }
 
 void MainWindow::changeEvent(QEvent* e) {

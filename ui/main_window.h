@@ -33,6 +33,7 @@ struct Replay;
 }
 class Language;
 class MainLoopDriver;
+class PictureDecoding;
 class SingleInstance;
 class SurfaceView;
 class ZoomController;
@@ -114,6 +115,8 @@ private:
     replay::HeldClock clock_;
     Game game_;
     GameView view_{game_, clock_};
+    // The pictures being decoded, until load() takes them.
+    std::unique_ptr<PictureDecoding> pictureDecoding_;
     std::unique_ptr<SingleInstance> instance_;
     SettingsKeeper settings_;
     std::map<Menu, QAction*> actions_;

@@ -27,6 +27,26 @@ bool loadPictureSet(PictureSet& set) {
     return complete;
 }
 
+PictureDecoding::PictureDecoding(const Surface& windowImage)
+    : decoded_(std::async(std::launch::async, [windowImage] {
+          Decoded d;
+          d.outcome.picturesComplete = loadPictureSet(d.set);
+          d.windowImage = windowImage;
+          const QImage background = backgroundPicture();
+          d.outcome.backgroundLoaded = !background.isNull();
+          if (d.outcome.backgroundLoaded)
+              BitBlt(d.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
+                     Rop::SRCCOPY);
+          return d;
+      })) {}
+
+PictureDecoding::Outcome PictureDecoding::takeInto(PictureSet& set, Surface& windowImage) {
+    Decoded d = decoded_.get();
+    for (int k : kStoredPictures) set(k) = std::move(d.set(k));
+    windowImage = std::move(d.windowImage);
+    return d.outcome;
+}
+
 QImage backgroundPicture() { return QImage(QStringLiteral(":/background.png")); }
 
 QImage iconPicture() { return QImage(QStringLiteral(":/icon.png")); }

@@ -1,6 +1,8 @@
 #pragma once
 // Turns the pictures compiled into the program into the picture set.
 
+#include <future>
+
 #include <QIcon>
 #include <QImage>
 
@@ -19,5 +21,28 @@ QIcon programIcon();
 QImage iconPicture();
 
 Surface surfaceFromImage(const QImage& image);
+
+// The stored pictures, and the background laid on a copy of the window's
+// image, decoded on a thread of their own from construction on, while the
+// window loads its fonts on the other core.
+class PictureDecoding {
+public:
+    explicit PictureDecoding(const Surface& windowImage);
+    struct Outcome {
+        bool picturesComplete;  // as loadPictureSet returns
+        bool backgroundLoaded;
+    };
+    // Waits for the decoding, moves every stored picture into set and the
+    // window's image, its background laid, into windowImage. Once only.
+    Outcome takeInto(PictureSet& set, Surface& windowImage);
+
+private:
+    struct Decoded {
+        PictureSet set;
+        Surface windowImage;
+        Outcome outcome{};
+    };
+    std::future<Decoded> decoded_;
+};
 
 }  // namespace vh

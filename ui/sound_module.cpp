@@ -21,6 +21,9 @@ struct Module {
     ShutDownSound shutDown = nullptr;
 };
 
+// How long after the first paint the module loads.
+constexpr int SETTLE_MS = 250;
+
 bool isFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -91,8 +94,9 @@ void SoundModule::loadOncePainted(QWidget* view) {
 bool SoundModule::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watched_ && event->type() == QEvent::Paint) {
         watched_->removeEventFilter(this);
-        // After this paint has reached the screen.
-        QTimer::singleShot(0, this, [this] { player(); });
+        // Loading takes a few tens of milliseconds of processor, which the
+        // desktop needs while it brings the new window up.
+        QTimer::singleShot(SETTLE_MS, this, [this] { player(); });
     }
     return false;
 }

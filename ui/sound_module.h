@@ -28,7 +28,9 @@ public:
 
     // Flags as in ui/sound_flags.h.
     void play(const std::string& file, unsigned flags);
-    // Loads the module right after view has been painted for the first time.
+    // Loads the module a moment after view has been painted for the first
+    // time, once the desktop has the window on screen; a sound asked for
+    // sooner loads it at once.
     void loadOncePainted(QWidget* view);
 
     // Waits at most deadline for the sound threads of every player that is
