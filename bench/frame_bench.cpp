@@ -24,24 +24,24 @@ struct BusyGame {
         platform.keepShown = false;
         loadPictureSet(view.pictures);
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
-        g.BOARD.fill(CELL_EMPTY);
+        g.board.fill(CELL_EMPTY);
         for (int r = 3; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = pieces[(r + c) % 4];
+            for (int c = 1; c <= COLS; ++c) g.board(r, c) = pieces[(r + c) % 4];
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.BOARD(r, c)), 0, 0,
+                BitBlt(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.board(r, c)), 0, 0,
                        Rop::SRCCOPY);
         for (int r = 5; r <= 8; ++r)
-            for (int c = 1; c <= COLS; ++c) g.LINK(r, c) = g.BOARD(r, c);
-        g.OVER(5, 2) = PIECE_DIP;
-        g.OVER(7, 4) = PIECE_BACK;
-        g.CLEAR_TICK = 13;
-        g.CUR_COL = 3, g.CUR_ROW = 9, g.CUR_X = 50, g.CUR_Y = 120;
-        g.SWAPPING = 1, g.SWAP_FRAME_NO = 2;
-        g.SWAP_COL = 1, g.SWAP_ROW = 3, g.SWAP_X = 0, g.SWAP_Y = 30;
-        g.LINKED = 20, g.POINTS = 32000, g.NEW_MAX = 1;
-        g.POINTS_X = 32, g.POINTS_Y = 60, g.COUNT_X = 48, g.COUNT_Y = 76;
-        g.FLOAT_PHASE = 0;
+            for (int c = 1; c <= COLS; ++c) g.link.cells(r, c) = g.board(r, c);
+        g.floating(5, 2) = PIECE_DIP;
+        g.floating(7, 4) = PIECE_BACK;
+        g.link.clearTick = 13;
+        g.cursor.col = 3, g.cursor.row = 9, g.cursor.x = 50, g.cursor.y = 120;
+        g.swap.active = 1, g.swap.frame = 2;
+        g.swap.col = 1, g.swap.row = 3, g.swap.x = 0, g.swap.y = 30;
+        g.link.length = 20, g.score.points = 32000, g.score.newLongest = 1;
+        g.labels.pointsX = 32, g.labels.pointsY = 60, g.labels.countX = 48, g.labels.countY = 76;
+        g.labels.phase = 0;
     }
 };
 
@@ -69,9 +69,9 @@ BENCHMARK(BM_TwoBoardCopies);
 void BM_DrawPanel(benchmark::State& state) {
     BusyGame game;
     Game& g = game.g;
-    g.PLAYING = 1;
-    g.TOTAL_SCORE = 1234500, g.PANELS = 321, g.GAME_MAX = 20;
-    g.RECORD(1).store("9999900");
+    g.playing = 1;
+    g.score.total = 1234500, g.score.pieces = 321, g.score.longest = 20;
+    g.score.records(1).store("9999900");
     for (auto _ : state) {
         g.showPanels();
         benchmark::DoNotOptimize(game.view.pictures(pic::SCORE_PANEL).bits());

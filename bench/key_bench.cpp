@@ -25,8 +25,8 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     window.zoom().choose(static_cast<int>(state.range(0)));
     vh::Game& g = window.game();
     vh::loadPictureSet(window.gameView().pictures);
-    g.PLAYING = 1;
-    g.CUR_COL = 3, g.CUR_ROW = 5, g.CUR_X = 50, g.CUR_Y = 60;
+    g.playing = 1;
+    g.cursor.col = 3, g.cursor.row = 5, g.cursor.x = 50, g.cursor.y = 60;
     window.show();
     QApplication::processEvents();
     bool right = true;
@@ -36,7 +36,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
         QApplication::sendEvent(&window, &press);
         right = !right;
     }
-    if (g.CUR_COL < 3 || g.CUR_COL > 4) state.SkipWithError("the cursor did not move as pressed");
+    if (g.cursor.col < 3 || g.cursor.col > 4) state.SkipWithError("the cursor did not move as pressed");
 }
 BENCHMARK(BM_KeyToPresentedFrame)->ArgName("zoom")->Arg(1)->Arg(4);
 

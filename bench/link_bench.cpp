@@ -58,10 +58,10 @@ void BM_CheckLinksWorst(benchmark::State& state) {
     Game g(platform);
     const BoardCells b = board(Worst);
     for (int r = 0; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) g.BOARD(r, c) = b(r, c);
+        for (int c = 1; c <= COLS; ++c) g.board(r, c) = b(r, c);
     for (auto _ : state) {
         g.checkLinks();
-        benchmark::DoNotOptimize(g.LINKED);
+        benchmark::DoNotOptimize(g.link.length);
     }
 }
 BENCHMARK(BM_CheckLinksWorst);

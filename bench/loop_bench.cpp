@@ -93,10 +93,10 @@ public:
 
 private:
     void remember() {
-        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = game_.TM_LAST(s);
+        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = game_.timers.last(s);
     }
     void fire(int s) {
-        const long long due = static_cast<long long>(last_[s] + game_.TM_INT(s)) * 1'000'000;
+        const long long due = static_cast<long long>(last_[s] + game_.timers.interval(s)) * 1'000'000;
         result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
         auto hook = std::move(game_.slotHook);
         game_.fireSlot(s);

@@ -14,36 +14,36 @@ constexpr int BONUS_HOLD = 100;
 }  // namespace
 
 void Game::addPoints() {
-    SHOW_RECORDS = 0;
-    TOTAL_SCORE += POINTS;
-    if (TOTAL_SCORE > SCORE_CAP - 1) {
-        TOTAL_SCORE = SCORE_CAP;
-        SCORE_CAPPED = 1;
+    panels.showRecords = 0;
+    score.total += score.points;
+    if (score.total > SCORE_CAP - 1) {
+        score.total = SCORE_CAP;
+        score.capped = 1;
     }
 }
 
 void Game::clearStep() {
-    FLOAT_PHASE = 0;
+    labels.phase = 0;
     view_->frame(Frame::Blink);
     riseLabels();
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
-    if (CLEAR_TICK != CLEAR_TICKS) {
-        CLEAR_TICK += 1;
+    if (link.clearTick != link.clearTicks) {
+        link.clearTick += 1;
         return;
     }
 
     for (int c = 1; c <= COLS; ++c)
         for (int r = 1; r <= ROWS; ++r) {
-            if (isPiece(LINK(r, c))) {
-                BOARD(r, c) = CELL_EMPTY;
-                LINK(r, c) = CELL_NONE;
+            if (isPiece(link.cells(r, c))) {
+                board(r, c) = CELL_EMPTY;
+                link.cells(r, c) = CELL_NONE;
             }
             // A piece that floated over the link drops into its cell.
-            if (OVER(r, c) != CELL_NONE) {
-                BOARD(r, c) = OVER(r, c);
-                DROPPED(r, c) = OVER(r, c);
-                OVER(r, c) = CELL_NONE;
+            if (floating(r, c) != CELL_NONE) {
+                board(r, c) = floating(r, c);
+                link.dropped(r, c) = floating(r, c);
+                floating(r, c) = CELL_NONE;
             }
         }
     view_->boardLaid();
@@ -51,59 +51,59 @@ void Game::clearStep() {
     riseLabels();
 
     addPoints();
-    PANELS += LINKED;
+    score.pieces += link.length;
     showPanels();
     stopJingle();  // the jingle ends with the link
-    if (SCORE_CAPPED == 1) {
+    if (score.capped == 1) {
         endGame(EndCause::Lost);
     }
-    if (ENDING != 0) return;
+    if (ending != 0) return;
 
     bool anyPiece = false;
     for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) anyPiece = anyPiece || isPiece(BOARD(r, c));
+        for (int c = 1; c <= COLS; ++c) anyPiece = anyPiece || isPiece(board(r, c));
     if (anyPiece) {
-        FLOAT_LENGTH = LABEL_HOLD;
+        labels.length = LABEL_HOLD;
     } else {
-        POINTS = ALL_CLEAR_BONUS;
-        POINTS_X = BONUS_X;
-        POINTS_Y = BONUS_Y;
+        score.points = ALL_CLEAR_BONUS;
+        labels.pointsX = BONUS_X;
+        labels.pointsY = BONUS_Y;
         addPoints();
         showPanels();
-        FLOAT_LENGTH = BONUS_HOLD;
-        playEffect(APP_DIR + se::BONUS, SoundAction::Play);
-        if (SCORE_CAPPED == 1) {
+        labels.length = BONUS_HOLD;
+        playEffect(appDir + se::BONUS, SoundAction::Play);
+        if (score.capped == 1) {
             endGame(EndCause::Lost);
         }
     }
-    if (ENDING != 0) return;
+    if (ending != 0) return;
 
-    CLEARS += 1;
-    const Pace pace = nextPace({RISE_DELAY, RISE_COUNT}, CLEARS, PANELS, LINKED);
-    RISE_DELAY = pace.delay;
-    RISE_COUNT = pace.count;
-    JINGLE_ON = 0;
-    SHOWN_POINTS = 0;
-    FLOAT_TICK = CLEAR_TICK;
-    CLEAR_TICK = 0;
-    LINK_PENDING = 0;
+    score.clears += 1;
+    const Pace pace = nextPace({rise.delay, rise.count}, score.clears, score.pieces, link.length);
+    rise.delay = pace.delay;
+    rise.count = pace.count;
+    jingleOn = 0;
+    labels.points = 0;
+    labels.tick = link.clearTick;
+    link.clearTick = 0;
+    link.pending = 0;
     handOver(T_CLEAR, T_POINTS);
-    FLOAT_PHASE = 1;
+    labels.phase = 1;
     // Pieces that dropped in may have made a chain.
-    CHECK_CAUSE = 2;
+    link.cause = 2;
     checkLinks();
 }
 
 void Game::labelHoldStep() {
-    if (FLOAT_COUNT == FLOAT_LENGTH) {
+    if (labels.count == labels.length) {
         // The last frame of the hold shows the pieces without the labels.
         disarm(T_POINTS);
-        NEW_MAX = 0;
-        FLOAT_PHASE = 0;
-        FLOAT_COUNT = 0;
+        score.newLongest = 0;
+        labels.phase = 0;
+        labels.count = 0;
     } else {
-        FLOAT_TICK += 1;
-        FLOAT_COUNT += 1;
+        labels.tick += 1;
+        labels.count += 1;
     }
     view_->frame(Frame::Move);
     // The labels keep rising.

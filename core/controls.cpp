@@ -12,23 +12,23 @@ void Game::stripPressed(int x) {
     EntryScope entry(*this, Input{Input::Kind::Strip, x});
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
-            if (PLAYING == 1) {
+            if (playing == 1) {
                 endGame(EndCause::Stopped);
-            } else if (CURTAIN_Y == 0) {
+            } else if (curtain.y == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 view_->button(Button::StopDown);
-                playEffect(APP_DIR + se::CLICK, SoundAction::PlayToEnd);
+                playEffect(appDir + se::CLICK, SoundAction::PlayToEnd);
                 platform.closeWindow();
             }
             break;
         case ZoneId::Right:
-            if (PLAYING == 1 && ENDING != 1) {
-                PAUSED = PAUSED == 0 ? 1 : 0;
+            if (playing == 1 && ending != 1) {
+                paused = paused == 0 ? 1 : 0;
                 applyPause();
             }
             break;
         case ZoneId::Middle:
-            if (PLAYING == 0 && CURTAIN_Y == 0) startGame();
+            if (playing == 0 && curtain.y == 0) startGame();
             break;
     }
 }
@@ -37,7 +37,7 @@ void Game::recordsPressed() {
     EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
     view_->button(Button::RecordsDown);
-    SHOW_RECORDS = SHOW_RECORDS == 0 ? 1 : 0;
+    panels.showRecords = panels.showRecords == 0 ? 1 : 0;
     showPanels();
 }
 
@@ -52,14 +52,14 @@ void Game::menuCommand(Menu item) {
         case Menu::Game:
         case Menu::Options:
         case Menu::About:  // before the about box opens
-            playEffect(APP_DIR, SoundAction::Stop);
+            playEffect(appDir, SoundAction::Stop);
             break;
         case Menu::Start:
-            if (PLAYING == 0) startGame();
+            if (playing == 0) startGame();
             break;
         case Menu::Pause:
-            if (PLAYING == 1 && ENDING != 1) {
-                PAUSED = platform.menuChecked(Menu::Pause) ? 0 : 1;
+            if (playing == 1 && ending != 1) {
+                paused = platform.menuChecked(Menu::Pause) ? 0 : 1;
                 applyPause();
             }
             break;
@@ -77,16 +77,16 @@ void Game::menuCommand(Menu item) {
 
 Tip Game::tooltip(Control control, int x) const {
     switch (control) {
-        case Control::ScorePanel: return SHOW_RECORDS == 0 ? Tip::ThisScore : Tip::HighScore;
-        case Control::PiecesPanel: return SHOW_RECORDS == 0 ? Tip::ThisPieces : Tip::HighPieces;
-        case Control::Records: return SHOW_RECORDS == 0 ? Tip::HighScore : Tip::ThisScore;
+        case Control::ScorePanel: return panels.showRecords == 0 ? Tip::ThisScore : Tip::HighScore;
+        case Control::PiecesPanel: return panels.showRecords == 0 ? Tip::ThisPieces : Tip::HighPieces;
+        case Control::Records: return panels.showRecords == 0 ? Tip::HighScore : Tip::ThisScore;
         case Control::Strip:
             switch (strip::zoneOf(x)) {
-                case ZoneId::Left: return PLAYING == 0 ? Tip::Quit : Tip::Stop;
-                case ZoneId::Middle: return PLAYING == 0 ? Tip::Start : Tip::Playing;
+                case ZoneId::Left: return playing == 0 ? Tip::Quit : Tip::Stop;
+                case ZoneId::Middle: return playing == 0 ? Tip::Start : Tip::Playing;
                 case ZoneId::Right:
-                    if (PLAYING == 0) return Tip::PauseOff;
-                    return PAUSED == 0 ? Tip::Pause : Tip::Resume;
+                    if (playing == 0) return Tip::PauseOff;
+                    return paused == 0 ? Tip::Pause : Tip::Resume;
             }
     }
     return Tip::None;

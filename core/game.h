@@ -52,22 +52,22 @@ public:
     void aboutBoxClosed();
 
     // Click of menu SE: inverts its check mark, starts or stops the jingle of
-    // a pending link, and mirrors the switch into SE_FLAG.
+    // a pending link, and mirrors the switch into soundFlag.
     void switchSound();
 
     // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
-    // Arm: the slot runs TM_INT(s) after now. Disarm: it stops. Hand over:
+    // Arm: the slot runs timers.interval(s) after now. Disarm: it stops. Hand over:
     // disarm s and arm t.
     void arm(int s);
     void disarm(int s);
     void handOver(int s, int t);
     // MAIN runs from enterMainLoop (the last step of startGame) until a slot
     // action calls leaveMainLoop (the last step of the closing curtain) or
-    // QUIT_LOOP is set. Between games no pass runs.
+    // quitLoop is set. Between games no pass runs.
     void enterMainLoop();
     void leaveMainLoop();
     bool inMainLoop() const { return inMain_; }
-    // One pass: QUIT_LOOP, then slots 1 to 10 in order, each firing at most
+    // One pass: quitLoop, then slots 1 to 10 in order, each firing at most
     // once. False when the loop has ended and no further pass may run.
     bool runPass();
     // The action of slot s. With slotHook set, the hook runs instead of the
@@ -91,7 +91,7 @@ public:
     // opening curtain and enters MAIN; it returns at once and the game runs
     // on the passes of the main loop. A start during a closing curtain simply
     // restarts. endGame settles the records and arms the closing curtain.
-    // applyPause follows PAUSED after the caller has flipped it.
+    // applyPause follows paused after the caller has flipped it.
     void startGame();
     // The window has opened: the idle look, no score, pause and stop
     // unavailable. It has closed: the sound stops and no pass runs again.
@@ -119,8 +119,8 @@ public:
 
     // --- Link detection (core/links.cpp) --------------------------------------
     void checkLinks();
-    // Runs of checkLinks so far: the simulator checks LINK against ENDS
-    // right after each, before a rise moves LINK without ENDS.
+    // Runs of checkLinks so far: the simulator checks link.cells against link.ends
+    // right after each, before a rise moves link.cells without link.ends.
     std::uint64_t linkSearches = 0;
 
     // --- Rising rows (core/rising.cpp) ----------------------------------------
@@ -131,7 +131,7 @@ public:
     void rowBlinkStep();
 
     // --- Clearing, scoring and pace (core/clearing.cpp) ----------------------
-    // POINTS onto TOTAL_SCORE, up to the cap.
+    // score.points onto score.total, up to the cap.
     void addPoints();
     void clearStep();
     void labelHoldStep();

@@ -17,7 +17,7 @@ using Code = std::int32_t;     // cell codes and corner ids
 
 // Cell codes. Even codes never stand in a board array; pictures(k + 1) is
 // the mask of the picture of code k.
-constexpr Code CELL_NONE = 0;  // only in LINK, OVER and DROPPED
+constexpr Code CELL_NONE = 0;  // only in the link, floating and dropped grids
 constexpr Code CELL_EMPTY = 1;
 constexpr Code PIECE_BACK = 3;   // falling diagonal: top-left to bottom-right
 constexpr Code PIECE_SLASH = 5;  // rising diagonal: bottom-left to top-right
@@ -72,84 +72,119 @@ using EndsGrid = Grid3<T, 1, 2, 1, ROWS, 1, COLS>;
 // How the last game ended; the closing curtain shows it.
 enum class EndMode { None, Lost, Stopped };
 
+// The cursor: the upper of its two cells, and where it is drawn.
+struct Cursor {
+    std::int32_t col = 0, row = 0, x = 0, y = 0;
+};
+
+// A swap under way: the upper of its two cells, where it is drawn, its frame,
+// and whether the cursor carries the piece along.
+struct Swap {
+    std::int32_t col = 0, row = 0, x = 0, y = 0;
+    std::int32_t active = 0;
+    std::int32_t frame = 0;
+    std::int32_t carrying = 0;
+    std::int32_t carryDown = 0;
+    Array<Code, 1, 2> held;  // the two cells' codes in the middle of the exchange
+};
+
+// The rows that rise from below: the wait between rises, the scroll, the new
+// row built cell by cell, its slide and its blink.
+struct Rise {
+    std::int32_t count = 0;   // ticks of the rise slot since the last rise
+    std::int32_t delay = 0;   // ticks between rises: the pace
+    std::int32_t active = 0;  // a new row is coming in
+    std::int32_t scrolling = 0;
+    std::int32_t scrollY = 0;
+    std::int32_t scrollStep = 0;
+    std::int32_t buildLeft = 0;
+    std::int32_t blinkFrame = 0;
+    Array<Code, 1, COLS> nextRow;
+    Array<std::int32_t, 1, COLS> emptyRun;  // empty cells in a row per column
+    Array<std::int32_t, 1, 2> coin;         // the two bits of the last piece drawn
+    Array<std::int32_t, 1, COLS> blinkMask;
+};
+
+// The link found on the board, its blink and its clearing.
+struct Link {
+    BoardGrid<Code> cells;
+    EndsGrid<Code> ends;
+    BoardGrid<Code> work;     // the board the search strips of loose pieces
+    BoardGrid<Code> dropped;  // floating pieces that dropped into the board at the last clear
+    std::int32_t pending = 0;
+    std::int32_t cause = 0;
+    std::int32_t length = 0;  // linked pieces
+    std::int32_t clearTick = 0;
+    std::int32_t clearTicks = 0;
+};
+
+// This game's score; the records of every game.
+struct Score {
+    std::int32_t total = 0;
+    std::int32_t points = 0;  // of the last link
+    std::int32_t capped = 0;
+    std::int32_t pieces = 0;  // pieces cleared
+    std::int32_t clears = 0;  // links cleared
+    std::int32_t longest = 0;
+    std::int32_t newLongest = 0;
+    // 1 high score, 2 pieces cleared in that game, 3 longest link.
+    Records records;
+};
+
+// The floating labels of a link: its points and its length.
+struct Labels {
+    std::int32_t phase = 0, count = 0, length = 0, tick = 0;
+    std::int32_t points = 0, linked = 0;
+    std::int32_t pointsX = 0, pointsY = 0, countX = 0, countY = 0;
+};
+
+// What the two panels show.
+struct Panels {
+    std::int32_t score = 0, pieces = 0, longest = 0;
+    std::int32_t showRecords = 0;
+    std::int32_t phase = 0;
+};
+
+// The timer slots, each with its interval and the tick it last fired.
+struct Timers {
+    Array<bool, 1, SLOTS> on;
+    Array<std::uint32_t, 1, SLOTS> last;
+    Array<std::uint32_t, 1, SLOTS> interval;
+    Array<bool, 1, SLOTS> saved;  // which were armed when the pause began
+};
+
+struct Curtain {
+    std::int32_t closing = 0;
+    std::int32_t y = 0;
+};
+
 struct GameState {
-    // Board and link arrays.
-    Grid<Code, 0, ROWS, 1, COLS> BOARD;
-    BoardGrid<Code> LINK;
-    BoardGrid<Code> OVER;
-    BoardGrid<Code> DROPPED;
-    BoardGrid<Code> WORK;
-    EndsGrid<Code> ENDS;
-    Array<Code, 1, COLS> NEXT_ROW;
-    Array<std::int32_t, 1, COLS> EMPTY_RUN;
-    Array<std::int32_t, 1, 2> COIN;
-    Array<Code, 1, 2> SWAP_HOLD;
-    Array<std::int32_t, 1, COLS> BLINK_MASK;
-
-    // Timer slots.
-    Array<bool, 1, SLOTS> TM_ON;
-    Array<std::uint32_t, 1, SLOTS> TM_LAST;
-    Array<std::uint32_t, 1, SLOTS> TM_INT;
-    Array<bool, 1, SLOTS> SAVED_ON;
-
-    // Records: 1 high score, 2 pieces cleared in that game, 3 longest link.
-    Records RECORD;
-
-    // Cursor and swap.
-    std::int32_t CUR_COL = 0, CUR_ROW = 0, CUR_X = 0, CUR_Y = 0;
-    std::int32_t SWAP_COL = 0, SWAP_ROW = 0, SWAP_X = 0, SWAP_Y = 0;
-    std::int32_t SWAPPING = 0;
-    std::int32_t SWAP_FRAME_NO = 0;
-    std::int32_t CARRYING = 0;
-    std::int32_t CARRY_DOWN = 0;
-
-    // Rising rows.
-    std::int32_t RISE_COUNT = 0;
-    std::int32_t RISE_DELAY = 0;
-    std::int32_t RISING = 0;
-    std::int32_t SCROLLING = 0;
-    std::int32_t SCROLL_Y = 0;
-    std::int32_t SCROLL_STEP = 0;
-    std::int32_t BUILD_LEFT = 0;
-    std::int32_t BLINK_FRAME = 0;
-
-    // Links, clearing and score.
-    std::int32_t LINK_PENDING = 0;
-    std::int32_t CHECK_CAUSE = 0;
-    std::int32_t LINKED = 0;
-    std::int32_t GAME_MAX = 0;
-    std::int32_t NEW_MAX = 0;
-    std::int32_t CLEAR_TICK = 0;
-    std::int32_t CLEAR_TICKS = 0;
-    std::int32_t POINTS = 0;
-    std::int32_t TOTAL_SCORE = 0;
-    std::int32_t SCORE_CAPPED = 0;
-    std::int32_t PANELS = 0;
-    std::int32_t CLEARS = 0;
-
-    // Floating labels.
-    std::int32_t FLOAT_PHASE = 0, FLOAT_COUNT = 0, FLOAT_LENGTH = 0, FLOAT_TICK = 0;
-    std::int32_t SHOWN_POINTS = 0, SHOWN_LINKED = 0;
-    std::int32_t POINTS_X = 0, POINTS_Y = 0, COUNT_X = 0, COUNT_Y = 0;
-
-    // Score panels.
-    std::int32_t DISP_SCORE = 0, DISP_PANELS = 0, DISP_MAX = 0;
-    std::int32_t SHOW_RECORDS = 0;
-    std::int32_t PANEL_PHASE = 0;
+    // Rows 1 to 10 are the board; row 0 takes what a rise pushes over the top.
+    Grid<Code, 0, ROWS, 1, COLS> board;
+    // Pieces swapped over the cells of a blinking link, floating until it clears.
+    BoardGrid<Code> floating;
+    Cursor cursor;
+    Swap swap;
+    Rise rise;
+    Link link;
+    Score score;
+    Labels labels;
+    Panels panels;
+    Timers timers;
+    Curtain curtain;
 
     // Game life.
-    std::int32_t JINGLE_ON = 0;
-    std::int32_t PLAYING = 0;
-    std::int32_t PAUSED = 0;
-    std::int32_t ENDING = 0;
-    EndMode END_MODE = EndMode::None;
-    std::int32_t CURTAIN_CLOSE = 0, CURTAIN_Y = 0;
-    std::int32_t QUIT_LOOP = 0;
+    std::int32_t jingleOn = 0;
+    std::int32_t playing = 0;
+    std::int32_t paused = 0;
+    std::int32_t ending = 0;
+    EndMode endMode = EndMode::None;
+    std::int32_t quitLoop = 0;
 
     // Program folder (with a trailing separator) and settings file.
-    std::string APP_DIR;
-    std::string INI_PATH;
-    FixedText<2> SE_FLAG;
+    std::string appDir;
+    std::string iniPath;
+    FixedText<2> soundFlag;
 };
 
 }  // namespace vh

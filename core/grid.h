@@ -1,6 +1,6 @@
 #pragma once
 // Fixed-size arrays that keep the game's own inclusive index ranges, so that
-// BOARD(r, c) reads with r from 0 to 10 and c from 1 to 5 as the rules do.
+// board(r, c) reads with r from 0 to 10 and c from 1 to 5 as the rules do.
 // Indices are checked in debug builds; release builds index directly.
 
 #include <array>
@@ -51,7 +51,7 @@ private:
     std::array<T, (R1 - R0 + 1) * (C1 - C0 + 1)> cells_{};
 };
 
-// ENDS: end (1 left, 2 right), row, column.
+// link.ends: end (1 left, 2 right), row, column.
 template <class T, int E0, int E1, int R0, int R1, int C0, int C1>
 class Grid3 {
 public:

@@ -8,12 +8,12 @@ namespace vh {
 
 void Game::keyDown(int code, int shift) {
     EntryScope entry(*this, Input{Input::Kind::Key, code, shift});
-    if (PLAYING != 1 || ENDING == 1 || PAUSED == 1) return;
+    if (playing != 1 || ending == 1 || paused == 1) return;
     if (shift == key::NO_SHIFT) {
         keyAction(code);
         return;
     }
-    if (shift != key::SHIFT || CARRYING == 1) return;
+    if (shift != key::SHIFT || swap.carrying == 1) return;
     switch (code) {
         case key::ENTER:
         case key::LEFT:
@@ -23,15 +23,15 @@ void Game::keyDown(int code, int shift) {
         case key::UP:
         case key::DOWN:
             // The cursor in the top row cannot follow a cell up while a row rises.
-            if (CUR_ROW == 1 && RISING == 1) return;
-            CARRY_DOWN = code == key::DOWN ? 1 : 0;
-            CARRYING = 1;
+            if (cursor.row == 1 && rise.active == 1) return;
+            swap.carryDown = code == key::DOWN ? 1 : 0;
+            swap.carrying = 1;
             keyAction(key::SPACE);
             // A refused swap (another still animating) starts no carry, and
             // the carry flag must not stay set: the next plain Space would
             // then move the cursor after its swap, and Shift+Left,
             // Shift+Right and Shift+Enter would be ignored until then.
-            if (!TM_ON(T_CARRY)) CARRYING = 0;
+            if (!timers.on(T_CARRY)) swap.carrying = 0;
             break;
         default: break;
     }
@@ -41,44 +41,44 @@ void Game::keyAction(int code) {
     auto moveSound = [this] { playShortSound(se::MOVE); };
     switch (code) {
         case key::ENTER:
-            if (SCROLLING == 1 || (SWAP_ROW == 1 && SWAPPING == 1)) return;
-            if (CLEAR_TICK != 0) CLEAR_TICK = CLEAR_TICKS;                   // the link clears on its next tick
-            if (TM_ON(T_BLINK) && BLINK_FRAME <= 27) BLINK_FRAME = 28;  // the row blink ends
-            RISE_COUNT = RISE_DELAY;                                          // the next rise starts now
+            if (rise.scrolling == 1 || (swap.row == 1 && swap.active == 1)) return;
+            if (link.clearTick != 0) link.clearTick = link.clearTicks;                   // the link clears on its next tick
+            if (timers.on(T_BLINK) && rise.blinkFrame <= 27) rise.blinkFrame = 28;  // the row blink ends
+            rise.count = rise.delay;                                          // the next rise starts now
             return;
         case key::LEFT:
-            if (CUR_COL == 1) return;
+            if (cursor.col == 1) return;
             moveSound();
-            CUR_COL -= 1;
-            CUR_X -= CELL_W;
+            cursor.col -= 1;
+            cursor.x -= CELL_W;
             break;
         case key::RIGHT:
-            if (CUR_COL == COLS) return;
+            if (cursor.col == COLS) return;
             moveSound();
-            CUR_COL += 1;
-            CUR_X += CELL_W;
+            cursor.col += 1;
+            cursor.x += CELL_W;
             break;
         case key::UP:
-            if (CUR_ROW == 1) return;
+            if (cursor.row == 1) return;
             // From row 2 during a rise the cursor stays, but the frame is drawn.
-            if (!(CUR_ROW == 2 && RISING == 1)) {
+            if (!(cursor.row == 2 && rise.active == 1)) {
                 moveSound();
-                CUR_ROW -= 1;
-                CUR_Y -= CELL_H;
+                cursor.row -= 1;
+                cursor.y -= CELL_H;
             }
             break;
         case key::DOWN:
-            if (CUR_ROW == ROWS - 1) return;
+            if (cursor.row == ROWS - 1) return;
             // The cursor cannot cover the bottom row while a new row is built or slides in.
-            if (CUR_ROW == ROWS - 2 && BUILD_LEFT != 0) return;
+            if (cursor.row == ROWS - 2 && rise.buildLeft != 0) return;
             moveSound();
-            if (CUR_ROW == 1) {
+            if (cursor.row == 1) {
                 // The top-row cursor did not scroll with the board; it joins it now.
-                CUR_ROW = 2;
-                CUR_Y = CUR_Y - SCROLL_Y + CELL_H;
+                cursor.row = 2;
+                cursor.y = cursor.y - rise.scrollY + CELL_H;
             } else {
-                CUR_ROW += 1;
-                CUR_Y += CELL_H;
+                cursor.row += 1;
+                cursor.y += CELL_H;
             }
             break;
         case key::SPACE:
@@ -90,76 +90,76 @@ void Game::keyAction(int code) {
 }
 
 bool Game::swapCells() {
-    const int r = CUR_ROW, c = CUR_COL, x = CUR_X;
+    const int r = cursor.row, c = cursor.col, x = cursor.x;
     auto draw = [this, x](Code v, int y) { view_->cellLaid(x, y, v); };
 
-    if (LINK(r, c) + LINK(r + 1, c) != 0) {
+    if (link.cells(r, c) + link.cells(r + 1, c) != 0) {
         // A blinking link cell keeps its piece; what is swapped onto it
-        // floats above it in OVER until the clear.
-        if (SWAP_FRAME_NO != 0) return false;
+        // floats above it in floating until the clear.
+        if (swap.frame != 0) return false;
         playShortSound(se::CHANGE);
         // The cells' places on the background layer, which scrolls during a rise.
-        const int upperY = cellY(r) - SCROLL_Y, lowerY = cellY(r + 1) - SCROLL_Y;
+        const int upperY = cellY(r) - rise.scrollY, lowerY = cellY(r + 1) - rise.scrollY;
         auto take = [&](int row, int y) -> Code {
-            if (LINK(row, c) != CELL_NONE) {
-                const Code v = OVER(row, c) != CELL_NONE ? OVER(row, c) : CELL_EMPTY;
-                OVER(row, c) = CELL_NONE;
+            if (link.cells(row, c) != CELL_NONE) {
+                const Code v = floating(row, c) != CELL_NONE ? floating(row, c) : CELL_EMPTY;
+                floating(row, c) = CELL_NONE;
                 return v;
             }
-            const Code v = BOARD(row, c);
+            const Code v = board(row, c);
             draw(CELL_EMPTY, y);
-            BOARD(row, c) = CELL_EMPTY;
+            board(row, c) = CELL_EMPTY;
             return v;
         };
         auto put = [&](int row, int y, Code v) {
-            if (LINK(row, c) != CELL_NONE) {
-                if (isPiece(v)) OVER(row, c) = v;
+            if (link.cells(row, c) != CELL_NONE) {
+                if (isPiece(v)) floating(row, c) = v;
                 return;
             }
-            BOARD(row, c) = v;
+            board(row, c) = v;
             draw(v, y);
         };
-        SWAP_HOLD(2) = take(r + 1, lowerY);
-        SWAP_HOLD(1) = take(r, upperY);
-        put(r, upperY, SWAP_HOLD(2));
-        put(r + 1, lowerY, SWAP_HOLD(1));
+        swap.held(2) = take(r + 1, lowerY);
+        swap.held(1) = take(r, upperY);
+        put(r, upperY, swap.held(2));
+        put(r + 1, lowerY, swap.held(1));
     } else {
-        if (SWAPPING != 0) return false;
+        if (swap.active != 0) return false;
         playShortSound(se::CHANGE);
         // The cursor in row 1 does not scroll; the cells under it do.
-        const int upperY = r == 1 ? CUR_Y - SCROLL_Y : CUR_Y;
-        draw(BOARD(r + 1, c), upperY);
-        draw(BOARD(r, c), upperY + CELL_H);
-        SWAP_HOLD(1) = BOARD(r, c);
-        SWAP_HOLD(2) = BOARD(r + 1, c);
-        BOARD(r, c) = SWAP_HOLD(2);
-        BOARD(r + 1, c) = SWAP_HOLD(1);
+        const int upperY = r == 1 ? cursor.y - rise.scrollY : cursor.y;
+        draw(board(r + 1, c), upperY);
+        draw(board(r, c), upperY + CELL_H);
+        swap.held(1) = board(r, c);
+        swap.held(2) = board(r + 1, c);
+        board(r, c) = swap.held(2);
+        board(r + 1, c) = swap.held(1);
     }
 
     // The cells hold their new values already; the animation only shows them moving.
-    SWAPPING = 1;
-    if (r == ROWS - 1) BLINK_MASK(c) = 0;  // the swapped bottom cell leaves the row blink
-    SWAP_X = CUR_X;
-    SWAP_Y = CUR_Y;
-    SWAP_COL = c;
-    SWAP_ROW = r;
-    arm(CARRYING == 0 ? T_SWAP : T_CARRY);
+    swap.active = 1;
+    if (r == ROWS - 1) rise.blinkMask(c) = 0;  // the swapped bottom cell leaves the row blink
+    swap.x = cursor.x;
+    swap.y = cursor.y;
+    swap.col = c;
+    swap.row = r;
+    arm(swap.carrying == 0 ? T_SWAP : T_CARRY);
     return true;
 }
 
 void Game::swapStep(int slot) {
-    SWAP_FRAME_NO += 1;
+    swap.frame += 1;
     view_->frame(Frame::Move);
-    if (SWAP_FRAME_NO != 5) return;
+    if (swap.frame != 5) return;
     disarm(slot);
-    SWAPPING = 0;
-    SWAP_FRAME_NO = 0;
-    CHECK_CAUSE = 0;
+    swap.active = 0;
+    swap.frame = 0;
+    link.cause = 0;
     checkLinks();
     if (slot != T_CARRY) return;
     // The cursor follows the moved cell by the ordinary arrow rules.
-    keyAction(CARRY_DOWN == 0 ? key::UP : key::DOWN);
-    CARRYING = 0;
+    keyAction(swap.carryDown == 0 ? key::UP : key::DOWN);
+    swap.carrying = 0;
 }
 
 }  // namespace vh

@@ -12,46 +12,46 @@ constexpr int COUNT_BELOW_POINTS = 16;
 }  // namespace
 
 void Game::placeLabels() {
-    POINTS = linkPoints(LINKED);
-    const int pointsDigits = digitCount(POINTS);
+    score.points = linkPoints(link.length);
+    const int pointsDigits = digitCount(score.points);
     // While a link blinks on, its labels keep their places unless the points change.
-    if (POINTS != SHOWN_POINTS) {
+    if (score.points != labels.points) {
         LabelCell at;
         bool rowRule = true;
-        switch (CHECK_CAUSE) {
-            case 0: at = {CUR_COL, CUR_ROW}; break;  // a swap: the cursor's upper cell
+        switch (link.cause) {
+            case 0: at = {cursor.col, cursor.row}; break;  // a swap: the cursor's upper cell
             case 1:                                  // a new row: its first linked cell
-                at.col = firstLinkedColumnOfBottomRow(LINK);
-                POINTS_Y = 120;
+                at.col = firstLinkedColumnOfBottomRow(link.cells);
+                labels.pointsY = 120;
                 rowRule = false;
                 break;
-            case 2: at = lastDroppedMatch(LINK, DROPPED); break;  // a chain after a clear
+            case 2: at = lastDroppedMatch(link.cells, link.dropped); break;  // a chain after a clear
             default: rowRule = false; break;
         }
-        POINTS_X = pointsXForColumn(at.col, pointsDigits, POINTS_X);
-        if (rowRule) POINTS_Y = pointsYForRow(at.row, POINTS_Y);
+        labels.pointsX = pointsXForColumn(at.col, pointsDigits, labels.pointsX);
+        if (rowRule) labels.pointsY = pointsYForRow(at.row, labels.pointsY);
     }
-    COUNT_X = countXUnder(POINTS_X, pointsDigits, digitCount(LINKED));
-    COUNT_Y = POINTS_Y + COUNT_BELOW_POINTS;
-    SHOWN_POINTS = POINTS;
-    SHOWN_LINKED = LINKED;
+    labels.countX = countXUnder(labels.pointsX, pointsDigits, digitCount(link.length));
+    labels.countY = labels.pointsY + COUNT_BELOW_POINTS;
+    labels.points = score.points;
+    labels.linked = link.length;
 }
 
 void Game::riseLabels() {
     // The labels show while the link blinks and during the hold after it;
     // they rise on the ticks their own counter makes a multiple of five.
     int tick = 0;
-    if (FLOAT_PHASE == 0) {
-        if (CLEAR_TICK == 0) return;
-        tick = CLEAR_TICK;
-    } else if (FLOAT_PHASE == 1) {
-        tick = FLOAT_TICK;
+    if (labels.phase == 0) {
+        if (link.clearTick == 0) return;
+        tick = link.clearTick;
+    } else if (labels.phase == 1) {
+        tick = labels.tick;
     } else {
         return;
     }
     if (tick % 5 == 0) {
-        POINTS_Y -= 1;
-        COUNT_Y -= 1;
+        labels.pointsY -= 1;
+        labels.countY -= 1;
     }
 }
 

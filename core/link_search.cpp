@@ -58,32 +58,32 @@ const Neighbours& neighboursAt(Corner k) {
 }
 
 // An end is joined by its own edge (a left end in column 1, a right end in
-// column 5) or by a piece of WORK with an end at the same corner. The top and
+// column 5) or by a piece of work with an end at the same corner. The top and
 // bottom edges join nothing, and there are no cells outside rows 1 to 10.
-bool joined(const BoardGrid<Code>& WORK, Corner k, bool leftSide, int r, int c) {
+bool joined(const BoardGrid<Code>& work, Corner k, bool leftSide, int r, int c) {
     if (leftSide ? c == 1 : c == COLS) return true;
     for (const Neighbour& n : neighboursAt(k)) {
         const int nr = r + n.dr, nc = c + n.dc;
         if (nr < 1 || nr > ROWS || nc < 1 || nc > COLS) continue;
-        const Code v = WORK(nr, nc);
+        const Code v = work(nr, nc);
         if (v == n.a || v == n.b) return true;
     }
     return false;
 }
 
-void clearCell(BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS, int r, int c) {
-    LINK(r, c) = CELL_NONE;
-    ENDS(1, r, c) = 0;
-    ENDS(2, r, c) = 0;
+void clearCell(BoardGrid<Code>& link, EndsGrid<Code>& ends, int r, int c) {
+    link(r, c) = CELL_NONE;
+    ends(1, r, c) = 0;
+    ends(2, r, c) = 0;
 }
 
-// Preparation and the four sweeps. A piece with a loose end leaves WORK at
+// Preparation and the four sweeps. A piece with a loose end leaves work at
 // once, so the cells visited after it already see it empty.
-void removeLooseEnds(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS) {
+void removeLooseEnds(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends) {
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
-            WORK(r, c) = BOARD(r, c);
-            clearCell(LINK, ENDS, r, c);
+            work(r, c) = board(r, c);
+            clearCell(link, ends, r, c);
         }
     struct Sweep {
         int c0, c1, r0, r1;
@@ -93,18 +93,18 @@ void removeLooseEnds(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<C
         const int dc = s.c0 < s.c1 ? 1 : -1, dr = s.r0 < s.r1 ? 1 : -1;
         for (int c = s.c0; c != s.c1 + dc; c += dc)
             for (int r = s.r0; r != s.r1 + dr; r += dr) {
-                const Code v = WORK(r, c);
+                const Code v = work(r, c);
                 if (!isPiece(v)) {
-                    LINK(r, c) = CELL_NONE;
+                    link(r, c) = CELL_NONE;
                     continue;
                 }
-                if (joined(WORK, leftCorner(v), true, r, c) && joined(WORK, rightCorner(v), false, r, c)) {
-                    LINK(r, c) = v;
-                    ENDS(1, r, c) = leftEnd(v, r, c);
-                    ENDS(2, r, c) = rightEnd(v, r, c);
+                if (joined(work, leftCorner(v), true, r, c) && joined(work, rightCorner(v), false, r, c)) {
+                    link(r, c) = v;
+                    ends(1, r, c) = leftEnd(v, r, c);
+                    ends(2, r, c) = rightEnd(v, r, c);
                 } else {
-                    WORK(r, c) = CELL_EMPTY;
-                    clearCell(LINK, ENDS, r, c);
+                    work(r, c) = CELL_EMPTY;
+                    clearCell(link, ends, r, c);
                 }
             }
     }
@@ -127,20 +127,20 @@ bool keeps(Reach fromLeft, Reach fromRight) {
 // after them. `keep(r, c)` walks from both ends of the piece at (r, c);
 // `left(r, c)` hears of a piece that leaves.
 template <class Keep, class Left>
-void keepCrossingPieces(BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS, Keep&& keep, Left&& left) {
+void keepCrossingPieces(BoardGrid<Code>& link, EndsGrid<Code>& ends, Keep&& keep, Left&& left) {
     for (int round = 1; round <= 2; ++round)
         for (int c = 1; c <= COLS; ++c)
             for (int r = 1; r <= ROWS; ++r) {
-                if (!isPiece(LINK(r, c)) || keep(r, c)) continue;
-                clearCell(LINK, ENDS, r, c);
+                if (!isPiece(link(r, c)) || keep(r, c)) continue;
+                clearCell(link, ends, r, c);
                 left(r, c);
             }
 }
 
-int countLinked(const BoardGrid<Code>& LINK) {
+int countLinked(const BoardGrid<Code>& link) {
     int n = 0;
     for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) n += isPiece(LINK(r, c)) ? 1 : 0;
+        for (int c = 1; c <= COLS; ++c) n += isPiece(link(r, c)) ? 1 : 0;
     return n;
 }
 
@@ -163,14 +163,14 @@ namespace {
 // taken out, whatever order the cell-by-cell scan takes them in.
 class CornerGraph {
 public:
-    CornerGraph(const BoardGrid<Code>& LINK, const EndsGrid<Code>& ENDS) {
+    CornerGraph(const BoardGrid<Code>& link, const EndsGrid<Code>& ends) {
         for (int c = 1; c <= COLS; ++c)
             for (int r = 1; r <= ROWS; ++r) {
-                if (!isPiece(LINK(r, c))) continue;
+                if (!isPiece(link(r, c))) continue;
                 const int e = edges_++;
                 index_(r, c) = e;
-                end_[e] = {static_cast<std::uint8_t>(cornerSlot(ENDS(1, r, c))),
-                           static_cast<std::uint8_t>(cornerSlot(ENDS(2, r, c)))};
+                end_[e] = {static_cast<std::uint8_t>(cornerSlot(ends(1, r, c))),
+                           static_cast<std::uint8_t>(cornerSlot(ends(2, r, c)))};
                 alive_[e] = true;
                 for (std::uint8_t k : end_[e]) at_[k][count_[k]++] = static_cast<std::uint8_t>(e);
             }
@@ -272,20 +272,20 @@ private:
 
 }  // namespace
 
-int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS) {
-    removeLooseEnds(BOARD, WORK, LINK, ENDS);
-    CornerGraph graph(LINK, ENDS);
+int findLinks(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends) {
+    removeLooseEnds(board, work, link, ends);
+    CornerGraph graph(link, ends);
     keepCrossingPieces(
-        LINK, ENDS, [&](int r, int c) { return graph.keeps(r, c); }, [&](int r, int c) { graph.remove(r, c); });
-    return countLinked(LINK);
+        link, ends, [&](int r, int c) { return graph.keeps(r, c); }, [&](int r, int c) { graph.remove(r, c); });
+    return countLinked(link);
 }
 
 // The reference is written apart from the search above, sharing none of its
 // steps, so that each checks the other: the ends come from the pieces'
-// shapes, an end is joined when any other piece of WORK has an end at the
+// shapes, an end is joined when any other piece of work has an end at the
 // same corner, and every walk scans the whole board.
-int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
-                       EndsGrid<Code>& WORK_ENDS, CornerList& QUEUE, CornerList& VISITED) {
+int findLinksLiteral(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends,
+                       EndsGrid<Code>& workEnds, CornerList& queue, CornerList& visited) {
     // A piece's left and right end: \ top left to bottom right, / bottom
     // left to top right, ^ its two bottom corners, v its two top corners.
     auto endsOf = [](Code v, int r, int c) -> std::array<Code, 2> {
@@ -297,8 +297,8 @@ int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<C
     auto touchesAnother = [&](Code corner, int r, int c) {
         for (int r2 = 1; r2 <= ROWS; ++r2)
             for (int c2 = 1; c2 <= COLS; ++c2) {
-                if ((r2 == r && c2 == c) || !isPiece(WORK(r2, c2))) continue;
-                const auto e = endsOf(WORK(r2, c2), r2, c2);
+                if ((r2 == r && c2 == c) || !isPiece(work(r2, c2))) continue;
+                const auto e = endsOf(work(r2, c2), r2, c2);
                 if (e[0] == corner || e[1] == corner) return true;
             }
         return false;
@@ -306,63 +306,63 @@ int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<C
 
     // Four sweeps: down the columns from the top left, up them from the
     // bottom right, up them from the bottom left, down them from the top
-    // right. A piece with a loose end leaves WORK at once.
+    // right. A piece with a loose end leaves work at once.
     for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) WORK(r, c) = BOARD(r, c);
+        for (int c = 1; c <= COLS; ++c) work(r, c) = board(r, c);
     for (int sweep = 1; sweep <= 4; ++sweep)
         for (int i = 0; i < COLS; ++i)
             for (int j = 0; j < ROWS; ++j) {
                 const int c = sweep == 1 || sweep == 3 ? 1 + i : COLS - i;
                 const int r = sweep == 1 || sweep == 4 ? 1 + j : ROWS - j;
-                const Code v = WORK(r, c);
+                const Code v = work(r, c);
                 if (!isPiece(v)) continue;
                 const auto e = endsOf(v, r, c);
                 const bool leftJoined = c == 1 || touchesAnother(e[0], r, c);
                 const bool rightJoined = c == COLS || touchesAnother(e[1], r, c);
-                if (!leftJoined || !rightJoined) WORK(r, c) = CELL_EMPTY;
+                if (!leftJoined || !rightJoined) work(r, c) = CELL_EMPTY;
             }
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
-            const bool stays = isPiece(WORK(r, c));
-            const auto e = endsOf(WORK(r, c), r, c);
-            LINK(r, c) = stays ? WORK(r, c) : CELL_NONE;
-            ENDS(1, r, c) = stays ? e[0] : 0;
-            ENDS(2, r, c) = stays ? e[1] : 0;
+            const bool stays = isPiece(work(r, c));
+            const auto e = endsOf(work(r, c), r, c);
+            link(r, c) = stays ? work(r, c) : CELL_NONE;
+            ends(1, r, c) = stays ? e[0] : 0;
+            ends(2, r, c) = stays ? e[1] : 0;
         }
 
-    // Every corner a walk from start reaches through the pieces of ENDS,
+    // Every corner a walk from start reaches through the pieces of ends,
     // the one at (fromR, fromC) taken out; which edges it touched.
     auto walk = [&](Code start, int fromR, int fromC) {
-        WORK_ENDS = ENDS;
-        VISITED.fill(0);
-        QUEUE.fill(0);
-        int queued = 1, visited = 0;
-        QUEUE(1) = start;
-        WORK_ENDS(1, fromR, fromC) = 0;
-        WORK_ENDS(2, fromR, fromC) = 0;
+        workEnds = ends;
+        visited.fill(0);
+        queue.fill(0);
+        int queued = 1, seen = 0;
+        queue(1) = start;
+        workEnds(1, fromR, fromC) = 0;
+        workEnds(2, fromR, fromC) = 0;
         while (queued > 0) {
-            const Code p = QUEUE(1);
+            const Code p = queue(1);
             for (int c = 1; c <= COLS; ++c)
                 for (int r = 1; r <= ROWS; ++r) {
-                    const Code a = WORK_ENDS(1, r, c), b = WORK_ENDS(2, r, c);
+                    const Code a = workEnds(1, r, c), b = workEnds(2, r, c);
                     if (a == 0) continue;
                     if (b == p)
-                        QUEUE(++queued) = a;
+                        queue(++queued) = a;
                     else if (a == p)
-                        QUEUE(++queued) = b;
+                        queue(++queued) = b;
                     else
                         continue;
-                    WORK_ENDS(1, r, c) = 0;
-                    WORK_ENDS(2, r, c) = 0;
+                    workEnds(1, r, c) = 0;
+                    workEnds(2, r, c) = 0;
                 }
-            VISITED(++visited) = p;
-            for (int i = 1; i < queued; ++i) QUEUE(i) = QUEUE(i + 1);
-            QUEUE(queued--) = 0;
+            visited(++seen) = p;
+            for (int i = 1; i < queued; ++i) queue(i) = queue(i + 1);
+            queue(queued--) = 0;
         }
         std::array<bool, 2> edges{};  // left, right
-        for (int i = 1; i <= visited; ++i) {
-            edges[0] = edges[0] || onLeftEdge(VISITED(i));
-            edges[1] = edges[1] || onRightEdge(VISITED(i));
+        for (int i = 1; i <= seen; ++i) {
+            edges[0] = edges[0] || onLeftEdge(visited(i));
+            edges[1] = edges[1] || onRightEdge(visited(i));
         }
         return edges;
     };
@@ -373,16 +373,16 @@ int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<C
     for (int round = 1; round <= 2; ++round)
         for (int c = 1; c <= COLS; ++c)
             for (int r = 1; r <= ROWS; ++r) {
-                if (!isPiece(LINK(r, c))) continue;
-                const auto fromLeft = walk(ENDS(1, r, c), r, c);
-                const auto fromRight = walk(ENDS(2, r, c), r, c);
+                if (!isPiece(link(r, c))) continue;
+                const auto fromLeft = walk(ends(1, r, c), r, c);
+                const auto fromRight = walk(ends(2, r, c), r, c);
                 if ((fromLeft[0] && fromRight[1]) || (fromLeft[1] && fromRight[0])) continue;
-                LINK(r, c) = CELL_NONE;
-                ENDS(1, r, c) = ENDS(2, r, c) = 0;
+                link(r, c) = CELL_NONE;
+                ends(1, r, c) = ends(2, r, c) = 0;
             }
     int linked = 0;
     for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) linked += isPiece(LINK(r, c)) ? 1 : 0;
+        for (int c = 1; c <= COLS; ++c) linked += isPiece(link(r, c)) ? 1 : 0;
     return linked;
 }
 

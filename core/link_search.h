@@ -14,15 +14,15 @@ using CornerList = Array<Code, 1, 50>;
 Code leftEnd(Code piece, int r, int c);
 Code rightEnd(Code piece, int r, int c);
 
-// Fills LINK with the linked pieces of rows 1 to 10 (0 elsewhere) and ENDS
-// with the ids of their ends, using WORK as the board that loses its loose
+// Fills link with the linked pieces of rows 1 to 10 (0 elsewhere) and ends
+// with the ids of their ends, using work as the board that loses its loose
 // pieces. Returns the number of linked pieces.
-int findLinks(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS);
+int findLinks(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends);
 
 // The same rules done literally and apart from findLinks, cell scan by cell
-// scan through WORK_ENDS, QUEUE and VISITED: the reference findLinks must
+// scan through workEnds, queue and visited: the reference findLinks must
 // agree with, kept for the tests, the fuzzer and the benchmark.
-int findLinksLiteral(const BoardCells& BOARD, BoardGrid<Code>& WORK, BoardGrid<Code>& LINK, EndsGrid<Code>& ENDS,
-                       EndsGrid<Code>& WORK_ENDS, CornerList& QUEUE, CornerList& VISITED);
+int findLinksLiteral(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends,
+                       EndsGrid<Code>& workEnds, CornerList& queue, CornerList& visited);
 
 }  // namespace vh

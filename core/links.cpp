@@ -8,26 +8,26 @@ namespace vh {
 
 void Game::checkLinks() {
     ++linkSearches;
-    LINKED = findLinks(BOARD, WORK, LINK, ENDS);
-    if (LINKED == 0) {
-        CHECK_CAUSE = 0;
-        LINK_PENDING = 0;
+    link.length = findLinks(board, link.work, link.cells, link.ends);
+    if (link.length == 0) {
+        link.cause = 0;
+        link.pending = 0;
         return;
     }
-    if (GAME_MAX < LINKED) {
-        GAME_MAX = LINKED;
-        NEW_MAX = 1;
+    if (score.longest < link.length) {
+        score.longest = link.length;
+        score.newLongest = 1;
     }
-    FLOAT_COUNT = 0;
+    labels.count = 0;
     disarm(T_POINTS);
-    SCROLLING = 0;
-    LINK_PENDING = 1;
-    // CLEAR_TICK goes on: a link found while another blinks continues that blink.
+    rise.scrolling = 0;
+    link.pending = 1;
+    // link.clearTick goes on: a link found while another blinks continues that blink.
     arm(T_CLEAR);
     placeLabels();
-    if (JINGLE_ON == 0) {
+    if (jingleOn == 0) {
         playJingle();
-        JINGLE_ON = 1;
+        jingleOn = 1;
     }
 }
 

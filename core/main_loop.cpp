@@ -10,11 +10,11 @@ Game::Game(Platform& platform) : platform(platform) {}
 Game::~Game() = default;
 
 void Game::arm(int s) {
-    TM_ON(s) = true;
-    TM_LAST(s) = platform.ticks();
+    timers.on(s) = true;
+    timers.last(s) = platform.ticks();
 }
 
-void Game::disarm(int s) { TM_ON(s) = false; }
+void Game::disarm(int s) { timers.on(s) = false; }
 
 void Game::handOver(int s, int t) {
     disarm(s);
@@ -26,17 +26,17 @@ void Game::enterMainLoop() { inMain_ = true; }
 void Game::leaveMainLoop() { inMain_ = false; }
 
 bool Game::runPass() {
-    if (QUIT_LOOP == 1) inMain_ = false;
+    if (quitLoop == 1) inMain_ = false;
     if (!inMain_) return false;
     EntryScope entry(*this, Input{Input::Kind::Pass});
     entry.acted = false;
     for (int s = 1; s <= SLOTS; ++s) {
-        if (!TM_ON(s)) continue;
+        if (!timers.on(s)) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
         const std::uint32_t now = platform.ticks();
-        if (now - TM_LAST(s) < TM_INT(s)) continue;
+        if (now - timers.last(s) < timers.interval(s)) continue;
         // The firing time, not the due time: a late slot is not made up.
-        TM_LAST(s) = platform.ticks();
+        timers.last(s) = platform.ticks();
         entry.acted = true;
         fireSlot(s);
         if (!inMain_) return false;  // the closing curtain's last step
@@ -65,13 +65,13 @@ void Game::fireSlot(int s) {
 }
 
 long long Game::msUntilDue() {
-    if (QUIT_LOOP == 1 || !inMain_) return -1;
+    if (quitLoop == 1 || !inMain_) return -1;
     long long soonest = -1;
     const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {
-        if (!TM_ON(s)) continue;
-        const std::uint32_t elapsed = now - TM_LAST(s);
-        const long long wait = elapsed >= TM_INT(s) ? 0 : static_cast<long long>(TM_INT(s) - elapsed);
+        if (!timers.on(s)) continue;
+        const std::uint32_t elapsed = now - timers.last(s);
+        const long long wait = elapsed >= timers.interval(s) ? 0 : static_cast<long long>(timers.interval(s) - elapsed);
         if (soonest < 0 || wait < soonest) soonest = wait;
     }
     return soonest;

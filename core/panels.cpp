@@ -6,17 +6,17 @@
 namespace vh {
 
 void Game::showPanels() {
-    if (SHOW_RECORDS == 0) {
-        if (PLAYING == 1) {
-            DISP_SCORE = TOTAL_SCORE;
-            DISP_PANELS = PANELS;
-            DISP_MAX = GAME_MAX;
+    if (panels.showRecords == 0) {
+        if (playing == 1) {
+            panels.score = score.total;
+            panels.pieces = score.pieces;
+            panels.longest = score.longest;
             settleRecords(RecordsMoment::Play);
         }
-        PANEL_PHASE = 0;
+        panels.phase = 0;
         platform.setPanelTimer(false);
     } else {
-        PANEL_PHASE = 0;
+        panels.phase = 0;
         platform.setPanelTimer(true);
     }
     view_->panels();
@@ -27,17 +27,17 @@ void Game::showPanels() {
 void Game::settleRecords(RecordsMoment moment) {
     // During play a higher score takes all three records from this game; at
     // its end an equal score with more pieces cleared takes them too.
-    const long long best = recordNumber(RECORD(1));
+    const long long best = recordNumber(score.records(1));
     const bool taken = moment == RecordsMoment::Play
-                           ? TOTAL_SCORE > best
-                           : TOTAL_SCORE >= best && recordNumber(RECORD(2)) < PANELS;
-    if (taken) storeRecords(RECORD, TOTAL_SCORE, PANELS, GAME_MAX);
+                           ? score.total > best
+                           : score.total >= best && recordNumber(score.records(2)) < score.pieces;
+    if (taken) storeRecords(score.records, score.total, score.pieces, score.longest);
 }
 
 void Game::panelTick() {
     EntryScope entry(*this, Input{Input::Kind::PanelTick});
     // Phase 1 shows the longest link, phase 0 the pieces cleared.
-    PANEL_PHASE = PANEL_PHASE == 0 ? 1 : 0;
+    panels.phase = panels.phase == 0 ? 1 : 0;
     view_->piecesPanelAlternated();
 }
 

@@ -15,10 +15,10 @@ using Records = Array<FixedText<10>, 1, 3>;
 inline long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }
 
 // All three records come from one game.
-inline void storeRecords(Records& RECORD, long long score, long long panels, long long longest) {
-    RECORD(1).store(std::to_string(score));
-    RECORD(2).store(std::to_string(panels));
-    RECORD(3).store(std::to_string(longest));
+inline void storeRecords(Records& records, long long score, long long panels, long long longest) {
+    records(1).store(std::to_string(score));
+    records(2).store(std::to_string(panels));
+    records(3).store(std::to_string(longest));
 }
 
 }  // namespace vh

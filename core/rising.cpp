@@ -8,38 +8,38 @@ namespace vh {
 
 void Game::riseTick() {
     // The board waits while a link is pending.
-    if (LINK_PENDING != 0) return;
-    if (RISE_COUNT != RISE_DELAY) {
-        RISE_COUNT += 1;
+    if (link.pending != 0) return;
+    if (rise.count != rise.delay) {
+        rise.count += 1;
         return;
     }
     // A swap animating in the top row would be pushed out under it.
-    if (SWAP_ROW == 1 && SWAPPING == 1) return;
-    RISING = 1;
+    if (swap.row == 1 && swap.active == 1) return;
+    rise.active = 1;
     handOver(T_RISE, T_SCROLL);
-    RISE_COUNT = 0;
+    rise.count = 0;
 }
 
 void Game::scrollStep() {
-    if (SCROLL_Y == 0) {
-        SCROLLING = 1;
-        SCROLL_STEP = 3;
+    if (rise.scrollY == 0) {
+        rise.scrolling = 1;
+        rise.scrollStep = 3;
     }
-    SCROLL_Y += SCROLL_STEP;
+    rise.scrollY += rise.scrollStep;
     view_->boardScrolled();
     // The cursor in the top row stays put; below it, it moves with the board.
-    if (CUR_ROW > 1) CUR_Y -= SCROLL_STEP;
-    if (SWAP_ROW > 1) SWAP_Y -= SCROLL_STEP;
+    if (cursor.row > 1) cursor.y -= rise.scrollStep;
+    if (swap.row > 1) swap.y -= rise.scrollStep;
 
     view_->frame(Frame::Scroll);
 
-    if (SCROLL_Y != CELL_H) return;
+    if (rise.scrollY != CELL_H) return;
     for (int c = 1; c <= COLS; ++c) {
-        for (int r = 0; r <= ROWS - 1; ++r) BOARD(r, c) = BOARD(r + 1, c);
-        BOARD(ROWS, c) = CELL_EMPTY;
+        for (int r = 0; r <= ROWS - 1; ++r) board(r, c) = board(r + 1, c);
+        board(ROWS, c) = CELL_EMPTY;
     }
     for (int c = 1; c <= COLS; ++c)
-        if (isPiece(BOARD(0, c))) {
+        if (isPiece(board(0, c))) {
             // A piece pushed over the top: the game is lost, and the cursor
             // and the link stay as they were.
             endGame(EndCause::Lost);
@@ -47,28 +47,27 @@ void Game::scrollStep() {
         }
     // The link moves up with the board; floating pieces keep their rows.
     for (int c = 1; c <= COLS; ++c) {
-        for (int r = 1; r <= ROWS - 1; ++r) LINK(r, c) = LINK(r + 1, c);
-        LINK(ROWS, c) = CELL_NONE;
+        for (int r = 1; r <= ROWS - 1; ++r) link.cells(r, c) = link.cells(r + 1, c);
+        link.cells(ROWS, c) = CELL_NONE;
     }
-    if (CUR_ROW >= 2 && CUR_ROW <= ROWS) CUR_ROW -= 1;
-    if (SWAP_ROW >= 2 && SWAP_ROW <= ROWS) SWAP_ROW -= 1;
+    if (cursor.row >= 2 && cursor.row <= ROWS) cursor.row -= 1;
+    if (swap.row >= 2 && swap.row <= ROWS) swap.row -= 1;
     disarm(T_SCROLL);
-    SCROLL_Y = 0;
-    BUILD_LEFT = COLS;
+    rise.scrollY = 0;
+    rise.buildLeft = COLS;
     arm(T_BUILD);
 }
 
 void Game::buildStep() {
     RandomDraws draws(rng, platform);
-    const RowBuild row{NEXT_ROW, EMPTY_RUN, COIN};
-    generateCell(row, COLS + 1 - BUILD_LEFT, draws);
-    if (BUILD_LEFT != 1) {
-        BUILD_LEFT -= 1;
+    generateCell(rise, COLS + 1 - rise.buildLeft, draws);
+    if (rise.buildLeft != 1) {
+        rise.buildLeft -= 1;
         return;
     }
-    mendRow(row, draws);
+    mendRow(rise, draws);
     view_->rowBuilt();
-    BUILD_LEFT = COLS;
+    rise.buildLeft = COLS;
     handOver(T_BUILD, T_SLIDE);
 }
 
@@ -77,29 +76,29 @@ void Game::slideStep() {
     view_->rowSlid();
     view_->frame(Frame::Slide);
 
-    if (BUILD_LEFT != 1) {
-        BUILD_LEFT -= 1;
+    if (rise.buildLeft != 1) {
+        rise.buildLeft -= 1;
         return;
     }
-    for (int k = 1; k <= COLS; ++k) BOARD(ROWS, k) = NEXT_ROW(k);
+    for (int k = 1; k <= COLS; ++k) board(ROWS, k) = rise.nextRow(k);
     view_->rowLanded();
-    BLINK_MASK.fill(1);
-    BUILD_LEFT = 0;
-    SCROLLING = 0;
-    RISING = 0;
+    rise.blinkMask.fill(1);
+    rise.buildLeft = 0;
+    rise.scrolling = 0;
+    rise.active = 0;
     handOver(T_SLIDE, T_BLINK);
 }
 
 void Game::rowBlinkStep() {
     view_->frame(Frame::RowBlink);
 
-    if (BLINK_FRAME != 28) {
-        BLINK_FRAME += 1;
+    if (rise.blinkFrame != 28) {
+        rise.blinkFrame += 1;
         return;
     }
-    BLINK_FRAME = 0;
-    CHECK_CAUSE = 1;
-    LINK_PENDING = 1;  // checkLinks takes it back when there is no link
+    rise.blinkFrame = 0;
+    link.cause = 1;
+    link.pending = 1;  // checkLinks takes it back when there is no link
     checkLinks();
     handOver(T_BLINK, T_RISE);
 }

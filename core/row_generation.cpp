@@ -4,11 +4,11 @@ namespace vh {
 
 namespace {
 
-// Two new bits into COIN, and their piece.
-Code drawPiece(RowBuild row, RowDraws& draws) {
-    row.COIN(1) = draws.bit();
-    row.COIN(2) = draws.bit();
-    return pieceOf(row.COIN(1), row.COIN(2));
+// Two new bits into rise.coin, and their piece.
+Code drawPiece(Rise& rise, RowDraws& draws) {
+    rise.coin(1) = draws.bit();
+    rise.coin(2) = draws.bit();
+    return pieceOf(rise.coin(1), rise.coin(2));
 }
 
 }  // namespace
@@ -29,31 +29,31 @@ Code pieceOf(int b1, int b2) {
     return table[b1 + 2 * b2];
 }
 
-void generateCell(RowBuild row, int k, RowDraws& draws) {
+void generateCell(Rise& rise, int k, RowDraws& draws) {
     if (draws.coin() == 1) {
-        row.NEXT_ROW(k) = CELL_EMPTY;
-        row.EMPTY_RUN(k) += 1;
+        rise.nextRow(k) = CELL_EMPTY;
+        rise.emptyRun(k) += 1;
     } else {
-        row.NEXT_ROW(k) = drawPiece(row, draws);
-        row.EMPTY_RUN(k) = 0;
+        rise.nextRow(k) = drawPiece(rise, draws);
+        rise.emptyRun(k) = 0;
     }
-    if (row.EMPTY_RUN(k) == 5) {
-        row.NEXT_ROW(k) = drawPiece(row, draws);
-        row.EMPTY_RUN(k) = 0;
+    if (rise.emptyRun(k) == 5) {
+        rise.nextRow(k) = drawPiece(rise, draws);
+        rise.emptyRun(k) = 0;
     }
 }
 
-void mendRow(RowBuild row, RowDraws& draws) {
+void mendRow(Rise& rise, RowDraws& draws) {
     int pieces = 0;
-    for (int k = 1; k <= COLS; ++k) pieces += isPiece(row.NEXT_ROW(k)) ? 1 : 0;
+    for (int k = 1; k <= COLS; ++k) pieces += isPiece(rise.nextRow(k)) ? 1 : 0;
     if (pieces == 0) {
         int longest = 1;
         for (int k = 2; k <= COLS; ++k)
-            if (row.EMPTY_RUN(k) > row.EMPTY_RUN(longest)) longest = k;
-        row.NEXT_ROW(longest) = drawPiece(row, draws);
-        row.EMPTY_RUN(longest) = 0;
+            if (rise.emptyRun(k) > rise.emptyRun(longest)) longest = k;
+        rise.nextRow(longest) = drawPiece(rise, draws);
+        rise.emptyRun(longest) = 0;
     } else if (pieces == COLS) {
-        row.NEXT_ROW(1) = CELL_EMPTY;
+        rise.nextRow(1) = CELL_EMPTY;
     }
 }
 

@@ -34,23 +34,17 @@ private:
     Platform& platform_;
 };
 
-// The arrays the generation works on.
-struct RowBuild {
-    Array<Code, 1, COLS>& NEXT_ROW;
-    Array<std::int32_t, 1, COLS>& EMPTY_RUN;
-    Array<std::int32_t, 1, 2>& COIN;
-};
 
 // The piece of the two bits b1 and b2.
 Code pieceOf(int b1, int b2);
 
 // Column k of the next row. A column never gets more than four empty cells
 // in a row: the fifth empty draw becomes a piece.
-void generateCell(RowBuild row, int k, RowDraws& draws);
+void generateCell(Rise& rise, int k, RowDraws& draws);
 
 // Once all five columns are drawn: a row without a piece gets one in the
 // column with the longest empty run (the leftmost on ties); a row of five
 // pieces loses the one in column 1, whose empty run stays 0.
-void mendRow(RowBuild row, RowDraws& draws);
+void mendRow(Rise& rise, RowDraws& draws);
 
 }  // namespace vh

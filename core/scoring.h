@@ -11,7 +11,7 @@ constexpr std::int32_t SCORE_CAP = 9999900;  // a higher total becomes this and 
 // n pieces score n * (n - 4) * 100: 500 for the smallest link of 5.
 constexpr std::int32_t linkPoints(std::int32_t n) { return n * (n - 4) * 100; }
 
-// RISE_DELAY and RISE_COUNT: ticks between rises and ticks counted so far.
+// rise.delay and rise.count: ticks between rises and ticks counted so far.
 struct Pace {
     std::int32_t delay;
     std::int32_t count;

@@ -9,17 +9,17 @@ void Game::playEffect(const std::string& path, SoundAction action) {
 
 void Game::playShortSound(const char* file) {
     // Short sounds give way to the link's jingle.
-    if (JINGLE_ON == 0) playEffect(APP_DIR + file, SoundAction::Play);
+    if (jingleOn == 0) playEffect(appDir + file, SoundAction::Play);
 }
 
-void Game::playJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Play); }
+void Game::playJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Play); }
 
-void Game::stopJingle() { playEffect(APP_DIR + se::COMPLETE, SoundAction::Stop); }
+void Game::stopJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Stop); }
 
 void Game::aboutBoxClosed() {
     EntryScope entry(*this, Input{Input::Kind::AboutClosed});
     // The about box's opening cut the jingle of a blinking link; it starts again.
-    if (LINK_PENDING == 1 && PAUSED == 0) playJingle();
+    if (link.pending == 1 && paused == 0) playJingle();
 }
 
 void Game::switchSound() {
@@ -27,19 +27,19 @@ void Game::switchSound() {
     const bool on = !platform.menuChecked(Menu::Sound);
     platform.setMenuChecked(Menu::Sound, on);
     if (on) {
-        if (LINK_PENDING == 1 && PAUSED == 0) {
+        if (link.pending == 1 && paused == 0) {
             playJingle();
-            JINGLE_ON = 1;
+            jingleOn = 1;
         }
-        SE_FLAG.store("1");
+        soundFlag.store("1");
     } else {
         // playEffect stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
-        if (LINK_PENDING == 1) {
-            platform.playSound(APP_DIR + se::COMPLETE, SoundAction::Stop);
-            JINGLE_ON = 0;
+        if (link.pending == 1) {
+            platform.playSound(appDir + se::COMPLETE, SoundAction::Stop);
+            jingleOn = 0;
         }
-        SE_FLAG.store("0");
+        soundFlag.store("0");
     }
 }
 

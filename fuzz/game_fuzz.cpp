@@ -24,7 +24,7 @@ public:
         platform.checked[Menu::Sound] = (seed & 1) != 0;
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included
-        g.APP_DIR = "./";
+        g.appDir = "./";
         g.rng.Seed(seed);
         last = sim::lookAt(g);
         g.menuCommand(Menu::Start);
@@ -56,7 +56,7 @@ public:
             case 3: {
                 // Quit, the left zone while idle, closes the window: not driven here.
                 const int x = arg % 125;
-                if (x >= 25 || g.PLAYING == 1) g.stripPressed(x);
+                if (x >= 25 || g.playing == 1) g.stripPressed(x);
                 break;
             }
             case 4:

@@ -15,7 +15,7 @@ constexpr int sparklePicture(int clearTick) { return clearTick % 10 <= 5 ? pic::
 // What the new-row blink draws in row 10 on one of its frames.
 enum class RowBlink {
     Off,      // the blinking cells show empty
-    On,       // the whole row as BOARD holds it
+    On,       // the whole row as board holds it
     Nothing,  // the row as the background layer holds it
 };
 

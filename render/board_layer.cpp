@@ -8,7 +8,7 @@ namespace vh {
 void Painter::boardLaid() {
     for (int c = 1; c <= COLS; ++c)
         for (int r = 1; r <= ROWS; ++r)
-            BitBlt(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(game_.BOARD(r, c)), 0, 0, Rop::SRCCOPY);
+            BitBlt(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(game_.board(r, c)), 0, 0, Rop::SRCCOPY);
 }
 
 void Painter::cellLaid(int x, int y, Code v) {
@@ -16,25 +16,25 @@ void Painter::cellLaid(int x, int y, Code v) {
 }
 
 void Painter::boardScrolled() {
-    const int step = game_.SCROLL_STEP, scrolled = game_.SCROLL_Y;
+    const int step = game_.rise.scrollStep, scrolled = game_.rise.scrollY;
     BitBlt(boardLayer, 0, 0, BOARD_W, BOARD_H - scrolled, boardLayer, 0, step, Rop::SRCCOPY);
     BitBlt(boardLayer, 0, BOARD_H - scrolled, BOARD_W, scrolled, pictures(pic::INCOMING_STRIP), 0, 0, Rop::SRCCOPY);
 }
 
 void Painter::rowBuilt() {
     for (int k = 1; k <= COLS; ++k)
-        BitBlt(pictures(pic::NEXT_ROW), cellX(k), 0, CELL_W, CELL_H, pictures(game_.NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
+        BitBlt(pictures(pic::NEXT_ROW), cellX(k), 0, CELL_W, CELL_H, pictures(game_.rise.nextRow(k)), 0, 0, Rop::SRCCOPY);
 }
 
 void Painter::rowSlid() {
     // The row enters from the right, one cell a tick.
-    const int w = BOARD_W - CELL_W * game_.BUILD_LEFT;
+    const int w = BOARD_W - CELL_W * game_.rise.buildLeft;
     BitBlt(boardLayer, BOARD_W - CELL_W - w, BOTTOM_Y, w + CELL_W, CELL_H, pictures(pic::NEXT_ROW), 0, 0, Rop::SRCCOPY);
 }
 
 void Painter::rowLanded() {
     for (int k = 1; k <= COLS; ++k)
-        BitBlt(boardLayer, cellX(k), BOTTOM_Y, CELL_W, CELL_H, pictures(game_.NEXT_ROW(k)), 0, 0, Rop::SRCCOPY);
+        BitBlt(boardLayer, cellX(k), BOTTOM_Y, CELL_W, CELL_H, pictures(game_.rise.nextRow(k)), 0, 0, Rop::SRCCOPY);
 }
 
 void Painter::freshBoard() {

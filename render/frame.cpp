@@ -19,9 +19,9 @@ void Painter::frame(Frame kind) {
     // row's frames show the link's blink as it runs, and a link's frame the
     // row's.
     const bool linkBlink = kind == Frame::Blink || ((kind == Frame::Slide || kind == Frame::RowBlink ||
-                                                     kind == Frame::Move) && g.CLEAR_TICK != 0);
+                                                     kind == Frame::Move) && g.link.clearTick != 0);
     const bool rowBlink =
-        kind == Frame::RowBlink || ((kind == Frame::Blink || kind == Frame::Move) && g.BLINK_FRAME != 0);
+        kind == Frame::RowBlink || ((kind == Frame::Blink || kind == Frame::Move) && g.rise.blinkFrame != 0);
     composeBackground();
     if (linkBlink) drawLinkBlink();
     if (rowBlink) drawRowBlink();
@@ -38,23 +38,23 @@ void Painter::composeBackground() {
     const Game& g = game_;
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
     // The running swap's two cells show empty; its frames draw their values moving.
-    if (g.SWAPPING == 1) {
-        BitBlt(backScreen, g.SWAP_X, g.SWAP_Y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
-        BitBlt(backScreen, g.SWAP_X, g.SWAP_Y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+    if (g.swap.active == 1) {
+        BitBlt(backScreen, g.swap.x, g.swap.y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+        BitBlt(backScreen, g.swap.x, g.swap.y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
     }
 }
 
 void Painter::drawLinkBlink() {
     const Game& g = game_;
-    const bool odd = g.CLEAR_TICK % 2 != 0;
-    const int sweep = sweepColumn(g.CLEAR_TICK);
-    const Surface& sparkle = pictures(sparklePicture(g.CLEAR_TICK));
+    const bool odd = g.link.clearTick % 2 != 0;
+    const int sweep = sweepColumn(g.link.clearTick);
+    const Surface& sparkle = pictures(sparklePicture(g.link.clearTick));
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 1; r <= ROWS; ++r) {
-            const Code v = g.LINK(r, c);
+            const Code v = g.link.cells(r, c);
             if (!isPiece(v)) continue;
             // The link moves up with the board while it scrolls.
-            const int x = cellX(c), y = cellY(r) - g.SCROLL_Y;
+            const int x = cellX(c), y = cellY(r) - g.rise.scrollY;
             if (!odd) {
                 BitBlt(backScreen, x, y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
                 continue;
@@ -69,32 +69,32 @@ void Painter::drawRowBlink() {
     const Game& g = game_;
     // Row 10 only, and without the scroll offset.
     constexpr int y = BOTTOM_Y;
-    switch (rowBlink(g.BLINK_FRAME)) {
+    switch (rowBlink(g.rise.blinkFrame)) {
         case RowBlink::Off:
             for (int c = 1; c <= COLS; ++c)
-                if (g.BLINK_MASK(c) == 1)
+                if (g.rise.blinkMask(c) == 1)
                     BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
             break;
         case RowBlink::On:
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(g.BOARD(ROWS, c)), 0, 0, Rop::SRCCOPY);
+                BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(g.board(ROWS, c)), 0, 0, Rop::SRCCOPY);
             break;
         case RowBlink::Nothing: break;
     }
 }
 
 void Painter::drawCursor() {
-    BitBlt(backScreen, game_.CUR_X, game_.CUR_Y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::SRCAND);
+    BitBlt(backScreen, game_.cursor.x, game_.cursor.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::SRCAND);
 }
 
 void Painter::drawFloatingPieces() {
     const Game& g = game_;
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 1; r <= ROWS; ++r) {
-            const Code v = g.OVER(r, c);
+            const Code v = g.floating(r, c);
             if (v == CELL_NONE) continue;
             // The running swap draws the values of its own two cells.
-            if (g.SWAPPING == 1 && c == g.SWAP_COL && (r == g.SWAP_ROW || r == g.SWAP_ROW + 1)) continue;
+            if (g.swap.active == 1 && c == g.swap.col && (r == g.swap.row || r == g.swap.row + 1)) continue;
             // Floating pieces keep their rows while the board scrolls.
             const int x = cellX(c), y = cellY(r);
             MaskedDraw(backScreen, x - 2, y - 2, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
@@ -107,7 +107,7 @@ void Painter::tintDanger() {
     tint.fill(colour::Black);
     bool danger = false;
     for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(game_.BOARD(r, c));
+        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(game_.board(r, c));
     if (danger) tint.fill(colour::White);
     BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
 }

@@ -18,11 +18,11 @@ constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 
 void Painter::curtainStep() {
     const Game& g = game_;
-    const int y = g.CURTAIN_Y;
-    if (g.CURTAIN_CLOSE == 0) {
+    const int y = g.curtain.y;
+    if (g.curtain.closing == 0) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
         BitBlt(screen, 0, y - CELL_H, BOARD_W, CELL_H, backScreen, 0, y - CELL_H, Rop::SRCCOPY);
-    } else if (g.END_MODE == EndMode::Lost) {
+    } else if (g.endMode == EndMode::Lost) {
         // Plates laid over the inverted board, the bottom row with gaps.
         if (y == BOTTOM_Y)
             BitBlt(screen, 0, y, BOARD_W, CELL_H, pictures(GAP_STRIP), 0, 0, Rop::SRCCOPY);
@@ -35,7 +35,7 @@ void Painter::curtainStep() {
 }
 
 void Painter::endLabel() {
-    BitBlt(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.SCORE_CAPPED == 1 ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
+    BitBlt(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.score.capped == 1 ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
            0, Rop::SRCCOPY);
     platform_.show(screen);
 }

@@ -8,11 +8,11 @@ namespace vh::replay {
 std::optional<Outcome> outcomeOf(const Game& g) {
     // From the end of a game, through its closing curtain, until another
     // one starts.
-    if (g.PLAYING != 0 || g.ENDING != 1 || g.CURTAIN_CLOSE != 1) return std::nullopt;
+    if (g.playing != 0 || g.ending != 1 || g.curtain.closing != 1) return std::nullopt;
     Outcome o;
-    o.score = g.DISP_SCORE;
-    o.pieces = g.DISP_PANELS;
-    o.longest = g.DISP_MAX;
+    o.score = g.panels.score;
+    o.pieces = g.panels.pieces;
+    o.longest = g.panels.longest;
     o.ending = endingOf(g);
     return o;
 }
@@ -21,22 +21,22 @@ Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_
     : game_(game), replay_(replay), setTick_(std::move(setTick)) {
     // Back to the window's first moment, its folders kept.
     GameState& state = game_;
-    const std::string appDir = state.APP_DIR, iniPath = state.INI_PATH;
+    const std::string appDir = state.appDir, iniPath = state.iniPath;
     state = GameState{};
-    state.APP_DIR = appDir;
-    state.INI_PATH = iniPath;
+    state.appDir = appDir;
+    state.iniPath = iniPath;
     game_.leaveMainLoop();
     if (!replay_.events.empty()) setTick_(replay_.events.front().tick);
     game_.windowOpened();
 
     const Start& s = replay_.start;
     game_.rng.setState(s.generator);
-    storeRecords(game_.RECORD, s.recordScore, s.recordPieces, s.recordLongest);
-    game_.RISE_COUNT = s.riseCount;
-    game_.TM_LAST(T_CURTAIN) = s.curtainLast;
-    game_.BLINK_FRAME = s.blinkFrame;
+    storeRecords(game_.score.records, s.recordScore, s.recordPieces, s.recordLongest);
+    game_.rise.count = s.riseCount;
+    game_.timers.last(T_CURTAIN) = s.curtainLast;
+    game_.rise.blinkFrame = s.blinkFrame;
     game_.platform.setMenuChecked(Menu::Sound, s.sound);
-    game_.SE_FLAG.store(s.sound ? "1" : "0");
+    game_.soundFlag.store(s.sound ? "1" : "0");
 }
 
 void Player::apply(const Event& e) {
@@ -85,7 +85,7 @@ Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     else player.playToEnd();
     Played out;
     out.outcome = outcomeOf(game);
-    out.board = game.BOARD;
+    out.board = game.board;
     out.finished = player.finished();
     return out;
 }

@@ -47,7 +47,7 @@ private:
 };
 
 // The board of a game: rows 0 (the row coming in) to 10, columns 1 to 5.
-using Board = decltype(GameState::BOARD);
+using Board = decltype(GameState::board);
 
 struct Played {
     std::optional<Outcome> outcome;

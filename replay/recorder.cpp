@@ -58,13 +58,13 @@ void Recorder::gameStarting(Game& game) {
     if (!enabled_) return;
     Replay r;
     r.start.generator = game.rng.state();
-    r.start.recordScore = recordNumber(game.RECORD(1));
-    r.start.recordPieces = recordNumber(game.RECORD(2));
-    r.start.recordLongest = recordNumber(game.RECORD(3));
-    r.start.riseCount = game.RISE_COUNT;
+    r.start.recordScore = recordNumber(game.score.records(1));
+    r.start.recordPieces = recordNumber(game.score.records(2));
+    r.start.recordLongest = recordNumber(game.score.records(3));
+    r.start.riseCount = game.rise.count;
     r.start.sound = game.platform.menuChecked(Menu::Sound);
-    r.start.curtainLast = game.TM_LAST(T_CURTAIN);
-    r.start.blinkFrame = game.BLINK_FRAME;
+    r.start.curtainLast = game.timers.last(T_CURTAIN);
+    r.start.blinkFrame = game.rise.blinkFrame;
     // A start from outside any input (a test calling it directly) is kept
     // as the menu's start, which does the same.
     r.events.push_back(inEntry_ ? pending_ : Event{game.platform.ticks(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});

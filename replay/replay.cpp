@@ -5,8 +5,8 @@ namespace vh::replay {
 std::string gameVersion() { return VORNHAZE_VERSION; }
 
 Ending endingOf(const GameState& g) {
-    if (g.END_MODE == EndMode::Stopped) return Ending::Stopped;
-    return g.SCORE_CAPPED == 1 ? Ending::Capped : Ending::Lost;
+    if (g.endMode == EndMode::Stopped) return Ending::Stopped;
+    return g.score.capped == 1 ? Ending::Capped : Ending::Lost;
 }
 
 const char* endingName(Ending ending) {

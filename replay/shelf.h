@@ -18,7 +18,7 @@ constexpr const char* RECORD_NAME = "record";  // + FILE_EXTENSION
 
 // replays/ beside the program when its WAVE/ folder is there (a portable
 // copy), else $XDG_DATA_HOME/vornhaze/replays (~/.local/share/...).
-// programFolder ends with a separator, like APP_DIR.
+// programFolder ends with a separator, like appDir.
 folders::Found shelfFolder(const std::string& programFolder);
 
 struct Saved {

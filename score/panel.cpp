@@ -54,9 +54,9 @@ void GameView::drawZeroPanels() {
 
 void GameView::panels() {
     const Game& g = game_;
-    const bool records = g.SHOW_RECORDS != 0;
-    const long long score = records ? recordNumber(g.RECORD(1)) : g.DISP_SCORE;
-    const long long pieces = records ? recordNumber(g.RECORD(2)) : g.DISP_PANELS;
+    const bool records = g.panels.showRecords != 0;
+    const long long score = records ? recordNumber(g.score.records(1)) : g.panels.score;
+    const long long pieces = records ? recordNumber(g.score.records(2)) : g.panels.pieces;
     const Surface& digits = pictures(records ? RED_DIGITS : BLUE_DIGITS);
     drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, digits);
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, digits);
@@ -64,12 +64,12 @@ void GameView::panels() {
 
 void GameView::piecesPanelAlternated() {
     const Game& g = game_;
-    const bool records = g.SHOW_RECORDS != 0;
+    const bool records = g.panels.showRecords != 0;
     long long n = 0;
-    if (g.PANEL_PHASE == 1)  // the longest link
-        n = records ? recordNumber(g.RECORD(3)) : g.DISP_MAX;
+    if (g.panels.phase == 1)  // the longest link
+        n = records ? recordNumber(g.score.records(3)) : g.panels.longest;
     else  // the pieces cleared
-        n = records ? recordNumber(g.RECORD(2)) : g.DISP_PANELS;
+        n = records ? recordNumber(g.score.records(2)) : g.panels.pieces;
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, n, pictures(records ? RED_DIGITS : BLUE_DIGITS));
 }
 

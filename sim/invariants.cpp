@@ -38,71 +38,71 @@ std::ostream& operator<<(std::ostream& s, Cell cell) { return s << '(' << cell.r
 void checkCodes(const GameState& s, Report& broken) {
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 0; r <= ROWS; ++r)
-            if (!isCell(s.BOARD(r, c))) broken("codes in range", "BOARD", at(r, c), "=", s.BOARD(r, c));
+            if (!isCell(s.board(r, c))) broken("codes in range", "board", at(r, c), "=", s.board(r, c));
         for (int r = 1; r <= ROWS; ++r) {
-            if (!isPieceOrNone(s.LINK(r, c))) broken("codes in range", "LINK", at(r, c), "=", s.LINK(r, c));
-            if (!isPieceOrNone(s.OVER(r, c))) broken("codes in range", "OVER", at(r, c), "=", s.OVER(r, c));
-            if (!isPieceOrNone(s.DROPPED(r, c))) broken("codes in range", "DROPPED", at(r, c), "=", s.DROPPED(r, c));
+            if (!isPieceOrNone(s.link.cells(r, c))) broken("codes in range", "link", at(r, c), "=", s.link.cells(r, c));
+            if (!isPieceOrNone(s.floating(r, c))) broken("codes in range", "floating", at(r, c), "=", s.floating(r, c));
+            if (!isPieceOrNone(s.link.dropped(r, c))) broken("codes in range", "DROPPED", at(r, c), "=", s.link.dropped(r, c));
         }
-        if (s.NEXT_ROW(c) != CELL_NONE && !isCell(s.NEXT_ROW(c)))
-            broken("codes in range", "NEXT_ROW", c, "=", s.NEXT_ROW(c));
+        if (s.rise.nextRow(c) != CELL_NONE && !isCell(s.rise.nextRow(c)))
+            broken("codes in range", "NEXT_ROW", c, "=", s.rise.nextRow(c));
     }
     // Row 0 holds a piece only for the instant before the game is lost.
-    if (s.PLAYING == 1)
+    if (s.playing == 1)
         for (int c = 1; c <= COLS; ++c)
-            if (isPiece(s.BOARD(0, c))) broken("row 0 empty while playing", "column", c);
+            if (isPiece(s.board(0, c))) broken("row 0 empty while playing", "column", c);
 }
 
 void checkCursor(const GameState& s, Report& broken) {
-    if (s.CUR_COL < 1 || s.CUR_COL > COLS || s.CUR_ROW < 1 || s.CUR_ROW > ROWS - 1) {
-        broken("cursor inside the board", "row", s.CUR_ROW, "column", s.CUR_COL);
+    if (s.cursor.col < 1 || s.cursor.col > COLS || s.cursor.row < 1 || s.cursor.row > ROWS - 1) {
+        broken("cursor inside the board", "row", s.cursor.row, "column", s.cursor.col);
         return;
     }
     // The top-row cursor does not scroll; below it, it moves with the board.
-    const int y = s.CUR_ROW == 1 ? 0 : (s.CUR_ROW - 1) * CELL_H - s.SCROLL_Y;
-    if (s.CUR_X != (s.CUR_COL - 1) * CELL_W || s.CUR_Y != y)
-        broken("cursor inside the board", "at", s.CUR_X, s.CUR_Y, "for row", s.CUR_ROW, "column", s.CUR_COL,
-               "scroll", s.SCROLL_Y);
+    const int y = s.cursor.row == 1 ? 0 : (s.cursor.row - 1) * CELL_H - s.rise.scrollY;
+    if (s.cursor.x != (s.cursor.col - 1) * CELL_W || s.cursor.y != y)
+        broken("cursor inside the board", "at", s.cursor.x, s.cursor.y, "for row", s.cursor.row, "column", s.cursor.col,
+               "scroll", s.rise.scrollY);
 }
 
 void checkLink(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
     // A lost game leaves the link where it was while the board moved up.
-    if (s.PLAYING != 1) return;
+    if (s.playing != 1) return;
     int linked = 0;
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
-            if (s.LINK(r, c) == CELL_NONE) continue;
+            if (s.link.cells(r, c) == CELL_NONE) continue;
             ++linked;
-            if (s.LINK(r, c) != s.BOARD(r, c))
-                broken("LINK only on pieces of BOARD", at(r, c), "LINK", s.LINK(r, c), "BOARD", s.BOARD(r, c));
+            if (s.link.cells(r, c) != s.board(r, c))
+                broken("link only on pieces of the board", at(r, c), "link", s.link.cells(r, c), "board", s.board(r, c));
         }
-    if (s.LINK_PENDING == 0 && linked != 0) broken("LINK only on pieces of BOARD", linked, "linked, none pending");
+    if (s.link.pending == 0 && linked != 0) broken("link only on pieces of the board", linked, "linked, none pending");
 
-    // Right after a search, before any rise has moved LINK without ENDS.
+    // Right after a search, before any rise has moved link.cells without link.ends.
     if (now.linkSearches != before.linkSearches) {
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) {
-                const bool inLink = s.LINK(r, c) != CELL_NONE;
-                if ((s.ENDS(1, r, c) != 0) != inLink || (s.ENDS(2, r, c) != 0) != inLink)
-                    broken("ENDS exactly where LINK is", at(r, c), "LINK", s.LINK(r, c), "ENDS", s.ENDS(1, r, c),
-                           s.ENDS(2, r, c));
+                const bool inLink = s.link.cells(r, c) != CELL_NONE;
+                if ((s.link.ends(1, r, c) != 0) != inLink || (s.link.ends(2, r, c) != 0) != inLink)
+                    broken("ends exactly where the link is", at(r, c), "link", s.link.cells(r, c), "ends", s.link.ends(1, r, c),
+                           s.link.ends(2, r, c));
             }
-        if (s.LINKED != linked) broken("ENDS exactly where LINK is", "LINKED", s.LINKED, "but", linked, "in LINK");
+        if (s.link.length != linked) broken("ends exactly where the link is", "link length", s.link.length, "but", linked, "in the link");
     }
 }
 
 void checkOver(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
-    if (s.PLAYING != 1) return;
+    if (s.playing != 1) return;
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
-            if (s.OVER(r, c) == CELL_NONE) continue;
-            // A rise later moves LINK from under it, by design; when it is
+            if (s.floating(r, c) == CELL_NONE) continue;
+            // A rise later moves link.cells from under it, by design; when it is
             // put there, it floats over a linked cell.
-            if (s.OVER(r, c) != before.state.OVER(r, c) && s.LINK(r, c) == CELL_NONE)
-                broken("OVER only over linked cells", at(r, c), "OVER", s.OVER(r, c));
-            if (s.LINK_PENDING == 0) broken("OVER only over linked cells", at(r, c), "floats with no link pending");
+            if (s.floating(r, c) != before.state.floating(r, c) && s.link.cells(r, c) == CELL_NONE)
+                broken("floating pieces only over linked cells", at(r, c), "floating", s.floating(r, c));
+            if (s.link.pending == 0) broken("floating pieces only over linked cells", at(r, c), "floats with no link pending");
         }
 }
 
@@ -115,18 +115,18 @@ struct Tally {
 
 Tally tally(const Look& look, bool endedNow) {
     const GameState& s = look.state;
-    if (s.PLAYING == 1) return {true, s.TOTAL_SCORE, s.PANELS};
-    if (endedNow) return {true, s.DISP_SCORE, s.DISP_PANELS};
+    if (s.playing == 1) return {true, s.score.total, s.score.pieces};
+    if (endedNow) return {true, s.panels.score, s.panels.pieces};
     return {false, 0, 0};
 }
 
 void checkScore(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
-    for (long long v : {static_cast<long long>(s.TOTAL_SCORE), static_cast<long long>(s.DISP_SCORE)})
+    for (long long v : {static_cast<long long>(s.score.total), static_cast<long long>(s.panels.score)})
         if (v < 0 || v > SCORE_CAP || v % 100 != 0) broken("score within the cap and a sum of points", "score", v);
-    if (before.state.PLAYING != 1) return;
+    if (before.state.playing != 1) return;
     const Tally was = tally(before, false);
-    const Tally is = tally(now, s.PLAYING == 0);
+    const Tally is = tally(now, s.playing == 0);
     if (!is.known) return;
     const long long gained = is.score - was.score, cleared = is.panels - was.panels;
     if (gained == 0 && cleared == 0) return;
@@ -140,8 +140,8 @@ void checkScore(const Look& before, const Look& now, Report& broken) {
 }
 
 void checkRecords(const Look& before, const Look& now, Report& broken) {
-    const Records& was = before.state.RECORD;
-    const Records& is = now.state.RECORD;
+    const Records& was = before.state.score.records;
+    const Records& is = now.state.score.records;
     if (recordNumber(is(1)) < recordNumber(was(1)))
         broken("records from one game", "high score fell from", recordNumber(was(1)), "to", recordNumber(is(1)));
     bool changed = false;
@@ -149,9 +149,9 @@ void checkRecords(const Look& before, const Look& now, Report& broken) {
     if (!changed) return;
     // All three are replaced together, from what the panels show of the game.
     const GameState& s = now.state;
-    if (recordNumber(is(1)) != s.DISP_SCORE || recordNumber(is(2)) != s.DISP_PANELS || recordNumber(is(3)) != s.DISP_MAX)
+    if (recordNumber(is(1)) != s.panels.score || recordNumber(is(2)) != s.panels.pieces || recordNumber(is(3)) != s.panels.longest)
         broken("records from one game", "records", recordNumber(is(1)), recordNumber(is(2)), recordNumber(is(3)),
-               "but the game", s.DISP_SCORE, s.DISP_PANELS, s.DISP_MAX);
+               "but the game", s.panels.score, s.panels.pieces, s.panels.longest);
 }
 
 void checkSlots(const Look& now, Report& broken) {
@@ -159,7 +159,7 @@ void checkSlots(const Look& now, Report& broken) {
     std::array<bool, SLOTS + 1> on{};
     std::ostringstream list;
     for (int t = 1; t <= SLOTS; ++t) {
-        on[t] = s.TM_ON(t);
+        on[t] = s.timers.on(t);
         if (on[t]) list << ' ' << t;
     }
     const std::string armed = list.str();
@@ -171,28 +171,28 @@ void checkSlots(const Look& now, Report& broken) {
         }
     };
     if (!now.inMain) return only("no game running", {});
-    if (s.PLAYING == 0) return only("curtain", {T_CURTAIN});
-    if (s.PAUSED == 1) return only("paused", {});
+    if (s.playing == 0) return only("curtain", {T_CURTAIN});
+    if (s.paused == 1) return only("paused", {});
 
     int rise = 0;
     for (int t = T_RISE; t <= T_BLINK; ++t) rise += on[t] ? 1 : 0;
     if (rise != 1 || on[T_CURTAIN]) broken("slots of the phase", "playing, armed:", armed);
-    const bool building = s.BUILD_LEFT >= 1 && s.BUILD_LEFT <= COLS;
-    const bool phaseOk = (on[T_RISE] && s.RISING == 0 && s.BUILD_LEFT == 0 && s.SCROLL_Y == 0) ||
-                         (on[T_SCROLL] && s.RISING == 1 && s.BUILD_LEFT == 0) ||
-                         ((on[T_BUILD] || on[T_SLIDE]) && s.RISING == 1 && building) ||
-                         (on[T_BLINK] && s.RISING == 0 && s.BUILD_LEFT == 0);
+    const bool building = s.rise.buildLeft >= 1 && s.rise.buildLeft <= COLS;
+    const bool phaseOk = (on[T_RISE] && s.rise.active == 0 && s.rise.buildLeft == 0 && s.rise.scrollY == 0) ||
+                         (on[T_SCROLL] && s.rise.active == 1 && s.rise.buildLeft == 0) ||
+                         ((on[T_BUILD] || on[T_SLIDE]) && s.rise.active == 1 && building) ||
+                         (on[T_BLINK] && s.rise.active == 0 && s.rise.buildLeft == 0);
     if (rise == 1 && !phaseOk)
-        broken("slots of the phase", "rise slots", armed, "with RISING", s.RISING, "BUILD_LEFT", s.BUILD_LEFT,
-               "SCROLL_Y", s.SCROLL_Y);
+        broken("slots of the phase", "rise slots", armed, "with rise.active", s.rise.active, "rise.buildLeft", s.rise.buildLeft,
+               "rise.scrollY", s.rise.scrollY);
     // A swap onto a blinking link before the first frame of a plain swap is
     // drawn arms T_CARRY beside T_SWAP; T_CARRY then plays its frames on
-    // after T_SWAP has ended the swap. So T_CARRY may outlive SWAPPING.
-    if ((s.SWAPPING == 1 && !on[T_SWAP] && !on[T_CARRY]) || (on[T_SWAP] && s.SWAPPING != 1))
-        broken("slots of the phase", "SWAPPING", s.SWAPPING, "armed:", armed);
-    if (on[T_CARRY] && s.CARRYING != 1) broken("slots of the phase", "T_CARRY without CARRYING, armed:", armed);
-    if (on[T_CLEAR] != (s.LINK_PENDING == 1))
-        broken("slots of the phase", "LINK_PENDING", s.LINK_PENDING, "armed:", armed);
+    // after T_SWAP has ended the swap. So T_CARRY may outlive swap.active.
+    if ((s.swap.active == 1 && !on[T_SWAP] && !on[T_CARRY]) || (on[T_SWAP] && s.swap.active != 1))
+        broken("slots of the phase", "SWAPPING", s.swap.active, "armed:", armed);
+    if (on[T_CARRY] && s.swap.carrying != 1) broken("slots of the phase", "T_CARRY without CARRYING, armed:", armed);
+    if (on[T_CLEAR] != (s.link.pending == 1))
+        broken("slots of the phase", "link.pending", s.link.pending, "armed:", armed);
     if (on[T_CLEAR] && on[T_POINTS]) broken("slots of the phase", "clear and labels together, armed:", armed);
 }
 

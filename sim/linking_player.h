@@ -37,19 +37,19 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
 // The key that takes the cursor one step toward the swap at (col, row), or
 // Space when it is there.
 inline int keyToward(const Game& g, int col, int row) {
-    if (g.CUR_COL < col) return key::RIGHT;
-    if (g.CUR_COL > col) return key::LEFT;
-    if (g.CUR_ROW < row) return key::DOWN;
-    if (g.CUR_ROW > row) return key::UP;
+    if (g.cursor.col < col) return key::RIGHT;
+    if (g.cursor.col > col) return key::LEFT;
+    if (g.cursor.row < row) return key::DOWN;
+    if (g.cursor.row > row) return key::UP;
     return key::SPACE;
 }
 
 // One key press toward a linking swap, when the board is still; true when
 // a key was pressed.
 inline bool playTowardALink(Game& g) {
-    if (g.PLAYING != 1 || g.PAUSED == 1 || g.SWAPPING == 1 || g.LINK_PENDING == 1 || g.RISING == 1) return false;
+    if (g.playing != 1 || g.paused == 1 || g.swap.active == 1 || g.link.pending == 1 || g.rise.active == 1) return false;
     int col = 0, row = 0;
-    if (!findLinkingSwap(g.BOARD, col, row)) return false;
+    if (!findLinkingSwap(g.board, col, row)) return false;
     g.keyDown(keyToward(g, col, row), key::NO_SHIFT);
     return true;
 }

@@ -51,13 +51,13 @@ public:
         platform_.enabled[Menu::Start] = true;
         platform_.enabled[Menu::Pause] = false;
         platform_.enabled[Menu::Stop] = false;
-        g_.APP_DIR = "./";
+        g_.appDir = "./";
         g_.rng.Seed(gameSeed(seed, number));
-        g_.SE_FLAG.store(platform_.checked[Menu::Sound] ? "1" : "0");
+        g_.soundFlag.store(platform_.checked[Menu::Sound] ? "1" : "0");
         // Records of an earlier game, and the rise count it left behind.
-        if (chance(50)) storeRecords(g_.RECORD, 500LL * pick(40), pick(80), 5 + pick(8));
-        else storeRecords(g_.RECORD, 0, 0, 0);
-        g_.RISE_COUNT = pick(41);
+        if (chance(50)) storeRecords(g_.score.records, 500LL * pick(40), pick(80), 5 + pick(8));
+        else storeRecords(g_.score.records, 0, 0, 0);
+        g_.rise.count = pick(41);
         skill_ = 1 + pick(5);
         recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };
     }
@@ -71,11 +71,11 @@ public:
                 fault("the session never ended");
                 break;
             }
-            if (g_.PLAYING == 1 && platform_.now - playStart_ > kPlayLimitMs) stop();
+            if (g_.playing == 1 && platform_.now - playStart_ > kPlayLimitMs) stop();
             followTimer1();
             // Paused, nothing is armed and only the player moves the game on.
             long long wait = g_.msUntilDue();
-            if (wait < 0 && g_.PAUSED == 1) wait = std::numeric_limits<std::uint32_t>::max();
+            if (wait < 0 && g_.paused == 1) wait = std::numeric_limits<std::uint32_t>::max();
             if (wait < 0) {
                 fault("the main loop runs with no slot armed");
                 break;
@@ -83,7 +83,7 @@ public:
             const std::uint32_t untilAct = nextAct_ - platform_.now;
             const std::uint32_t untilTimer =
                 timer1On_ ? nextTimer1_ - platform_.now : std::numeric_limits<std::uint32_t>::max();
-            if (wait <= untilAct && wait <= untilTimer && g_.PAUSED == 0) {
+            if (wait <= untilAct && wait <= untilTimer && g_.paused == 0) {
                 platform_.now += static_cast<std::uint32_t>(wait);
                 g_.runPass();
                 ++out_.passes;
@@ -160,7 +160,7 @@ private:
 
     void stop() {
         if (chance(50) && enabled(Menu::Stop)) input("menu STOPG", [&] { g_.menuCommand(Menu::Stop); });
-        else if (g_.PLAYING == 1) input("strip stop", [&] { g_.stripPressed(strip::LEFT.x + pick(strip::LEFT.w)); });
+        else if (g_.playing == 1) input("strip stop", [&] { g_.stripPressed(strip::LEFT.x + pick(strip::LEFT.w)); });
     }
 
     void pause() {
@@ -195,10 +195,10 @@ private:
 
     // The key toward a swap that makes a link, when the player sees one.
     bool plannedKey(int& code) {
-        if (g_.SWAPPING == 1 || g_.LINK_PENDING == 1 || g_.RISING == 1) return false;
-        if (!sameBoard(planBoard_, g_.BOARD)) {
-            planBoard_ = g_.BOARD;
-            planFound_ = findLinkingSwap(g_.BOARD, planCol_, planRow_);
+        if (g_.swap.active == 1 || g_.link.pending == 1 || g_.rise.active == 1) return false;
+        if (!sameBoard(planBoard_, g_.board)) {
+            planBoard_ = g_.board;
+            planFound_ = findLinkingSwap(g_.board, planCol_, planRow_);
         }
         if (!planFound_) return false;
         code = keyToward(g_, planCol_, planRow_);
@@ -206,9 +206,9 @@ private:
     }
 
     void act() {
-        if (g_.PLAYING == 1 && g_.PAUSED == 0) return actPlaying();
+        if (g_.playing == 1 && g_.paused == 0) return actPlaying();
         const int roll = pick(1000);
-        if (g_.PLAYING == 1) {  // paused
+        if (g_.playing == 1) {  // paused
             if (roll < 200) pause();
             else if (roll < 250) records();
             else if (roll < 300) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
@@ -218,7 +218,7 @@ private:
         }
         // Behind a curtain.
         if (roll < 20 && static_cast<int>(out_.plays.size()) < kMaxPlays) {
-            if (g_.CURTAIN_CLOSE == 1 && g_.CURTAIN_Y != 0) ++out_.restarts;
+            if (g_.curtain.closing == 1 && g_.curtain.y != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
         else if (roll < 90) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
@@ -255,7 +255,7 @@ private:
         if (played.outcome != recorded.outcome)
             return fault("the replay ends " + (played.outcome ? replay::describe(*played.outcome) : "unfinished") +
                          ", the game " + replay::describe(*recorded.outcome));
-        if (!sameBoard(played.board, g_.BOARD)) fault("the replay ends on another board");
+        if (!sameBoard(played.board, g_.board)) fault("the replay ends on another board");
     }
 
     void fault(const std::string& what) {
@@ -273,15 +273,15 @@ private:
     // Follows the play under way and records it when it ends.
     void notePlay(const GameState& s) {
         const GameState& was = last_.state;
-        if (s.PLAYING == 1 && was.PLAYING == 0) {
+        if (s.playing == 1 && was.playing == 0) {
             play_ = Play{};
             playStart_ = platform_.now;
         }
-        if (s.PLAYING == 1) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.RISE_DELAY));
-        if (s.PLAYING == 0 && was.PLAYING == 1) {
-            play_.score = s.DISP_SCORE;
-            play_.pieces = s.DISP_PANELS;
-            play_.longest = s.DISP_MAX;
+        if (s.playing == 1) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.rise.delay));
+        if (s.playing == 0 && was.playing == 1) {
+            play_.score = s.panels.score;
+            play_.pieces = s.panels.pieces;
+            play_.longest = s.panels.longest;
             play_.ending = replay::endingOf(s);
             out_.plays.push_back(play_);
         }
@@ -292,15 +292,15 @@ private:
         if (std::string(after) == "pass") {
             std::string armed;
             for (int t = 1; t <= SLOTS; ++t)
-                if (s.TM_ON(t)) armed += std::to_string(t) + (t < SLOTS ? " " : "");
+                if (s.timers.on(t)) armed += std::to_string(t) + (t < SLOTS ? " " : "");
             std::fprintf(trace_,
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",
-                         platform_.now, armed.c_str(), s.CUR_ROW, s.CUR_COL, s.RISE_COUNT, s.RISE_DELAY, s.SCROLL_Y,
-                         s.BUILD_LEFT, s.LINK_PENDING, s.CLEAR_TICK, s.TOTAL_SCORE, s.PANELS);
+                         platform_.now, armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay, s.rise.scrollY,
+                         s.rise.buildLeft, s.link.pending, s.link.clearTick, s.score.total, s.score.pieces);
         }
-        if (!sameBoard(s.BOARD, last_.state.BOARD)) {
-            std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.BOARD, 0).c_str());
+        if (!sameBoard(s.board, last_.state.board)) {
+            std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.board, 0).c_str());
         }
     }
 };

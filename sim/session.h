@@ -20,7 +20,7 @@ struct Play {
     long long score = 0;
     long long pieces = 0;
     int longest = 0;       // most pieces in one link
-    int fastestDelay = 40; // lowest RISE_DELAY reached
+    int fastestDelay = 40; // lowest rise.delay reached
     Ending ending = Ending::Lost;
 };
 

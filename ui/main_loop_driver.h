@@ -17,7 +17,7 @@ public:
     explicit MainLoopDriver(Game& game, QObject* parent = nullptr);
 
     // Sets the timer again for the earliest due slot. Every handler that
-    // arms or disarms a slot, enters MAIN or sets QUIT_LOOP calls it.
+    // arms or disarms a slot, enters MAIN or sets quitLoop calls it.
     void reschedule();
 
     // While a menu is open or a modal dialog is shown no pass runs and the

@@ -307,15 +307,15 @@ void MainWindow::buildControls() {
 bool MainWindow::load() {
     Game& g = game_;
     const ProgramPlaces places = programPlaces();
-    instance_ = std::make_unique<SingleInstance>(places.INI_PATH);
+    instance_ = std::make_unique<SingleInstance>(places.iniPath);
     if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
     if (instance_->anotherRuns()) return false;
     if (!places.problem.empty()) std::fprintf(stderr, "vornhaze: %s\n", places.problem.c_str());
 
-    g.APP_DIR = places.APP_DIR;
-    g.INI_PATH = places.INI_PATH;
+    g.appDir = places.appDir;
+    g.iniPath = places.iniPath;
     const settings::Contents settingsFile = settings_.read(g);
-    keeper_->open(places.APP_DIR);
+    keeper_->open(places.appDir);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();

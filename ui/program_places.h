@@ -15,8 +15,8 @@
 namespace vh {
 
 struct ProgramPlaces {
-    std::string APP_DIR;   // the folder that holds WAVE/, ending in '/'; empty when unknown
-    std::string INI_PATH;  // the settings file; empty when there is none to keep
+    std::string appDir;   // the folder that holds WAVE/, ending in '/'; empty when unknown
+    std::string iniPath;  // the settings file; empty when there is none to keep
     std::string problem;   // why one of them is empty, for one line at start
 };
 

@@ -49,7 +49,7 @@ void ReplayKeeper::close() {
 }
 
 std::string ReplayKeeper::recordText() const {
-    return game_.RECORD(1).text() + "/" + game_.RECORD(2).text() + "/" + game_.RECORD(3).text();
+    return game_.score.records(1).text() + "/" + game_.score.records(2).text() + "/" + game_.score.records(3).text();
 }
 
 void ReplayKeeper::keep(const replay::Replay& replay) {

@@ -60,8 +60,8 @@ void ReplayWatcher::showPauseLamp() {
     Button lamp = Button::PauseOff;
     if (paused_ && player_)
         lamp = Button::PauseLit;
-    else if (game_.PLAYING == 1 && game_.ENDING == 0)
-        lamp = game_.PAUSED == 1 ? Button::PauseLit : Button::PauseReady;
+    else if (game_.playing == 1 && game_.ending == 0)
+        lamp = game_.paused == 1 ? Button::PauseLit : Button::PauseReady;
     view_.button(lamp);
 }
 
@@ -172,7 +172,7 @@ void ReplayWatcher::stop() {
     // button stops it, and its closing curtain runs; one already closing
     // closes. Before the player's record goes back, so the stop cannot
     // take it.
-    if (game_.inMainLoop() && game_.CURTAIN_CLOSE == 0) game_.menuCommand(Menu::Stop);
+    if (game_.inMainLoop() && game_.curtain.closing == 0) game_.menuCommand(Menu::Stop);
     putBackPlayersOwn();
     keeper_.recorder().setEnabled(true);
     still_.reset();
@@ -192,13 +192,13 @@ void ReplayWatcher::end() {
 
 void ReplayWatcher::takePlayersOwn() {
     if (own_) return;  // watching already, or a game played on: the player's are kept
-    own_ = PlayersOwn{game_.RECORD, game_.SE_FLAG, clock_.menuChecked(Menu::Sound)};
+    own_ = PlayersOwn{game_.score.records, game_.soundFlag, clock_.menuChecked(Menu::Sound)};
 }
 
 void ReplayWatcher::putBackPlayersOwn() {
     if (!own_) return;
-    game_.RECORD = own_->record;
-    game_.SE_FLAG = own_->sound;
+    game_.score.records = own_->record;
+    game_.soundFlag = own_->sound;
     clock_.setMenuChecked(Menu::Sound, own_->soundChecked);
     own_.reset();
     continued_ = false;
@@ -206,7 +206,7 @@ void ReplayWatcher::putBackPlayersOwn() {
 
 void ReplayWatcher::keepRecord() {
     if (!continued_ || !own_) return;
-    game_.RECORD = own_->record;
+    game_.score.records = own_->record;
     if (!game_.inMainLoop()) {
         own_.reset();
         continued_ = false;
@@ -215,7 +215,7 @@ void ReplayWatcher::keepRecord() {
 
 void ReplayWatcher::soundSwitched() {
     if (!own_) return;
-    own_->sound = game_.SE_FLAG;
+    own_->sound = game_.soundFlag;
     own_->soundChecked = clock_.menuChecked(Menu::Sound);
 }
 
@@ -239,7 +239,7 @@ ReplayMenuState ReplayWatcher::menuState() const {
         s.moreToCome = player_->nextInputMs().has_value();
         s.canGoBack = moment() > 0;
         // Between the opening curtain and the game's end.
-        s.canPlayOn = game_.inMainLoop() && game_.PLAYING == 1 && game_.ENDING == 0;
+        s.canPlayOn = game_.inMainLoop() && game_.playing == 1 && game_.ending == 0;
     }
     return s;
 }

@@ -30,10 +30,10 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
 }
 
 std::vector<settings::Value> valuesOf(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.SE_FLAG.text()},
-                                        {settings::kRecordScore, gs.RECORD(1).text()},
-                                        {settings::kRecordPanels, gs.RECORD(2).text()},
-                                        {settings::kRecordLongestLink, gs.RECORD(3).text()}};
+    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.soundFlag.text()},
+                                        {settings::kRecordScore, gs.score.records(1).text()},
+                                        {settings::kRecordPanels, gs.score.records(2).text()},
+                                        {settings::kRecordLongestLink, gs.score.records(3).text()}};
     values.insert(values.end(), windowValues.begin(), windowValues.end());
     return values;
 }
@@ -48,36 +48,36 @@ std::string snapshot(const GameState& gs, const std::vector<settings::Value>& wi
 // Writes the settings; why not, or an empty text.
 std::string writeFrom(const GameState& gs, const std::vector<settings::Value>& windowValues) {
     // An installed copy's first save makes its configuration folder.
-    const std::string folder = folders::folderOf(gs.INI_PATH);
+    const std::string folder = folders::folderOf(gs.iniPath);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
         if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
     }
-    return settings::write(gs.INI_PATH, valuesOf(gs, windowValues));
+    return settings::write(gs.iniPath, valuesOf(gs, windowValues));
 }
 
 void sayRefusal(const GameState& gs, const std::string& why) {
     // A lost save is said, so the player knows why the records are gone.
-    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.INI_PATH.c_str(), why.c_str());
+    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.iniPath.c_str(), why.c_str());
 }
 
 }  // namespace
 
 settings::Contents readSettings(GameState& gs) {
-    settings::Contents file = settings::read(gs.INI_PATH);
-    readField(gs.SE_FLAG, file, settings::kSoundSwitch, "1");
-    readField(gs.RECORD(1), file, settings::kRecordScore, "0");
-    readField(gs.RECORD(2), file, settings::kRecordPanels, "0");
-    readField(gs.RECORD(3), file, settings::kRecordLongestLink, "0");
+    settings::Contents file = settings::read(gs.iniPath);
+    readField(gs.soundFlag, file, settings::kSoundSwitch, "1");
+    readField(gs.score.records(1), file, settings::kRecordScore, "0");
+    readField(gs.score.records(2), file, settings::kRecordPanels, "0");
+    readField(gs.score.records(3), file, settings::kRecordLongestLink, "0");
     return file;
 }
 
 void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    if (gs.INI_PATH.empty()) return;
+    if (gs.iniPath.empty()) return;
     if (const std::string why = writeFrom(gs, windowValues); !why.empty()) sayRefusal(gs, why);
 }
 
-bool soundSwitchFromSettings(const GameState& gs) { return gs.SE_FLAG.number() == 1; }
+bool soundSwitchFromSettings(const GameState& gs) { return gs.soundFlag.number() == 1; }
 
 settings::Contents SettingsKeeper::read(GameState& gs) {
     settings::Contents file = readSettings(gs);
@@ -85,7 +85,7 @@ settings::Contents SettingsKeeper::read(GameState& gs) {
     saved_ = snapshot(gs, {});
     if (!refused_.empty())
         std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
-                     gs.INI_PATH.c_str(), refused_.c_str());
+                     gs.iniPath.c_str(), refused_.c_str());
     return file;
 }
 
@@ -98,7 +98,7 @@ void SettingsKeeper::saveIfChanged(const GameState& gs, const std::vector<settin
 }
 
 void SettingsKeeper::save(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    if (gs.INI_PATH.empty()) return;
+    if (gs.iniPath.empty()) return;
     saved_ = snapshot(gs, windowValues);
     const std::string why = writeFrom(gs, windowValues);
     if (!why.empty() && why != refused_) sayRefusal(gs, why);

@@ -14,12 +14,12 @@
 
 namespace vh {
 
-// Fills SE_FLAG and RECORD(1..3) from INI_PATH. Missing entries and values
+// Fills soundFlag and score.records(1..3) from iniPath. Missing entries and values
 // that are not numbers take the defaults: sound on, records 0. Gives the
 // file as read, for the window's own keys.
 settings::Contents readSettings(GameState& gs);
 
-// Writes SE_FLAG and RECORD(1..3) to INI_PATH, each as its text up to the
+// Writes soundFlag and score.records(1..3) to iniPath, each as its text up to the
 // first NUL, and the window's own values, keeping everything else in the
 // file; an installed copy's first save makes its configuration folder. When
 // the file cannot be written, one line on stderr names it and says why.

@@ -25,14 +25,14 @@ protected:
         platform.now = 5000;
     }
     void board(std::initializer_list<const char*> rows) {
-        setBoard(g.BOARD, rows);
+        setBoard(g.board, rows);
         paintBackground();
         g.checkLinks();
     }
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
-        while (g.TM_ON(T_CLEAR) && g.LINK_PENDING == 1 && ticks < limit) {
+        while (g.timers.on(T_CLEAR) && g.link.pending == 1 && ticks < limit) {
             g.clearStep();
             ++ticks;
         }
@@ -55,24 +55,24 @@ class LinkScores : public Clearing, public ::testing::WithParamInterface<LinkSco
 
 TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     const LinkScore& k = GetParam();
-    setBoard(g.BOARD, k.rows);
-    g.BOARD(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
+    setBoard(g.board, k.rows);
+    g.board(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
     paintBackground();
-    g.TOTAL_SCORE = 700;
+    g.score.total = 700;
     g.checkLinks();
     // Ticks 0 to 149 blink; the tick that finds 150 clears.
     EXPECT_EQ(blinkToTheClear(), 151);
-    EXPECT_EQ(g.TOTAL_SCORE, 700 + k.points);
-    EXPECT_EQ(g.DISP_SCORE, 700 + k.points) << "the panel shows it";
-    EXPECT_EQ(g.PANELS, k.pieces);
-    EXPECT_EQ(g.FLOAT_LENGTH, 50);
+    EXPECT_EQ(g.score.total, 700 + k.points);
+    EXPECT_EQ(g.panels.score, 700 + k.points) << "the panel shows it";
+    EXPECT_EQ(g.score.pieces, k.pieces);
+    EXPECT_EQ(g.labels.length, 50);
     for (int rr = 2; rr <= ROWS; ++rr)
-        for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.BOARD(rr, c), CELL_EMPTY);
+        for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.board(rr, c), CELL_EMPTY);
     EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
-    EXPECT_EQ((std::vector<int>{g.JINGLE_ON, g.LINK_PENDING, g.CLEAR_TICK, g.FLOAT_PHASE, g.CLEARS}),
+    EXPECT_EQ((std::vector<int>{g.jingleOn, g.link.pending, g.link.clearTick, g.labels.phase, g.score.clears}),
               (std::vector<int>{0, 0, 0, 1, 1}));
-    EXPECT_FALSE(g.TM_ON(T_CLEAR));
-    EXPECT_TRUE(g.TM_ON(T_POINTS));
+    EXPECT_FALSE(g.timers.on(T_CLEAR));
+    EXPECT_TRUE(g.timers.on(T_POINTS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkScores,
@@ -87,28 +87,28 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     board({"vvvvv"});
     platform.sounds.clear();
     blinkToTheClear();
-    EXPECT_EQ(g.TOTAL_SCORE, 500 + ALL_CLEAR_BONUS);
-    EXPECT_EQ(g.DISP_SCORE, 10500);
-    EXPECT_EQ((std::vector<int>{g.POINTS, g.POINTS_X, g.POINTS_Y, g.FLOAT_LENGTH}),
+    EXPECT_EQ(g.score.total, 500 + ALL_CLEAR_BONUS);
+    EXPECT_EQ(g.panels.score, 10500);
+    EXPECT_EQ((std::vector<int>{g.score.points, g.labels.pointsX, g.labels.pointsY, g.labels.length}),
               (std::vector<int>{10000, 35, 67, 100}));
     EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
     for (int i = 0; i < 100; ++i) g.labelHoldStep();
-    EXPECT_TRUE(g.TM_ON(T_POINTS));
+    EXPECT_TRUE(g.timers.on(T_POINTS));
     g.labelHoldStep();
-    EXPECT_FALSE(g.TM_ON(T_POINTS));
-    EXPECT_EQ((std::vector<int>{g.NEW_MAX, g.FLOAT_PHASE, g.FLOAT_COUNT}), (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(g.timers.on(T_POINTS));
+    EXPECT_EQ((std::vector<int>{g.score.newLongest, g.labels.phase, g.labels.count}), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     board({"\\....", "vvvvv"});
-    g.BOARD(1, 1) = PIECE_BACK;
-    g.TOTAL_SCORE = SCORE_CAP - 400;
-    ASSERT_EQ(g.POINTS, 1200);
+    g.board(1, 1) = PIECE_BACK;
+    g.score.total = SCORE_CAP - 400;
+    ASSERT_EQ(g.score.points, 1200);
     blinkToTheClear();
-    EXPECT_EQ(g.TOTAL_SCORE, 0) << "the game ended and its score went to the records";
-    EXPECT_EQ(g.RECORD(1).text(), "9999900   ");
-    EXPECT_EQ((std::vector<int>{g.SCORE_CAPPED, g.PLAYING, g.ENDING, g.CLEARS}), (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
+    EXPECT_EQ(g.score.records(1).text(), "9999900   ");
+    EXPECT_EQ((std::vector<int>{g.score.capped, g.playing, g.ending, g.score.clears}), (std::vector<int>{1, 0, 1, 0}));
     // The closing curtain ends on the capped message.
     g.enterMainLoop();
     for (int i = 0; i < 11 && g.inMainLoop(); ++i) {
@@ -126,22 +126,22 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     // right edge in row 9. A dip floats over that diagonal; once it drops
     // in, row 9 is five dips.
     board({"vvvv/", "vvvv."});
-    ASSERT_EQ(g.LINKED, 5);
-    ASSERT_EQ(g.LINK(9, 5), PIECE_SLASH);
-    g.OVER(9, 5) = PIECE_DIP;
+    ASSERT_EQ(g.link.length, 5);
+    ASSERT_EQ(g.link.cells(9, 5), PIECE_SLASH);
+    g.floating(9, 5) = PIECE_DIP;
     blinkToTheClear();
-    EXPECT_EQ(g.DROPPED(9, 5), PIECE_DIP);
-    EXPECT_EQ(g.OVER(9, 5), CELL_NONE);
-    EXPECT_EQ(g.TOTAL_SCORE, 500);
+    EXPECT_EQ(g.link.dropped(9, 5), PIECE_DIP);
+    EXPECT_EQ(g.floating(9, 5), CELL_NONE);
+    EXPECT_EQ(g.score.total, 500);
     // Found at once: a new blink, the hold of the first labels cut short.
-    EXPECT_EQ(g.LINKED, 5);
-    EXPECT_EQ(g.CHECK_CAUSE, 2);
-    EXPECT_EQ(g.LINK_PENDING, 1);
-    EXPECT_TRUE(g.TM_ON(T_CLEAR));
-    EXPECT_FALSE(g.TM_ON(T_POINTS));
-    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(9, c), PIECE_DIP);
+    EXPECT_EQ(g.link.length, 5);
+    EXPECT_EQ(g.link.cause, 2);
+    EXPECT_EQ(g.link.pending, 1);
+    EXPECT_TRUE(g.timers.on(T_CLEAR));
+    EXPECT_FALSE(g.timers.on(T_POINTS));
+    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
     blinkToTheClear();
-    EXPECT_EQ(g.TOTAL_SCORE, 1000 + ALL_CLEAR_BONUS);
+    EXPECT_EQ(g.score.total, 1000 + ALL_CLEAR_BONUS);
 }
 
 TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {

@@ -79,11 +79,11 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
             g.runPass();
-            const int y = g.CURTAIN_Y;
+            const int y = g.curtain.y;
             const std::size_t heard = platform.sounds.size();
             platform.now += 99;
             g.runPass();
-            EXPECT_EQ(g.CURTAIN_Y, y) << "a curtain step within 100 ms of the last";
+            EXPECT_EQ(g.curtain.y, y) << "a curtain step within 100 ms of the last";
             EXPECT_EQ(platform.sounds.size(), heard);
             platform.now += 1;
         }
@@ -92,10 +92,10 @@ protected:
     void play() {
         g.startGame();
         steps(10);
-        ASSERT_EQ(g.PLAYING, 1);
+        ASSERT_EQ(g.playing, 1);
     }
     void pause(int on) {
-        g.PAUSED = on;
+        g.paused = on;
         g.applyPause();
     }
     void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
@@ -137,7 +137,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     };
     const std::vector<Moment> moments = {
         // name, act,
-        //   PLAYING ENDING PAUSED CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
+        //   playing ending paused CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
         {"start", [&] { g.startGame(); },
          0, 0, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
@@ -148,7 +148,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a link is found", [&] { g.LINK_PENDING = 1; g.arm(T_CLEAR); },
+        {"a link is found", [&] { g.link.pending = 1; g.arm(T_CLEAR); },
          1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
         {"pausing while the link blinks", [&] { pause(1); },
          1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
@@ -166,7 +166,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
          1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
-        {"a link is found again", [&] { g.LINK_PENDING = 1; g.arm(T_CLEAR); g.arm(T_SWAP); },
+        {"a link is found again", [&] { g.link.pending = 1; g.arm(T_CLEAR); g.arm(T_SWAP); },
          1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
         {"lost", [&] { end(0); },
          0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
@@ -191,11 +191,11 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         platform.shown.clear();
         m.act();
 
-        EXPECT_EQ(g.PLAYING, m.playing);
-        EXPECT_EQ(g.ENDING, m.ending);
-        EXPECT_EQ(g.PAUSED, m.paused);
-        EXPECT_EQ(g.CURTAIN_CLOSE, m.curtainClose);
-        EXPECT_EQ(g.CURTAIN_Y, m.curtainY);
+        EXPECT_EQ(g.playing, m.playing);
+        EXPECT_EQ(g.ending, m.ending);
+        EXPECT_EQ(g.paused, m.paused);
+        EXPECT_EQ(g.curtain.closing, m.curtainClose);
+        EXPECT_EQ(g.curtain.y, m.curtainY);
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
@@ -217,42 +217,42 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
 TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     // What a finished game and a pending link may leave behind.
-    g.BOARD.fill(PIECE_DIP);
-    g.OVER.fill(PIECE_PEAK);
-    g.EMPTY_RUN.fill(4);
-    std::int32_t* const reset[] = {&g.CLEARS,   &g.SCORE_CAPPED,  &g.DISP_PANELS, &g.DISP_MAX,      &g.DISP_SCORE,
-                                   &g.RISING,   &g.SCROLL_Y,      &g.BUILD_LEFT,  &g.SCROLLING,     &g.SWAPPING,
-                                   &g.SWAP_FRAME_NO, &g.CLEAR_TICK, &g.LINK_PENDING, &g.CARRYING,
-                                   &g.JINGLE_ON, &g.SHOW_RECORDS};
+    g.board.fill(PIECE_DIP);
+    g.floating.fill(PIECE_PEAK);
+    g.rise.emptyRun.fill(4);
+    std::int32_t* const reset[] = {&g.score.clears,   &g.score.capped,  &g.panels.pieces, &g.panels.longest,      &g.panels.score,
+                                   &g.rise.active,   &g.rise.scrollY,      &g.rise.buildLeft,  &g.rise.scrolling,     &g.swap.active,
+                                   &g.swap.frame, &g.link.clearTick, &g.link.pending, &g.swap.carrying,
+                                   &g.jingleOn, &g.panels.showRecords};
     for (std::int32_t* f : reset) *f = 1;
-    g.END_MODE = EndMode::Lost;
-    g.RISE_DELAY = 8;
-    g.CLEAR_TICKS = 20;
-    g.RISE_COUNT = 37;
-    g.TOTAL_SCORE = 1200;
-    g.PANELS = 6;
-    g.POINTS = 1200;
-    g.LINKED = 6;
-    g.GAME_MAX = 6;
-    g.TM_LAST(T_CURTAIN) = 12345;
+    g.endMode = EndMode::Lost;
+    g.rise.delay = 8;
+    g.link.clearTicks = 20;
+    g.rise.count = 37;
+    g.score.total = 1200;
+    g.score.pieces = 6;
+    g.score.points = 1200;
+    g.link.length = 6;
+    g.score.longest = 6;
+    g.timers.last(T_CURTAIN) = 12345;
 
     g.startGame();
 
     for (int r = 0; r <= 10; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.BOARD(r, c), CELL_EMPTY) << r << ", " << c;
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.board(r, c), CELL_EMPTY) << r << ", " << c;
     for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.OVER(r, c), CELL_NONE) << r << ", " << c;
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.EMPTY_RUN(c), 0);
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.floating(r, c), CELL_NONE) << r << ", " << c;
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.rise.emptyRun(c), 0);
     for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(*reset[i], 0) << "reset field " << i;
-    EXPECT_EQ(g.END_MODE, EndMode::None);
-    EXPECT_EQ(g.RISE_DELAY, 40);
-    EXPECT_EQ(g.CLEAR_TICKS, 150);
-    EXPECT_EQ((std::array<int, 4>{g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}), (std::array<int, 4>{3, 5, 50, 60}));
-    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.TM_INT(s), slotInterval(s)) << "slot " << s;
-    EXPECT_EQ(g.TM_LAST(T_CURTAIN), 12345u) << "the curtain is switched on, not armed";
+    EXPECT_EQ(g.endMode, EndMode::None);
+    EXPECT_EQ(g.rise.delay, 40);
+    EXPECT_EQ(g.link.clearTicks, 150);
+    EXPECT_EQ((std::array<int, 4>{g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}), (std::array<int, 4>{3, 5, 50, 60}));
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), slotInterval(s)) << "slot " << s;
+    EXPECT_EQ(g.timers.last(T_CURTAIN), 12345u) << "the curtain is switched on, not armed";
     // Carried over: the next rise counts on from the last game.
-    EXPECT_EQ(g.RISE_COUNT, 37);
-    EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
+    EXPECT_EQ(g.rise.count, 37);
+    EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
               (std::array<int, 5>{1200, 6, 1200, 6, 6}));
     EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts the panel timer";
 }
@@ -261,9 +261,9 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
 // the next game: a swap there would float the piece over an empty cell.
 TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
-    for (int c = 1; c <= 5; ++c) g.BOARD(7, c) = PIECE_DIP;
+    for (int c = 1; c <= 5; ++c) g.board(7, c) = PIECE_DIP;
     g.checkLinks();
-    ASSERT_EQ(g.LINK_PENDING, 1);
+    ASSERT_EQ(g.link.pending, 1);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -271,24 +271,24 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 5; ++c) {
-            EXPECT_EQ(g.LINK(r, c), CELL_NONE) << r << ", " << c;
-            EXPECT_EQ(g.ENDS(1, r, c), 0) << r << ", " << c;
-            EXPECT_EQ(g.ENDS(2, r, c), 0) << r << ", " << c;
+            EXPECT_EQ(g.link.cells(r, c), CELL_NONE) << r << ", " << c;
+            EXPECT_EQ(g.link.ends(1, r, c), 0) << r << ", " << c;
+            EXPECT_EQ(g.link.ends(2, r, c), 0) << r << ", " << c;
         }
-    g.BOARD(8, 1) = PIECE_BACK;
-    g.CUR_COL = 1;
-    g.CUR_ROW = 7;
-    g.CUR_X = 0;
-    g.CUR_Y = 90;
+    g.board(8, 1) = PIECE_BACK;
+    g.cursor.col = 1;
+    g.cursor.row = 7;
+    g.cursor.x = 0;
+    g.cursor.y = 90;
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(g.BOARD(7, 1), PIECE_BACK) << "the piece is swapped into the board";
-    EXPECT_EQ(g.OVER(7, 1), CELL_NONE);
+    EXPECT_EQ(g.board(7, 1), PIECE_BACK) << "the piece is swapped into the board";
+    EXPECT_EQ(g.floating(7, 1), CELL_NONE);
 }
 
 TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     // The last game's board is still in the layers.
-    g.BOARD(10, 1) = PIECE_BACK;
-    g.BOARD(5, 3) = PIECE_SLASH;
+    g.board(10, 1) = PIECE_BACK;
+    g.board(5, 3) = PIECE_SLASH;
     paintBackground();
     view.backScreen = view.boardLayer;
     const Surface old = view.screen;
@@ -310,7 +310,7 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
 
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
-    const std::uint32_t armedAt = g.TM_LAST(T_RISE);
+    const std::uint32_t armedAt = g.timers.last(T_RISE);
     put(view.screen, pic(PIECE_PEAK), 25, 45);  // a board in play
     put(view.screen, pic(PIECE_DIP), 100, 135);
     const Surface board = view.screen;
@@ -327,7 +327,7 @@ TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     EXPECT_EQ(g.msUntilDue(), -1) << "nothing runs while paused";
     pause(0);
     EXPECT_TRUE(sameImage(view.screen, board));
-    EXPECT_EQ(g.TM_LAST(T_RISE), armedAt);
+    EXPECT_EQ(g.timers.last(T_RISE), armedAt);
     EXPECT_EQ(g.msUntilDue(), 0) << "the rise whose time passed during the pause is due at once";
 }
 
@@ -367,14 +367,14 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
-            ASSERT_EQ(g.CURTAIN_Y, 0);
-            ASSERT_EQ(g.PLAYING, 0);
+            ASSERT_EQ(g.curtain.y, 0);
+            ASSERT_EQ(g.playing, 0);
         }
         g.startGame();
         EXPECT_TRUE(stripShows(before, {25, 23, 0}));
         steps(10);
         EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
-        ASSERT_EQ(g.PLAYING, 1);
+        ASSERT_EQ(g.playing, 1);
         end(1);
         steps(11);
     }
@@ -384,11 +384,11 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
     for (const int capped : {0, 1}) {
         SCOPED_TRACE(capped ? "capped score" : "lost");
         play();
-        g.BOARD(10, 1) = PIECE_PEAK;
-        g.BOARD(10, 4) = PIECE_BACK;
-        g.BOARD(3, 2) = PIECE_DIP;
+        g.board(10, 1) = PIECE_PEAK;
+        g.board(10, 4) = PIECE_BACK;
+        g.board(3, 2) = PIECE_DIP;
         paintBackground();  // the screen still shows the cursor: only the board is turned
-        g.SCORE_CAPPED = capped;
+        g.score.capped = capped;
 
         end(0);
         Surface inverse = view.boardLayer;
@@ -433,15 +433,15 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int i = 1; i <= 3; ++i) g.RECORD(i).store(c.record[i - 1]);
-        g.RISE_COUNT = 23;
+        for (int i = 1; i <= 3; ++i) g.score.records(i).store(c.record[i - 1]);
+        g.rise.count = 23;
         play();
-        g.TOTAL_SCORE = c.score;
-        g.PANELS = c.pieces;
-        g.GAME_MAX = c.longest;
-        g.POINTS = 500;
-        g.LINKED = 5;
-        g.SCORE_CAPPED = c.capped;
+        g.score.total = c.score;
+        g.score.pieces = c.pieces;
+        g.score.longest = c.longest;
+        g.score.points = 500;
+        g.link.length = 5;
+        g.score.capped = c.capped;
 
         end(c.capped ? 0 : 1);
 
@@ -450,10 +450,10 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
             padded(c.replaced ? std::to_string(c.pieces) : c.record[1]),
             padded(c.replaced ? std::to_string(c.longest) : c.record[2]),
         };
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.RECORD(i).text(), want[i - 1]) << "RECORD(" << i << ")";
-        EXPECT_EQ((std::array<int, 5>{g.TOTAL_SCORE, g.PANELS, g.POINTS, g.LINKED, g.GAME_MAX}),
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.score.records(i).text(), want[i - 1]) << "RECORD(" << i << ")";
+        EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
                   (std::array<int, 5>{0, 0, 0, 0, 0}));
-        EXPECT_EQ(g.RISE_COUNT, 23) << "not reset at the end either";
+        EXPECT_EQ(g.rise.count, 23) << "not reset at the end either";
         steps(11);
         ASSERT_FALSE(g.inMainLoop());
     }

@@ -10,45 +10,45 @@ namespace {
 TEST(GameState, EverythingStartsAtZero) {
     const GameState gs;
     for (int r = 0; r <= 10; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(gs.BOARD(r, c), 0);
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(gs.board(r, c), 0);
     for (int s = 1; s <= SLOTS; ++s) {
-        EXPECT_FALSE(gs.TM_ON(s));
-        EXPECT_EQ(gs.TM_LAST(s), 0u);
+        EXPECT_FALSE(gs.timers.on(s));
+        EXPECT_EQ(gs.timers.last(s), 0u);
     }
-    EXPECT_EQ(gs.ENDS(2, 10, 5), 0);
+    EXPECT_EQ(gs.link.ends(2, 10, 5), 0);
     for (int i = 1; i <= 3; ++i)
-        for (char ch : gs.RECORD(i).chars) EXPECT_EQ(ch, '\0');
-    EXPECT_EQ(gs.SE_FLAG.text(), "");
-    EXPECT_TRUE(gs.APP_DIR.empty());
-    EXPECT_EQ(gs.RISE_DELAY, 0);
-    EXPECT_EQ(gs.CUR_ROW, 0);
+        for (char ch : gs.score.records(i).chars) EXPECT_EQ(ch, '\0');
+    EXPECT_EQ(gs.soundFlag.text(), "");
+    EXPECT_TRUE(gs.appDir.empty());
+    EXPECT_EQ(gs.rise.delay, 0);
+    EXPECT_EQ(gs.cursor.row, 0);
 }
 
 TEST(GameState, ArraysKeepTheirOwnIndexRanges) {
     GameState gs;
-    gs.BOARD(0, 1) = PIECE_DIP;
-    gs.BOARD(10, 5) = PIECE_PEAK;
-    gs.ENDS(1, 1, 1) = 101;
-    gs.ENDS(2, 10, 5) = 611;
-    gs.TM_ON(T_CURTAIN) = true;
-    EXPECT_EQ(gs.BOARD(0, 1), PIECE_DIP);
-    EXPECT_EQ(gs.BOARD(10, 5), PIECE_PEAK);
-    EXPECT_EQ(gs.BOARD(1, 1), 0) << "row 0 and row 1 are different cells";
-    EXPECT_EQ(gs.ENDS(1, 1, 1), 101);
-    EXPECT_EQ(gs.ENDS(2, 1, 1), 0) << "the two ends are different planes";
-    EXPECT_EQ(gs.ENDS(2, 10, 5), 611);
-    EXPECT_TRUE(gs.TM_ON(T_CURTAIN));
-    EXPECT_FALSE(gs.TM_ON(T_CARRY));
+    gs.board(0, 1) = PIECE_DIP;
+    gs.board(10, 5) = PIECE_PEAK;
+    gs.link.ends(1, 1, 1) = 101;
+    gs.link.ends(2, 10, 5) = 611;
+    gs.timers.on(T_CURTAIN) = true;
+    EXPECT_EQ(gs.board(0, 1), PIECE_DIP);
+    EXPECT_EQ(gs.board(10, 5), PIECE_PEAK);
+    EXPECT_EQ(gs.board(1, 1), 0) << "row 0 and row 1 are different cells";
+    EXPECT_EQ(gs.link.ends(1, 1, 1), 101);
+    EXPECT_EQ(gs.link.ends(2, 1, 1), 0) << "the two ends are different planes";
+    EXPECT_EQ(gs.link.ends(2, 10, 5), 611);
+    EXPECT_TRUE(gs.timers.on(T_CURTAIN));
+    EXPECT_FALSE(gs.timers.on(T_CARRY));
 }
 
 #ifndef NDEBUG
 TEST(GameStateDeathTest, IndicesOutsideTheRangeAreCaughtInDebugBuilds) {
     GameState gs;
-    EXPECT_DEATH(gs.BOARD(11, 1) = 1, "row outside");
-    EXPECT_DEATH(gs.LINK(0, 1) = 1, "row outside");
-    EXPECT_DEATH(gs.BOARD(1, 6) = 1, "column outside");
-    EXPECT_DEATH(gs.TM_ON(0) = true, "index outside");
-    EXPECT_DEATH(gs.ENDS(3, 1, 1) = 1, "end outside");
+    EXPECT_DEATH(gs.board(11, 1) = 1, "row outside");
+    EXPECT_DEATH(gs.link.cells(0, 1) = 1, "row outside");
+    EXPECT_DEATH(gs.board(1, 6) = 1, "column outside");
+    EXPECT_DEATH(gs.timers.on(0) = true, "index outside");
+    EXPECT_DEATH(gs.link.ends(3, 1, 1) = 1, "end outside");
 }
 #endif
 

@@ -30,15 +30,15 @@ protected:
 
 public:
     void cursorAt(int col, int row) {
-        g.CUR_COL = col;
-        g.CUR_ROW = row;
-        g.CUR_X = (col - 1) * 25;
-        g.CUR_Y = row == 1 ? 0 : (row - 1) * 15 - g.SCROLL_Y;
+        g.cursor.col = col;
+        g.cursor.row = row;
+        g.cursor.x = (col - 1) * 25;
+        g.cursor.y = row == 1 ? 0 : (row - 1) * 15 - g.rise.scrollY;
     }
 
 protected:
     void board(std::initializer_list<const char*> rows) {
-        setBoard(g.BOARD, rows);
+        setBoard(g.board, rows);
         paintBackground();
     }
     int frames() const {
@@ -46,10 +46,10 @@ protected:
         for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
         return n;
     }
-    std::vector<int> cursor() const { return {g.CUR_COL, g.CUR_ROW, g.CUR_X, g.CUR_Y}; }
+    std::vector<int> cursor() const { return {g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}; }
     // The five frames of the running swap, as its slot draws them.
     void animate() {
-        const int slot = g.TM_ON(T_CARRY) ? T_CARRY : T_SWAP;
+        const int slot = g.timers.on(T_CARRY) ? T_CARRY : T_SWAP;
         for (int i = 0; i < 5; ++i) g.swapStep(slot);
     }
     // The fifth frame of a swap at the cursor: the two cells blanked under
@@ -57,18 +57,18 @@ protected:
     // linked cell with nothing floating over it).
     Surface lastSwapFrame(Code upper, Code lower) const {
         Surface e = boardWithCursor();
-        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), g.CUR_X, g.CUR_Y + 15 * i);
-        andWith(e, pic(0), g.CUR_X, g.CUR_Y, 25, 30);
-        if (upper != CELL_NONE) lifted(e, upper, g.CUR_X, g.CUR_Y);
-        if (lower != CELL_NONE) lifted(e, lower, g.CUR_X, g.CUR_Y + 15);
+        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), g.cursor.x, g.cursor.y + 15 * i);
+        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
+        if (upper != CELL_NONE) lifted(e, upper, g.cursor.x, g.cursor.y);
+        if (lower != CELL_NONE) lifted(e, lower, g.cursor.x, g.cursor.y + 15);
         return e;
     }
-    // The board as BOARD holds it, with the cursor's tint.
+    // The board as board holds it, with the cursor's tint.
     Surface boardWithCursor() const {
         Surface e(125, 150);
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(e, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
-        andWith(e, pic(0), g.CUR_X, g.CUR_Y, 25, 30);
+            for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
+        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
         return e;
     }
 };
@@ -87,11 +87,11 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     board({"..../", "\\...."});
     k.setUp(*this, g);
     const std::vector<int> before = cursor();
-    const std::string cells = boardText(g.BOARD);
+    const std::string cells = boardText(g.board);
     const Surface screen = view.screen;
     g.keyDown(k.key, k.shift);
     EXPECT_EQ(cursor(), before);
-    EXPECT_EQ(boardText(g.BOARD), cells);
+    EXPECT_EQ(boardText(g.board), cells);
     EXPECT_EQ(frames(), 0);
     EXPECT_TRUE(sameImage(view.screen, screen));
     EXPECT_TRUE(platform.sounds.empty());
@@ -100,9 +100,9 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRefusals,
     ::testing::Values(
-        Refusal{"NotPlaying", [](Keys&, Game& g) { g.PLAYING = 0; }, key::SPACE, key::NO_SHIFT},
-        Refusal{"Ending", [](Keys&, Game& g) { g.ENDING = 1; }, key::LEFT, key::NO_SHIFT},
-        Refusal{"Paused", [](Keys&, Game& g) { g.PAUSED = 1; }, key::UP, key::NO_SHIFT},
+        Refusal{"NotPlaying", [](Keys&, Game& g) { g.playing = 0; }, key::SPACE, key::NO_SHIFT},
+        Refusal{"Ending", [](Keys&, Game& g) { g.ending = 1; }, key::LEFT, key::NO_SHIFT},
+        Refusal{"Paused", [](Keys&, Game& g) { g.paused = 1; }, key::UP, key::NO_SHIFT},
         Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
         Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
         Refusal{"UpAtRow1", [](Keys& t, Game&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
@@ -110,29 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DownAtRow8WhileARowIsBuilt",
                 [](Keys& t, Game& g) {
                     t.cursorAt(3, 8);
-                    g.BUILD_LEFT = 3;
+                    g.rise.buildLeft = 3;
                 },
                 key::DOWN, key::NO_SHIFT},
         Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
         Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
-        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.CARRYING = 1; }, key::UP, key::SHIFT},
+        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = 1; }, key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
-                    g.RISING = 1;
+                    g.rise.active = 1;
                     t.cursorAt(3, 1);
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
                 [](Keys&, Game& g) {
-                    g.SWAPPING = 1;
-                    g.SWAP_ROW = 7;
+                    g.swap.active = 1;
+                    g.swap.row = 7;
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
                 [](Keys&, Game& g) {
-                    g.LINK(5, 3) = PIECE_DIP;
-                    g.SWAPPING = 1;
-                    g.SWAP_FRAME_NO = 2;
+                    g.link.cells(5, 3) = PIECE_DIP;
+                    g.swap.active = 1;
+                    g.swap.frame = 2;
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, key::ENTER, key::NO_SHIFT}),
@@ -150,9 +150,9 @@ class CursorMoves : public Keys, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     const Move& m = GetParam();
-    g.RISING = m.rising;
-    g.SCROLL_Y = m.scrollY;
-    g.JINGLE_ON = m.jingle;
+    g.rise.active = m.rising;
+    g.rise.scrollY = m.scrollY;
+    g.jingleOn = m.jingle;
     cursorAt(m.col, m.row);
     g.keyDown(m.key, key::NO_SHIFT);
     EXPECT_EQ(cursor(), m.after);
@@ -183,48 +183,48 @@ TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
 }
 
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
-    g.CLEAR_TICK = 30;
+    g.link.clearTick = 30;
     g.arm(T_BLINK);
-    g.BLINK_FRAME = 10;
-    g.RISE_DELAY = 32;
-    g.RISE_COUNT = 3;
+    g.rise.blinkFrame = 10;
+    g.rise.delay = 32;
+    g.rise.count = 3;
     g.keyDown(key::ENTER, key::SHIFT);
-    EXPECT_EQ(g.CLEAR_TICK, 150);
-    EXPECT_EQ(g.BLINK_FRAME, 28);
-    EXPECT_EQ(g.RISE_COUNT, 32);
+    EXPECT_EQ(g.link.clearTick, 150);
+    EXPECT_EQ(g.rise.blinkFrame, 28);
+    EXPECT_EQ(g.rise.count, 32);
 
     // Nothing blinking: only the rise is hurried.
-    g.CLEAR_TICK = 0;
+    g.link.clearTick = 0;
     g.disarm(T_BLINK);
-    g.BLINK_FRAME = 5;
-    g.RISE_COUNT = 0;
+    g.rise.blinkFrame = 5;
+    g.rise.count = 0;
     g.keyDown(key::ENTER, key::NO_SHIFT);
-    EXPECT_EQ(g.CLEAR_TICK, 0);
-    EXPECT_EQ(g.BLINK_FRAME, 5);
-    EXPECT_EQ(g.RISE_COUNT, 32);
+    EXPECT_EQ(g.link.clearTick, 0);
+    EXPECT_EQ(g.rise.blinkFrame, 5);
+    EXPECT_EQ(g.rise.count, 32);
 
     // Refused while the board scrolls or a swap animates in the top row.
-    g.RISE_COUNT = 0;
-    g.SCROLLING = 1;
+    g.rise.count = 0;
+    g.rise.scrolling = 1;
     g.keyDown(key::ENTER, key::NO_SHIFT);
-    g.SCROLLING = 0;
-    g.SWAPPING = 1;
-    g.SWAP_ROW = 1;
+    g.rise.scrolling = 0;
+    g.swap.active = 1;
+    g.swap.row = 1;
     g.keyDown(key::ENTER, key::NO_SHIFT);
-    EXPECT_EQ(g.RISE_COUNT, 0);
+    EXPECT_EQ(g.rise.count, 0);
 }
 
 TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
-    EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
-    EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_COL, g.SWAP_ROW, g.SWAP_X, g.SWAP_Y}),
+    EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.board(6, 3), PIECE_BACK);
+    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.col, g.swap.row, g.swap.x, g.swap.y}),
               (std::vector<int>{1, 3, 5, 50, 60}));
-    EXPECT_TRUE(g.TM_ON(T_SWAP));
+    EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();
-    EXPECT_EQ((std::vector<int>{g.SWAPPING, g.SWAP_FRAME_NO, g.TM_ON(T_SWAP)}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.frame, g.timers.on(T_SWAP)}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(frames(), 6);
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
@@ -233,25 +233,25 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
-    g.CHECK_CAUSE = 2;
+    g.link.cause = 2;
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_TRUE(g.TM_ON(T_SWAP));
+    EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
-    EXPECT_EQ(g.CHECK_CAUSE, 0) << "the search ran after the fifth frame";
+    EXPECT_EQ(g.link.cause, 0) << "the search ran after the fifth frame";
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 
 TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     board({"../..", "vvvvv", ".....", ".....", ".....", "....."});  // the dips in row 6 are a link
     g.checkLinks();
-    ASSERT_EQ(g.LINKED, 5);
+    ASSERT_EQ(g.link.length, 5);
     platform.sounds.clear();
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(g.BOARD(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.BOARD(6, 3), PIECE_DIP) << "a link cell keeps its piece";
-    EXPECT_EQ(g.OVER(6, 3), PIECE_SLASH);
-    EXPECT_EQ(g.OVER(5, 3), CELL_NONE);
+    EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.board(6, 3), PIECE_DIP) << "a link cell keeps its piece";
+    EXPECT_EQ(g.floating(6, 3), PIECE_SLASH);
+    EXPECT_EQ(g.floating(5, 3), CELL_NONE);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
@@ -263,8 +263,8 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     EXPECT_TRUE(sameImage(view.screen, lifting));
 
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(g.BOARD(5, 3), PIECE_SLASH);
-    EXPECT_EQ(g.OVER(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
+    EXPECT_EQ(g.board(5, 3), PIECE_SLASH);
+    EXPECT_EQ(g.floating(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
     animate();
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
 }
@@ -273,31 +273,31 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
     cursorAt(3, 6);
     g.checkLinks();
-    ASSERT_EQ(g.LINKED, 10);
-    const std::string cells = boardText(g.BOARD);
+    ASSERT_EQ(g.link.length, 10);
+    const std::string cells = boardText(g.board);
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(boardText(g.BOARD), cells);
-    EXPECT_EQ(g.OVER(6, 3) + g.OVER(7, 3), 0);
-    EXPECT_TRUE(g.TM_ON(T_SWAP));
+    EXPECT_EQ(boardText(g.board), cells);
+    EXPECT_EQ(g.floating(6, 3) + g.floating(7, 3), 0);
+    EXPECT_TRUE(g.timers.on(T_SWAP));
 }
 
 TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
     board({"vvvvv", ".....", ".....", ".....", "....."});  // row 6
     g.checkLinks();
     g.keyDown(key::SPACE, key::NO_SHIFT);  // the empty (5, 3) onto the link: nothing floats
-    g.BOARD(5, 3) = PIECE_PEAK;
+    g.board(5, 3) = PIECE_PEAK;
     g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet
-    EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
+    EXPECT_EQ(g.floating(6, 3), PIECE_PEAK);
     g.swapStep(T_SWAP);
     g.keyDown(key::SPACE, key::NO_SHIFT);  // refused during the animation
-    EXPECT_EQ(g.OVER(6, 3), PIECE_PEAK);
+    EXPECT_EQ(g.floating(6, 3), PIECE_PEAK);
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
-    g.BLINK_MASK.fill(1);
+    g.rise.blinkMask.fill(1);
     cursorAt(2, 9);
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ((std::vector<int>{g.BLINK_MASK(1), g.BLINK_MASK(2), g.BLINK_MASK(3)}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}), (std::vector<int>{1, 0, 1}));
 }
 
 struct Carry {
@@ -310,39 +310,39 @@ class Carrying : public Keys, public ::testing::WithParamInterface<Carry> {};
 
 TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     const Carry& k = GetParam();
-    g.RISING = k.rising;
+    g.rise.active = k.rising;
     cursorAt(3, k.row);
-    g.BOARD(k.row, 3) = PIECE_BACK;
+    g.board(k.row, 3) = PIECE_BACK;
     paintBackground();
     g.keyDown(k.key, key::SHIFT);
-    EXPECT_EQ(g.CARRYING, 1);
-    EXPECT_TRUE(g.TM_ON(T_CARRY));
-    EXPECT_FALSE(g.TM_ON(T_SWAP));
+    EXPECT_EQ(g.swap.carrying, 1);
+    EXPECT_TRUE(g.timers.on(T_CARRY));
+    EXPECT_FALSE(g.timers.on(T_SWAP));
     g.keyDown(k.key, key::SHIFT);  // refused while carrying
-    EXPECT_EQ(g.BOARD(k.row + 1, 3), PIECE_BACK);
+    EXPECT_EQ(g.board(k.row + 1, 3), PIECE_BACK);
     animate();
-    EXPECT_EQ(g.CUR_ROW, k.rowAfter);
-    EXPECT_EQ(g.CARRYING, 0);
-    EXPECT_FALSE(g.TM_ON(T_CARRY));
+    EXPECT_EQ(g.cursor.row, k.rowAfter);
+    EXPECT_EQ(g.swap.carrying, 0);
+    EXPECT_FALSE(g.timers.on(T_CARRY));
 }
 
 // Shift+Up pressed while a Space swap still animates is refused; it leaves
 // nothing behind that would refuse the next one.
 TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     cursorAt(3, 5);
-    g.BOARD(6, 3) = PIECE_BACK;
+    g.board(6, 3) = PIECE_BACK;
     paintBackground();
     g.keyDown(key::SPACE, key::NO_SHIFT);
     g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
-    EXPECT_EQ(g.CARRYING, 0);
-    EXPECT_FALSE(g.TM_ON(T_CARRY));
+    EXPECT_EQ(g.swap.carrying, 0);
+    EXPECT_FALSE(g.timers.on(T_CARRY));
     animate();
-    EXPECT_EQ(g.BOARD(5, 3), PIECE_BACK);
+    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
     g.keyDown(key::UP, key::SHIFT);
-    EXPECT_TRUE(g.TM_ON(T_CARRY)) << "Shift+Up works again";
+    EXPECT_TRUE(g.timers.on(T_CARRY)) << "Shift+Up works again";
     animate();
-    EXPECT_EQ(g.BOARD(6, 3), PIECE_BACK);
-    EXPECT_EQ(g.CUR_ROW, 4);
+    EXPECT_EQ(g.board(6, 3), PIECE_BACK);
+    EXPECT_EQ(g.cursor.row, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,

@@ -138,7 +138,7 @@ class CheckLinks : public ::testing::Test {
 protected:
     CheckLinks() {
         soundOn(g, platform);
-        g.BOARD.fill(CELL_EMPTY);
+        g.board.fill(CELL_EMPTY);
         platform.now = 1000;
     }
     VirtualPlatform platform;
@@ -146,47 +146,47 @@ protected:
 };
 
 TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
-    setBoard(g.BOARD, {"vvvv.", "^^^^."});
-    g.CHECK_CAUSE = 1;
-    g.LINK_PENDING = 1;
+    setBoard(g.board, {"vvvv.", "^^^^."});
+    g.link.cause = 1;
+    g.link.pending = 1;
     g.checkLinks();
-    EXPECT_EQ(g.LINKED, 0);
-    EXPECT_EQ(g.LINK_PENDING, 0);
-    EXPECT_EQ(g.CHECK_CAUSE, 0);
-    EXPECT_FALSE(g.TM_ON(T_CLEAR));
+    EXPECT_EQ(g.link.length, 0);
+    EXPECT_EQ(g.link.pending, 0);
+    EXPECT_EQ(g.link.cause, 0);
+    EXPECT_FALSE(g.timers.on(T_CLEAR));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
 TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
-    setBoard(g.BOARD, {"vvvvv"});
-    g.TM_ON(T_POINTS) = true;
-    g.SCROLLING = 1;
-    g.FLOAT_COUNT = 12;
+    setBoard(g.board, {"vvvvv"});
+    g.timers.on(T_POINTS) = true;
+    g.rise.scrolling = 1;
+    g.labels.count = 12;
     g.checkLinks();
-    EXPECT_EQ(g.LINKED, 5);
-    EXPECT_EQ((std::vector<int>{g.GAME_MAX, g.NEW_MAX, g.LINK_PENDING, g.SCROLLING, g.FLOAT_COUNT}),
+    EXPECT_EQ(g.link.length, 5);
+    EXPECT_EQ((std::vector<int>{g.score.longest, g.score.newLongest, g.link.pending, g.rise.scrolling, g.labels.count}),
               (std::vector<int>{5, 1, 1, 0, 0}));
-    EXPECT_TRUE(g.TM_ON(T_CLEAR));
-    EXPECT_EQ(g.TM_LAST(T_CLEAR), 1000u);
-    EXPECT_FALSE(g.TM_ON(T_POINTS));
-    EXPECT_EQ(g.POINTS, 500);
+    EXPECT_TRUE(g.timers.on(T_CLEAR));
+    EXPECT_EQ(g.timers.last(T_CLEAR), 1000u);
+    EXPECT_FALSE(g.timers.on(T_POINTS));
+    EXPECT_EQ(g.score.points, 500);
     EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
-    EXPECT_EQ(g.JINGLE_ON, 1);
+    EXPECT_EQ(g.jingleOn, 1);
 }
 
 TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
-    setBoard(g.BOARD, {"vvvvv"});
+    setBoard(g.board, {"vvvvv"});
     g.checkLinks();
-    g.CLEAR_TICK = 40;
-    g.GAME_MAX = 9;
-    g.NEW_MAX = 0;
+    g.link.clearTick = 40;
+    g.score.longest = 9;
+    g.score.newLongest = 0;
     platform.sounds.clear();
-    g.BOARD(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
+    g.board(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
     g.checkLinks();
-    EXPECT_EQ(g.LINKED, 6);
-    EXPECT_EQ(g.CLEAR_TICK, 40);
-    EXPECT_EQ(g.GAME_MAX, 9);
-    EXPECT_EQ(g.NEW_MAX, 0);
+    EXPECT_EQ(g.link.length, 6);
+    EXPECT_EQ(g.link.clearTick, 40);
+    EXPECT_EQ(g.score.longest, 9);
+    EXPECT_EQ(g.score.newLongest, 0);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds already";
 }
 

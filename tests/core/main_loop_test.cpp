@@ -33,7 +33,7 @@ struct Firing {
 class MainLoop : public ::testing::Test {
 protected:
     MainLoop() {
-        for (int s = 1; s <= SLOTS; ++s) game.TM_INT(s) = slotInterval(s);
+        for (int s = 1; s <= SLOTS; ++s) game.timers.interval(s) = slotInterval(s);
         game.slotHook = [this](int s) {
             fired.push_back({s, clock.now});
             if (auto it = actions.find(s); it != actions.end()) it->second();
@@ -59,7 +59,7 @@ TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromTheSecondReading) {
     clock.step = 3;
     EXPECT_TRUE(game.runPass());
     ASSERT_EQ(fired.size(), 1u) << "a 1 ms slot fires at most once per pass";
-    EXPECT_EQ(game.TM_LAST(T_BUILD), 5003u) << "set to the tick read again, not to the due time";
+    EXPECT_EQ(game.timers.last(T_BUILD), 5003u) << "set to the tick read again, not to the due time";
     clock.step = 0;
     clock.now = 5003;
     EXPECT_TRUE(game.runPass());
@@ -88,13 +88,13 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
 }
 
 TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
-    // Like startGame switching the curtain on: TM_ON alone, TM_LAST left old.
+    // Like startGame switching the curtain on: timers.on alone, timers.last left old.
     clock.now = 1000;
     game.arm(T_SCROLL);
     game.arm(T_CARRY);
     clock.now += 30;
-    actions[T_SCROLL] = [this] { game.TM_ON(T_CURTAIN) = true; };
-    actions[T_CARRY] = [this] { game.TM_ON(T_RISE) = true; };
+    actions[T_SCROLL] = [this] { game.timers.on(T_CURTAIN) = true; };
+    actions[T_CARRY] = [this] { game.timers.on(T_RISE) = true; };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_CARRY, T_CURTAIN}));
     fired.clear();
@@ -111,7 +111,7 @@ TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
     actions[T_POINTS] = [this] { game.disarm(T_POINTS); };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
-    EXPECT_FALSE(game.TM_ON(T_POINTS));
+    EXPECT_FALSE(game.timers.on(T_POINTS));
     clock.now += 1000;
     fired.clear();
     game.runPass();
@@ -140,12 +140,12 @@ TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
 TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
     game.arm(T_BUILD);
     clock.now = 10;
-    game.QUIT_LOOP = 1;  // the Unload handler
+    game.quitLoop = 1;  // the Unload handler
     EXPECT_FALSE(game.runPass());
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(game.msUntilDue(), -1);
     EXPECT_FALSE(game.inMainLoop());
-    game.QUIT_LOOP = 0;
+    game.quitLoop = 0;
     EXPECT_FALSE(game.runPass()) << "once ended, the loop stays ended";
     EXPECT_TRUE(fired.empty());
 }

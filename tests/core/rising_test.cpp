@@ -22,7 +22,7 @@ protected:
         platform.now = 5000;
     }
     void board(std::initializer_list<const char*> rows) {
-        setBoard(g.BOARD, rows);
+        setBoard(g.board, rows);
         paintBackground();
     }
     std::vector<int> armed() const { return armedSlots(g); }
@@ -30,57 +30,57 @@ protected:
 
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     g.arm(T_RISE);
-    g.RISE_DELAY = 3;
-    g.LINK_PENDING = 1;
+    g.rise.delay = 3;
+    g.link.pending = 1;
     for (int i = 0; i < 10; ++i) g.riseTick();
-    EXPECT_EQ(g.RISE_COUNT, 0);
-    g.LINK_PENDING = 0;
+    EXPECT_EQ(g.rise.count, 0);
+    g.link.pending = 0;
     for (int i = 0; i < 3; ++i) g.riseTick();
-    EXPECT_EQ(g.RISE_COUNT, 3);
+    EXPECT_EQ(g.rise.count, 3);
     // A swap animating in the top row holds the rise back.
-    g.SWAPPING = 1;
-    g.SWAP_ROW = 1;
+    g.swap.active = 1;
+    g.swap.row = 1;
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
-    g.SWAPPING = 0;
+    g.swap.active = 0;
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
-    EXPECT_EQ((std::vector<int>{g.RISING, g.RISE_COUNT}), (std::vector<int>{1, 0}));
+    EXPECT_EQ((std::vector<int>{g.rise.active, g.rise.count}), (std::vector<int>{1, 0}));
 }
 
 TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     board({"\\/^v\\", "v^/\\v"});
-    g.CUR_ROW = 1;  // out of the way of the bottom rows, and it does not scroll
-    g.CUR_Y = 0;
+    g.cursor.row = 1;  // out of the way of the bottom rows, and it does not scroll
+    g.cursor.y = 0;
     const Surface layer = view.boardLayer;
     g.arm(T_SCROLL);
     for (int tick = 1; tick <= 4; ++tick) {
         g.scrollStep();
         const int y = 3 * tick;
-        ASSERT_EQ(g.SCROLL_Y, y);
+        ASSERT_EQ(g.rise.scrollY, y);
         Surface want = layer;
         BitBlt(want, 0, 0, 125, 150 - y, layer, 0, y, Rop::SRCCOPY);
         put(want, pic(pic::INCOMING_STRIP), 0, 150 - y);
         // Only the strip's top rows fit under the board so far.
         andWith(want, pic(0), 50, 0, 25, 30);
         EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
-        EXPECT_EQ(g.CUR_Y, 0);
+        EXPECT_EQ(g.cursor.y, 0);
     }
 }
 
 TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     board({"vvvvv", "\\...."});
     g.checkLinks();
-    g.OVER(9, 2) = PIECE_PEAK;
-    g.SWAP_ROW = 6;
-    g.SWAP_Y = 75;
+    g.floating(9, 2) = PIECE_PEAK;
+    g.swap.row = 6;
+    g.swap.y = 75;
     g.arm(T_SCROLL);
     for (int i = 0; i < 5; ++i) g.scrollStep();
-    EXPECT_EQ(boardText(g.BOARD), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
-    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(8, c), PIECE_DIP);
-    EXPECT_EQ(g.OVER(9, 2), PIECE_PEAK);
-    EXPECT_EQ((std::vector<int>{g.CUR_ROW, g.CUR_Y, g.SWAP_ROW, g.SWAP_Y}), (std::vector<int>{4, 45, 5, 60}));
-    EXPECT_EQ((std::vector<int>{g.SCROLL_Y, g.BUILD_LEFT}), (std::vector<int>{0, 5}));
+    EXPECT_EQ(boardText(g.board), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
+    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(8, c), PIECE_DIP);
+    EXPECT_EQ(g.floating(9, 2), PIECE_PEAK);
+    EXPECT_EQ((std::vector<int>{g.cursor.row, g.cursor.y, g.swap.row, g.swap.y}), (std::vector<int>{4, 45, 5, 60}));
+    EXPECT_EQ((std::vector<int>{g.rise.scrollY, g.rise.buildLeft}), (std::vector<int>{0, 5}));
     EXPECT_EQ(armed(), (std::vector<int>{T_BUILD, T_CLEAR})) << "the link blinks on";
 }
 
@@ -89,24 +89,24 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
     g.checkLinks();
     g.arm(T_SCROLL);
     for (int i = 0; i < 5; ++i) g.scrollStep();
-    EXPECT_EQ((std::vector<int>{g.PLAYING, g.ENDING, g.CURTAIN_CLOSE}), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(g.END_MODE, EndMode::Lost);
-    EXPECT_EQ(g.CUR_ROW, 5);
-    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.LINK(9, c), PIECE_DIP);
+    EXPECT_EQ((std::vector<int>{g.playing, g.ending, g.curtain.closing}), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(g.endMode, EndMode::Lost);
+    EXPECT_EQ(g.cursor.row, 5);
+    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
     EXPECT_EQ(armed(), std::vector<int>{T_CURTAIN});
 }
 
 TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
-    g.BUILD_LEFT = 5;
+    g.rise.buildLeft = 5;
     g.arm(T_BUILD);
     for (int i = 0; i < 5; ++i) g.buildStep();
     ASSERT_EQ(armed(), std::vector<int>{T_SLIDE});
     int pieces = 0;
-    for (int k = 1; k <= COLS; ++k) pieces += isPiece(g.NEXT_ROW(k)) ? 1 : 0;
+    for (int k = 1; k <= COLS; ++k) pieces += isPiece(g.rise.nextRow(k)) ? 1 : 0;
     EXPECT_GT(pieces, 0);
     EXPECT_LT(pieces, 5);
     Surface strip(125, 15);
-    for (int k = 1; k <= COLS; ++k) put(strip, pic(g.NEXT_ROW(k)), 25 * (k - 1), 0);
+    for (int k = 1; k <= COLS; ++k) put(strip, pic(g.rise.nextRow(k)), 25 * (k - 1), 0);
     EXPECT_TRUE(sameImage(view.pictures(pic::NEXT_ROW), strip));
 
     // One more cell from the right on every tick.
@@ -120,28 +120,28 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
         andWith(want, pic(0), 50, 60, 25, 30);
         EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
     }
-    for (int k = 1; k <= COLS; ++k) EXPECT_EQ(g.BOARD(10, k), g.NEXT_ROW(k));
+    for (int k = 1; k <= COLS; ++k) EXPECT_EQ(g.board(10, k), g.rise.nextRow(k));
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});
-    EXPECT_EQ((std::vector<int>{g.BUILD_LEFT, g.RISING, g.SCROLLING}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{g.rise.buildLeft, g.rise.active, g.rise.scrolling}), (std::vector<int>{0, 0, 0}));
 
     // 29 frames, then the search.
     for (int i = 0; i < 28; ++i) g.rowBlinkStep();
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});
     g.rowBlinkStep();
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
-    EXPECT_EQ(g.BLINK_FRAME, 0);
+    EXPECT_EQ(g.rise.blinkFrame, 0);
 }
 
 TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     board({"vvvv."});
-    g.BOARD(10, 5) = PIECE_DIP;  // as the slide commits it
-    g.BLINK_MASK.fill(1);
-    g.BLINK_FRAME = 28;
+    g.board(10, 5) = PIECE_DIP;  // as the slide commits it
+    g.rise.blinkMask.fill(1);
+    g.rise.blinkFrame = 28;
     g.arm(T_BLINK);
     g.rowBlinkStep();
-    EXPECT_EQ(g.LINKED, 5);
-    EXPECT_EQ(g.CHECK_CAUSE, 1);
-    EXPECT_EQ(g.POINTS_Y, 120) << "the labels of a new row sit above it";
+    EXPECT_EQ(g.link.length, 5);
+    EXPECT_EQ(g.link.cause, 1);
+    EXPECT_EQ(g.labels.pointsY, 120) << "the labels of a new row sit above it";
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_CLEAR}));
 }
 
@@ -151,9 +151,9 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
 // onto the presented frame changes no pixel; a label a pixel off would.
 TEST_F(Rising, TheNewRowsLinkShowsItsPointsOnScreenRightAboveTheRow) {
     board({"vvvv."});
-    g.BOARD(10, 5) = PIECE_DIP;  // as the slide commits it
-    g.BLINK_MASK.fill(1);
-    g.BLINK_FRAME = 28;
+    g.board(10, 5) = PIECE_DIP;  // as the slide commits it
+    g.rise.blinkMask.fill(1);
+    g.rise.blinkFrame = 28;
     g.arm(T_BLINK);
     g.fireSlot(T_BLINK);
     g.fireSlot(T_CLEAR);  // the blink's tick 0 shows no labels

@@ -30,10 +30,11 @@ private:
 };
 
 struct Rows {
-    Array<Code, 1, COLS> next;
-    Array<std::int32_t, 1, COLS> run;
-    Array<std::int32_t, 1, 2> coin;
-    RowBuild build() { return {next, run, coin}; }
+    Rise rise;
+    Array<Code, 1, COLS>& next = rise.nextRow;
+    Array<std::int32_t, 1, COLS>& run = rise.emptyRun;
+    Array<std::int32_t, 1, 2>& coin = rise.coin;
+    Rise& build() { return rise; }
     std::vector<Code> row() const { return {next(1), next(2), next(3), next(4), next(5)}; }
     std::vector<int> runs() const { return {run(1), run(2), run(3), run(4), run(5)}; }
 };

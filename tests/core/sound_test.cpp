@@ -46,18 +46,18 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     const SwitchCase& c = GetParam();
     VirtualPlatform platform;
     Game game(platform);
-    game.APP_DIR = "/game/";
+    game.appDir = "/game/";
     platform.checked[Menu::Sound] = c.checkedBefore;
-    game.LINK_PENDING = c.linkPending;
-    game.PAUSED = c.paused;
-    game.JINGLE_ON = c.jingleBefore;
+    game.link.pending = c.linkPending;
+    game.paused = c.paused;
+    game.jingleOn = c.jingleBefore;
 
     game.switchSound();
 
     EXPECT_EQ(platform.menuChecked(Menu::Sound), !c.checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);
-    EXPECT_EQ(game.JINGLE_ON, c.jingleAfter);
-    EXPECT_EQ(game.SE_FLAG.text(), c.checkedBefore ? "0 " : "1 ");
+    EXPECT_EQ(game.jingleOn, c.jingleAfter);
+    EXPECT_EQ(game.soundFlag.text(), c.checkedBefore ? "0 " : "1 ");
 }
 
 const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};

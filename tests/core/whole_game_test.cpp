@@ -21,43 +21,43 @@ protected:
         soundOn(g, platform);
         platform.now = 100000;
         g.rng.Seed(2026);
-        g.RECORD(1).store("400");
-        g.RECORD(2).store("0");
-        g.RECORD(3).store("0");
+        g.score.records(1).store("400");
+        g.score.records(2).store("0");
+        g.score.records(3).store("0");
     }
     bool run(const std::function<bool()>& done, std::uint32_t limitMs, bool player = false) {
         return runUntil(g, platform, done, limitMs, [&] {
-            if (player && g.TOTAL_SCORE == 0) playTowardALink(g);
+            if (player && g.score.total == 0) playTowardALink(g);
         });
     }
 };
 
 TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     g.startGame();
-    ASSERT_TRUE(run([&] { return g.PLAYING == 1; }, 2000)) << "the opening curtain";
+    ASSERT_TRUE(run([&] { return g.playing == 1; }, 2000)) << "the opening curtain";
     // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
-    ASSERT_TRUE(run([&] { return g.TM_ON(T_BLINK); }, 41 * 120 + 400));
+    ASSERT_TRUE(run([&] { return g.timers.on(T_BLINK); }, 41 * 120 + 400));
     int pieces = 0;
-    for (int c = 1; c <= COLS; ++c) pieces += isPiece(g.BOARD(10, c)) ? 1 : 0;
+    for (int c = 1; c <= COLS; ++c) pieces += isPiece(g.board(10, c)) ? 1 : 0;
     EXPECT_GT(pieces, 0);
 
     // The player walks to a swap that makes a link, and it clears.
-    ASSERT_TRUE(run([&] { return g.TOTAL_SCORE > 0; }, 10 * 60 * 1000, true)) << "no link made";
-    EXPECT_GE(g.TOTAL_SCORE, 500);
-    EXPECT_EQ(g.DISP_SCORE, g.TOTAL_SCORE) << "the panel shows the score";
-    const int score = g.TOTAL_SCORE, cleared = g.PANELS, longest = g.GAME_MAX;
+    ASSERT_TRUE(run([&] { return g.score.total > 0; }, 10 * 60 * 1000, true)) << "no link made";
+    EXPECT_GE(g.score.total, 500);
+    EXPECT_EQ(g.panels.score, g.score.total) << "the panel shows the score";
+    const int score = g.score.total, cleared = g.score.pieces, longest = g.score.longest;
 
     // Left alone, the rows reach the top.
-    ASSERT_TRUE(run([&] { return g.ENDING == 1; }, 10 * 60 * 1000)) << "the game never ended";
-    EXPECT_EQ(g.PLAYING, 0);
+    ASSERT_TRUE(run([&] { return g.ending == 1; }, 10 * 60 * 1000)) << "the game never ended";
+    EXPECT_EQ(g.playing, 0);
     ASSERT_TRUE(run([&] { return !g.inMainLoop(); }, 2000)) << "the closing curtain";
-    EXPECT_EQ(g.RECORD(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
-    EXPECT_EQ(g.RECORD(2).number(), cleared);
-    EXPECT_EQ(g.RECORD(3).number(), longest);
+    EXPECT_EQ(g.score.records(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
+    EXPECT_EQ(g.score.records(2).number(), cleared);
+    EXPECT_EQ(g.score.records(3).number(), longest);
     Surface bottom(125, 15);
     BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
-    for (int s = 1; s <= SLOTS; ++s) EXPECT_FALSE(g.TM_ON(s)) << "slot " << s;
+    for (int s = 1; s <= SLOTS; ++s) EXPECT_FALSE(g.timers.on(s)) << "slot " << s;
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ protected:
     BoardTest() {
         for (int k = 0; k < PICTURE_COUNT; ++k)
             if (isStoredPicture(k)) view.pictures(k) = realPictures()(k);
-        g.BOARD.fill(CELL_EMPTY);
+        g.board.fill(CELL_EMPTY);
         paintBackground();
     }
 
     const Surface& pic(int k) const { return view.pictures(k); }
 
-    // The background layer as BOARD holds it.
+    // The background layer as board holds it.
     void paintBackground() {
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.BOARD(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
     }
 
     // p copied whole with its top-left at (x, y).

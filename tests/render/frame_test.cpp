@@ -26,8 +26,8 @@ const Cell kLink[] = {{3, 1, 3}, {6, 1, 5}, {4, 2, 5}, {4, 3, 7}, {3, 5, 9}};
 class LinkBlinkTest : public BoardTest {
 protected:
     LinkBlinkTest() {
-        for (const Cell& k : kLink) g.BOARD(k.r, k.c) = g.LINK(k.r, k.c) = k.v;
-        g.BOARD(8, 4) = PIECE_PEAK;  // not linked
+        for (const Cell& k : kLink) g.board(k.r, k.c) = g.link.cells(k.r, k.c) = k.v;
+        g.board(8, 4) = PIECE_PEAK;  // not linked
         paintBackground();
         put(view.boardLayer, pic(12), 0, cellY(6));
     }
@@ -57,8 +57,8 @@ TEST_F(LinkBlinkTest, EmptyOnEvenTicksPiecesWithTheSweepingSparkleOnOdd) {
         {45, 0, 5, 14},  {51, 0, 1, 14},  {149, 0, 5, 15}, {150, 0, 5, 14}, {1, 6, 1, 14},  // moves up with the scroll
     };
     for (const auto& k : cases) {
-        g.CLEAR_TICK = k.tick;
-        g.SCROLL_Y = k.scroll;
+        g.link.clearTick = k.tick;
+        g.rise.scrollY = k.scroll;
         view.composeBackground();
         view.drawLinkBlink();
         EXPECT_TRUE(sameImage(view.backScreen, blinkedBackground(k.tick, k.scroll, k.sweep, k.sparkle)))
@@ -67,13 +67,13 @@ TEST_F(LinkBlinkTest, EmptyOnEvenTicksPiecesWithTheSweepingSparkleOnOdd) {
 }
 
 TEST_F(LinkBlinkTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
-    g.OVER(4, 2) = PIECE_DIP;
-    g.OVER(3, 1) = PIECE_PEAK;  // its lifted corner is clipped at the board's edges
-    g.CUR_X = 100;
-    g.CUR_Y = 105;
-    g.SCROLL_Y = 3;
+    g.floating(4, 2) = PIECE_DIP;
+    g.floating(3, 1) = PIECE_PEAK;  // its lifted corner is clipped at the board's edges
+    g.cursor.x = 100;
+    g.cursor.y = 105;
+    g.rise.scrollY = 3;
     for (int tick : {7, 8}) {
-        g.CLEAR_TICK = tick;
+        g.link.clearTick = tick;
         view.composeBackground();
         view.drawLinkBlink();
         view.drawCursor();
@@ -89,18 +89,18 @@ TEST_F(LinkBlinkTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
 }
 
 TEST_F(BoardTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCursorIs) {
-    g.BOARD(4, 2) = PIECE_BACK;
-    g.BOARD(5, 2) = PIECE_SLASH;
+    g.board(4, 2) = PIECE_BACK;
+    g.board(5, 2) = PIECE_SLASH;
     paintBackground();
-    for (int r : {4, 5, 7}) g.LINK(r, 2) = PIECE_PEAK;
-    g.OVER(4, 2) = PIECE_BACK;
-    g.OVER(5, 2) = PIECE_SLASH;
-    g.OVER(7, 2) = PIECE_DIP;
-    g.SWAP_COL = 2, g.SWAP_ROW = 4, g.SWAP_X = 25, g.SWAP_Y = 45;
-    g.CUR_X = 25, g.CUR_Y = 90;  // moved on to rows 7 and 8
+    for (int r : {4, 5, 7}) g.link.cells(r, 2) = PIECE_PEAK;
+    g.floating(4, 2) = PIECE_BACK;
+    g.floating(5, 2) = PIECE_SLASH;
+    g.floating(7, 2) = PIECE_DIP;
+    g.swap.col = 2, g.swap.row = 4, g.swap.x = 25, g.swap.y = 45;
+    g.cursor.x = 25, g.cursor.y = 90;  // moved on to rows 7 and 8
 
     for (int swapping : {1, 0}) {
-        g.SWAPPING = swapping;
+        g.swap.active = swapping;
         view.composeBackground();
         view.drawFloatingPieces();
         Surface e = view.boardLayer;
@@ -110,7 +110,7 @@ TEST_F(BoardTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCursorIs)
         }
         for (int r : {4, 5, 7}) {
             if (swapping == 1 && r != 7) continue;
-            lifted(e, g.OVER(r, 2), 22, cellY(r) - 3);
+            lifted(e, g.floating(r, 2), 22, cellY(r) - 3);
             brackets(e, 22, cellY(r) - 3);
         }
         EXPECT_TRUE(sameImage(view.backScreen, e)) << "SWAPPING " << swapping;
@@ -121,12 +121,12 @@ TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
     const Code row10[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP, CELL_EMPTY};
     const int mask[] = {1, 0, 1, 1, 0};
     for (int c = 1; c <= 5; ++c) {
-        g.BOARD(10, c) = row10[c - 1];
-        g.BLINK_MASK(c) = mask[c - 1];
+        g.board(10, c) = row10[c - 1];
+        g.rise.blinkMask(c) = mask[c - 1];
     }
     paintBackground();
-    put(view.boardLayer, pic(12), 0, 135);  // the layer differs from BOARD in row 10
-    g.SCROLL_Y = 9;                       // which the row blink ignores
+    put(view.boardLayer, pic(12), 0, 135);  // the layer differs from board in row 10
+    g.rise.scrollY = 9;                       // which the row blink ignores
 
     enum Look { Off, On, AsLayer };
     const struct {
@@ -135,7 +135,7 @@ TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
     } cases[] = {{0, Off}, {1, Off}, {2, On},  {3, On},       {4, Off},
                  {7, On},  {25, Off}, {26, On}, {27, AsLayer}, {28, AsLayer}};
     for (const auto& k : cases) {
-        g.BLINK_FRAME = k.frame;
+        g.rise.blinkFrame = k.frame;
         view.composeBackground();
         view.drawRowBlink();
         Surface e = view.boardLayer;
@@ -148,9 +148,9 @@ TEST_F(BoardTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
 }
 
 TEST_F(BoardTest, CursorTintsItsTwoCellsOliveAndKeepsBlackLines) {
-    g.BOARD(5, 3) = PIECE_BACK;
+    g.board(5, 3) = PIECE_BACK;
     paintBackground();
-    g.CUR_X = 50, g.CUR_Y = 60;
+    g.cursor.x = 50, g.cursor.y = 60;
     view.composeBackground();
     view.drawCursor();
     Surface e = view.boardLayer;
@@ -163,7 +163,7 @@ TEST_F(BoardTest, CursorTintsItsTwoCellsOliveAndKeepsBlackLines) {
 TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
     const struct {
         const char* what;
-        int boardRows[2];  // rows of BOARD given a piece in column 3, -1 for none
+        int boardRows[2];  // rows of board given a piece in column 3, -1 for none
         int overRow;
         bool inverted;
     } cases[] = {
@@ -175,11 +175,11 @@ TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
         {"piece floating over row 1", {-1, -1}, 1, false},
     };
     for (const auto& k : cases) {
-        g.BOARD.fill(CELL_EMPTY);
-        g.OVER.fill(CELL_NONE);
+        g.board.fill(CELL_EMPTY);
+        g.floating.fill(CELL_NONE);
         for (int r : k.boardRows)
-            if (r >= 0) g.BOARD(r, 3) = PIECE_SLASH;
-        if (k.overRow != 0) g.OVER(k.overRow, 3) = PIECE_SLASH;
+            if (r >= 0) g.board(r, 3) = PIECE_SLASH;
+        if (k.overRow != 0) g.floating(k.overRow, 3) = PIECE_SLASH;
         paintBackground();
         view.composeBackground();
         Surface e = view.backScreen;
@@ -191,14 +191,14 @@ TEST_F(BoardTest, DangerTintInvertsOnlyForAPieceInRowOneOrTwoOfTheBoard) {
 }
 
 TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
-    g.BOARD(2, 3) = PIECE_SLASH;  // danger
+    g.board(2, 3) = PIECE_SLASH;  // danger
     paintBackground();
     put(view.boardLayer, pic(12), 0, cellY(6));
-    g.OVER(4, 2) = PIECE_DIP;
-    g.CUR_X = 100, g.CUR_Y = 105;
-    g.CLEAR_TICK = 5;
-    g.LINKED = 6, g.POINTS = 1200, g.NEW_MAX = 0;
-    g.POINTS_X = 16, g.POINTS_Y = 45, g.COUNT_X = 32, g.COUNT_Y = 61;
+    g.floating(4, 2) = PIECE_DIP;
+    g.cursor.x = 100, g.cursor.y = 105;
+    g.link.clearTick = 5;
+    g.link.length = 6, g.score.points = 1200, g.score.newLongest = 0;
+    g.labels.pointsX = 16, g.labels.pointsY = 45, g.labels.countX = 32, g.labels.countY = 61;
 
     Surface e = blinkedBackground(5, 0, 1, 14);
     andWith(e, pic(0), 100, 105, 25, 30);
@@ -213,11 +213,11 @@ TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     EXPECT_TRUE(sameImage(view.screen, e));
     ASSERT_FALSE(platform.shown.empty());
     EXPECT_EQ(platform.shown.back(), &view.screen);
-    EXPECT_EQ(g.POINTS_Y, 45) << "drawing a frame does not move the labels";
+    EXPECT_EQ(g.labels.pointsY, 45) << "drawing a frame does not move the labels";
 
     g.riseLabels();
-    EXPECT_EQ(g.POINTS_Y, 44);
-    EXPECT_EQ(g.COUNT_Y, 60);
+    EXPECT_EQ(g.labels.pointsY, 44);
+    EXPECT_EQ(g.labels.countY, 60);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct Offset {
 };
 struct FramePlaces {
     int frame;
-    Offset up, down;  // origins of the values now in rows SWAP_ROW and SWAP_ROW + 1
+    Offset up, down;  // origins of the values now in rows swap.row and swap.row + 1
     bool brackets;
     bool drawn;
 };
@@ -34,29 +34,29 @@ protected:
     // A swap at (row, col) whose cells now hold up and down, next to pieces
     // that the brackets fall on.
     void startSwap(int row, int col, Code up, Code down) {
-        g.BOARD.fill(CELL_EMPTY);
-        g.BOARD(row, col) = up;
-        g.BOARD(row + 1, col) = down;
-        g.BOARD(row, col == 5 ? 4 : col + 1) = PIECE_BACK;
-        g.BOARD(row + 1, col == 1 ? 2 : col - 1) = PIECE_PEAK;
+        g.board.fill(CELL_EMPTY);
+        g.board(row, col) = up;
+        g.board(row + 1, col) = down;
+        g.board(row, col == 5 ? 4 : col + 1) = PIECE_BACK;
+        g.board(row + 1, col == 1 ? 2 : col - 1) = PIECE_PEAK;
         paintBackground();
-        g.SWAPPING = 1;
-        g.SWAP_ROW = row, g.SWAP_COL = col;
-        g.SWAP_X = (col - 1) * 25, g.SWAP_Y = (row - 1) * 15;
+        g.swap.active = 1;
+        g.swap.row = row, g.swap.col = col;
+        g.swap.x = (col - 1) * 25, g.swap.y = (row - 1) * 15;
     }
 
     // Shown values are the visible ones, 0 for nothing.
     Surface expectedFrame(const FramePlaces& f, Code shownUp, Code shownDown) const {
         Surface e = view.boardLayer;
-        put(e, pic(CELL_EMPTY), g.SWAP_X, g.SWAP_Y);
-        put(e, pic(CELL_EMPTY), g.SWAP_X, g.SWAP_Y + 15);
+        put(e, pic(CELL_EMPTY), g.swap.x, g.swap.y);
+        put(e, pic(CELL_EMPTY), g.swap.x, g.swap.y + 15);
         if (!f.drawn) return e;
         const struct {
             Code v;
             Offset o;
         } moving[] = {{shownUp, f.up}, {shownDown, f.down}};  // the down-moving one last
         for (const auto& m : moving) {
-            const int x = g.SWAP_X + m.o.dx, y = g.SWAP_Y + m.o.dy;
+            const int x = g.swap.x + m.o.dx, y = g.swap.y + m.o.dy;
             if (m.v != CELL_NONE) lifted(e, m.v, x, y);
             if (f.brackets) brackets(e, x, y);
         }
@@ -64,7 +64,7 @@ protected:
     }
 
     void drawFrame(int frame) {
-        g.SWAP_FRAME_NO = frame;
+        g.swap.frame = frame;
         view.composeBackground();
         view.drawSwapFrame();
     }
@@ -87,9 +87,9 @@ TEST_F(SwapFrameTest, EveryFrameAtItsPlacesClippedAtTheEdges) {
 TEST_F(SwapFrameTest, ShownValueIsTheFloatingOneNothingForALinkedCellElseTheBoards) {
     const struct {
         const char* what;
-        Code up, down;                 // BOARD
-        Code linkUp, linkDown;         // LINK
-        Code overUp, overDown;         // OVER
+        Code up, down;                 // board
+        Code linkUp, linkDown;         // link.cells
+        Code overUp, overDown;         // floating
         Code shownUp, shownDown;       // visible, 0 for nothing
     } cases[] = {
         {"board values", PIECE_SLASH, PIECE_DIP, 0, 0, 0, 0, PIECE_SLASH, PIECE_DIP},
@@ -102,8 +102,8 @@ TEST_F(SwapFrameTest, ShownValueIsTheFloatingOneNothingForALinkedCellElseTheBoar
     };
     for (const auto& k : cases) {
         startSwap(6, 3, k.up, k.down);
-        g.LINK(6, 3) = k.linkUp, g.LINK(7, 3) = k.linkDown;
-        g.OVER(6, 3) = k.overUp, g.OVER(7, 3) = k.overDown;
+        g.link.cells(6, 3) = k.linkUp, g.link.cells(7, 3) = k.linkDown;
+        g.floating(6, 3) = k.overUp, g.floating(7, 3) = k.overDown;
         for (int frame : {2, 5}) {  // overlapping with brackets; flat in the cells
             drawFrame(frame);
             EXPECT_TRUE(sameImage(view.backScreen, expectedFrame(kFrames[frame], k.shownUp, k.shownDown)))

@@ -52,7 +52,7 @@ public:
 
 struct RecordedGames {
     std::vector<replay::Replay> replays;
-    std::vector<decltype(GameState::BOARD)> boards;  // the live board as each replay ended
+    std::vector<decltype(GameState::board)> boards;  // the live board as each replay ended
 };
 
 // Plays the steps (sorted by time) on a fresh game that starts at `start`
@@ -67,13 +67,13 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
     RecordedGames out;
     recorder.onFinished = [&](replay::Replay&& r) {
         out.replays.push_back(std::move(r));
-        out.boards.push_back(g.BOARD);
+        out.boards.push_back(g.board);
     };
     platform.keepShown = false;
     platform.checked[Menu::Sound] = true;
-    g.APP_DIR = "/game/";
+    g.appDir = "/game/";
     g.rng.Seed(seed);
-    storeRecords(g.RECORD, 2000, 10, 6);
+    storeRecords(g.score.records, 2000, 10, 6);
     g.windowOpened();
     platform.now = start;
     g.stripPressed(strip::MIDDLE.x + 1);

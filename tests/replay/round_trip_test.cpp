@@ -113,16 +113,16 @@ TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
     replay::Player player(g, r, [&](std::uint32_t t) { watching.now = t; });
     player.playTo(middle);
     EXPECT_FALSE(player.finished());
-    EXPECT_EQ(g.PLAYING, 1);
+    EXPECT_EQ(g.playing, 1);
     EXPECT_EQ(player.ms(), middle);
     EXPECT_EQ(watching.now, r.events.front().tick + middle);
     ASSERT_TRUE(player.nextMs());
     EXPECT_GT(*player.nextMs(), middle);
-    EXPECT_EQ(sim::boardText(g.BOARD, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
+    EXPECT_EQ(sim::boardText(g.board, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
     player.playToEnd();
     EXPECT_TRUE(player.finished());
     EXPECT_EQ(replay::outcomeOf(g), r.outcome);
-    EXPECT_EQ(sim::boardText(g.BOARD, 0), sim::boardText(live.boards[0], 0));
+    EXPECT_EQ(sim::boardText(g.board, 0), sim::boardText(live.boards[0], 0));
 }
 
 TEST(Recorder, APlayedOnGameKeepsTheOriginalsInputsAndWhereItCameFrom) {

@@ -24,13 +24,13 @@ protected:
         int px, py, cx, cy;
         bool operator==(const Places&) const = default;
     };
-    Places places() const { return {g.POINTS_X, g.POINTS_Y, g.COUNT_X, g.COUNT_Y}; }
+    Places places() const { return {g.labels.pointsX, g.labels.pointsY, g.labels.countX, g.labels.countY}; }
 
     Places afterSwap(int linked, int col, int row) {
-        g.LINKED = linked;
-        g.CHECK_CAUSE = 0;
-        g.CUR_COL = col, g.CUR_ROW = row;
-        g.SHOWN_POINTS = 0;
+        g.link.length = linked;
+        g.link.cause = 0;
+        g.cursor.col = col, g.cursor.row = row;
+        g.labels.points = 0;
         g.placeLabels();
         return places();
     }
@@ -60,24 +60,24 @@ TEST_F(PlaceLabelsTest, AfterASwapFromTheCursorsUpperCell) {
     };
     for (const auto& k : cases) {
         EXPECT_EQ(afterSwap(k.linked, k.col, k.row), k.at) << k.linked << " pieces, column " << k.col << " row " << k.row;
-        EXPECT_EQ(g.POINTS, k.points);
-        EXPECT_EQ(g.SHOWN_POINTS, k.points);
-        EXPECT_EQ(g.SHOWN_LINKED, k.linked);
+        EXPECT_EQ(g.score.points, k.points);
+        EXPECT_EQ(g.labels.points, k.points);
+        EXPECT_EQ(g.labels.linked, k.linked);
     }
 }
 
 TEST_F(PlaceLabelsTest, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
-    g.POINTS_X = 7, g.POINTS_Y = 33;
-    g.LINKED = 6;
-    g.CHECK_CAUSE = 1;
-    g.LINK(9, 1) = PIECE_BACK;  // not row 10
-    g.LINK(10, 3) = g.LINK(10, 4) = PIECE_PEAK;
+    g.labels.pointsX = 7, g.labels.pointsY = 33;
+    g.link.length = 6;
+    g.link.cause = 1;
+    g.link.cells(9, 1) = PIECE_BACK;  // not row 10
+    g.link.cells(10, 3) = g.link.cells(10, 4) = PIECE_PEAK;
     g.placeLabels();
     EXPECT_EQ(places(), (Places{40, 120, 56, 136}));
 
-    g.LINK(10, 3) = g.LINK(10, 4) = CELL_NONE;
-    g.POINTS_X = 7, g.POINTS_Y = 33;
-    g.SHOWN_POINTS = 0;
+    g.link.cells(10, 3) = g.link.cells(10, 4) = CELL_NONE;
+    g.labels.pointsX = 7, g.labels.pointsY = 33;
+    g.labels.points = 0;
     g.placeLabels();
     EXPECT_EQ(places(), (Places{7, 120, 24, 136})) << "no linked cell in row 10 keeps the column";
 }
@@ -99,15 +99,15 @@ TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
         {"nothing qualifies", {{4, 4, PIECE_PEAK}}, {20, 50, 36, 66}},
     };
     for (const auto& k : cases) {
-        g.LINK.fill(CELL_NONE);
-        g.LINK(5, 1) = PIECE_BACK;
-        g.LINK(6, 2) = PIECE_SLASH;
-        g.DROPPED.fill(CELL_NONE);
-        for (const Drop& d : k.dropped) g.DROPPED(d.r, d.c) = d.v;
-        g.POINTS_X = 20, g.POINTS_Y = 50, g.COUNT_X = g.COUNT_Y = -99;
-        g.LINKED = 6;
-        g.CHECK_CAUSE = 2;
-        g.SHOWN_POINTS = 0;
+        g.link.cells.fill(CELL_NONE);
+        g.link.cells(5, 1) = PIECE_BACK;
+        g.link.cells(6, 2) = PIECE_SLASH;
+        g.link.dropped.fill(CELL_NONE);
+        for (const Drop& d : k.dropped) g.link.dropped(d.r, d.c) = d.v;
+        g.labels.pointsX = 20, g.labels.pointsY = 50, g.labels.countX = g.labels.countY = -99;
+        g.link.length = 6;
+        g.link.cause = 2;
+        g.labels.points = 0;
         g.placeLabels();
         EXPECT_EQ(places(), k.at) << k.what;
     }
@@ -115,23 +115,23 @@ TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
 
 TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountAgain) {
     afterSwap(6, 3, 5);  // 1200 at (40, 45)
-    g.POINTS_Y = 41;     // risen meanwhile
-    g.COUNT_X = g.COUNT_Y = -99;
-    g.CUR_COL = 1, g.CUR_ROW = 9;
+    g.labels.pointsY = 41;     // risen meanwhile
+    g.labels.countX = g.labels.countY = -99;
+    g.cursor.col = 1, g.cursor.row = 9;
     g.placeLabels();
     EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
 
-    g.LINKED = 7;  // more pieces joined: 2100
-    g.CHECK_CAUSE = 3;
-    g.COUNT_X = g.COUNT_Y = -99;
+    g.link.length = 7;  // more pieces joined: 2100
+    g.link.cause = 3;
+    g.labels.countX = g.labels.countY = -99;
     g.placeLabels();
-    EXPECT_EQ(g.POINTS, 2100);
+    EXPECT_EQ(g.score.points, 2100);
     EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
-    EXPECT_EQ(g.SHOWN_POINTS, 2100);
-    EXPECT_EQ(g.SHOWN_LINKED, 7);
+    EXPECT_EQ(g.labels.points, 2100);
+    EXPECT_EQ(g.labels.linked, 7);
 
-    g.LINKED = 8;
-    g.CHECK_CAUSE = 0;
+    g.link.length = 8;
+    g.link.cause = 0;
     g.placeLabels();
     EXPECT_EQ(places(), (Places{0, 105, 16, 121}));
 }
@@ -139,8 +139,8 @@ TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountA
 class DrawLabelsTest : public BoardTest {
 protected:
     DrawLabelsTest() {
-        g.POINTS = 1200, g.LINKED = 6, g.SHOWN_LINKED = 6;
-        g.POINTS_X = 40, g.POINTS_Y = 45, g.COUNT_X = 56, g.COUNT_Y = 61;
+        g.score.points = 1200, g.link.length = 6, g.labels.linked = 6;
+        g.labels.pointsX = 40, g.labels.pointsY = 45, g.labels.countX = 56, g.labels.countY = 61;
     }
 };
 
@@ -168,10 +168,10 @@ TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
         {"past the top edge", 0, 5, 0, 0, 0, 1200, 6, -9, "1200", "6", 17, 1},
     };
     for (const auto& k : cases) {
-        g.FLOAT_PHASE = k.phase, g.CLEAR_TICK = k.clearTick, g.FLOAT_TICK = k.floatTick;
-        g.NEW_MAX = k.newMax;
-        g.POINTS = k.points, g.LINKED = k.linked;
-        g.POINTS_Y = k.pointsY, g.COUNT_Y = k.pointsY + 16;
+        g.labels.phase = k.phase, g.link.clearTick = k.clearTick, g.labels.tick = k.floatTick;
+        g.score.newLongest = k.newMax;
+        g.score.points = k.points, g.link.length = k.linked;
+        g.labels.pointsY = k.pointsY, g.labels.countY = k.pointsY + 16;
         view.composeBackground();
         Surface e = view.backScreen;
         if (k.pointsText) number(e, k.pointsText, 40, k.pointsY, 16);
@@ -180,8 +180,8 @@ TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
         // A held frame shows the labels without moving them on.
         if (k.hold == 0) g.riseLabels();
         EXPECT_TRUE(sameImage(view.backScreen, e)) << k.what;
-        EXPECT_EQ(g.POINTS_Y, k.pointsY - k.rise) << k.what;
-        EXPECT_EQ(g.COUNT_Y, k.pointsY + 16 - k.rise) << k.what;
+        EXPECT_EQ(g.labels.pointsY, k.pointsY - k.rise) << k.what;
+        EXPECT_EQ(g.labels.countY, k.pointsY + 16 - k.rise) << k.what;
     }
 }
 

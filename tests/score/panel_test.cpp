@@ -21,9 +21,9 @@ protected:
         for (int y = 0; y < view.windowImage.height(); ++y)
             for (int x = 0; x < view.windowImage.width(); ++x)
                 view.windowImage.setPixel(x, y, static_cast<Colour>(0x400000 + 0x000100 * x + y));
-        g.RECORD(1).store("99999999");
-        g.RECORD(2).store("0");
-        g.RECORD(3).store("0");
+        g.score.records(1).store("99999999");
+        g.score.records(2).store("0");
+        g.score.records(3).store("0");
     }
 
     // A panel reading text (all its places), digits from strip k.
@@ -69,18 +69,18 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         {"records mode, not a number", 1, 0, 0, 0, 0, 0, 0, 0, {"x", "30", "12"}, "0000000", {"0030", "0012"}, 16},
     };
     for (const auto& k : cases) {
-        g.SHOW_RECORDS = k.showRecords, g.PLAYING = k.playing;
-        g.TOTAL_SCORE = k.total, g.PANELS = k.panels, g.GAME_MAX = k.gameMax;
-        g.DISP_SCORE = k.dispScore, g.DISP_PANELS = k.dispPanels, g.DISP_MAX = k.dispMax;
-        for (int i = 1; i <= 3; ++i) g.RECORD(i).store(k.records[i - 1]);
-        g.PANEL_PHASE = 1;
+        g.panels.showRecords = k.showRecords, g.playing = k.playing;
+        g.score.total = k.total, g.score.pieces = k.panels, g.score.longest = k.gameMax;
+        g.panels.score = k.dispScore, g.panels.pieces = k.dispPanels, g.panels.longest = k.dispMax;
+        for (int i = 1; i <= 3; ++i) g.score.records(i).store(k.records[i - 1]);
+        g.panels.phase = 1;
         platform.panelTimer = false;
         platform.shown.clear();
 
         g.showPanels();
         EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
         EXPECT_TRUE(platform.panelTimer) << k.what;
-        EXPECT_EQ(g.PANEL_PHASE, 0) << k.what;
+        EXPECT_EQ(g.panels.phase, 0) << k.what;
         EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)})) << k.what;
         for (std::size_t t = 1; t < k.pieces.size(); ++t) {
             g.panelTick();
@@ -91,30 +91,30 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
 }
 
 TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
-    g.RECORD(1).store("5000");
-    g.RECORD(2).store("40");
-    g.RECORD(3).store("9");
-    g.PLAYING = 1;
-    g.TOTAL_SCORE = 5000, g.PANELS = 35, g.GAME_MAX = 7;
+    g.score.records(1).store("5000");
+    g.score.records(2).store("40");
+    g.score.records(3).store("9");
+    g.playing = 1;
+    g.score.total = 5000, g.score.pieces = 35, g.score.longest = 7;
     g.showPanels();
-    EXPECT_EQ(g.RECORD(2).text(), "40        ") << "an equal score leaves the records";
+    EXPECT_EQ(g.score.records(2).text(), "40        ") << "an equal score leaves the records";
 
-    g.SHOW_RECORDS = 1;  // the panels were in records mode ...
+    g.panels.showRecords = 1;  // the panels were in records mode ...
     g.showPanels();
-    EXPECT_EQ(g.RECORD(2).text(), "40        ");
-    g.SHOW_RECORDS = 0;  // ... before the clear returned them
-    g.TOTAL_SCORE = 5500, g.PANELS = 41, g.GAME_MAX = 11;
+    EXPECT_EQ(g.score.records(2).text(), "40        ");
+    g.panels.showRecords = 0;  // ... before the clear returned them
+    g.score.total = 5500, g.score.pieces = 41, g.score.longest = 11;
     g.showPanels();
-    EXPECT_EQ(g.RECORD(1).text(), "5500      ");
-    EXPECT_EQ(g.RECORD(2).text(), "41        ");
-    EXPECT_EQ(g.RECORD(3).text(), "11        ");
+    EXPECT_EQ(g.score.records(1).text(), "5500      ");
+    EXPECT_EQ(g.score.records(2).text(), "41        ");
+    EXPECT_EQ(g.score.records(3).text(), "11        ");
     EXPECT_TRUE(reads("0005500", "0041", 17));
 
-    g.PLAYING = 0;  // between games nothing is taken over
-    g.TOTAL_SCORE = 0;
-    g.DISP_SCORE = 9000;
+    g.playing = 0;  // between games nothing is taken over
+    g.score.total = 0;
+    g.panels.score = 9000;
     g.showPanels();
-    EXPECT_EQ(g.RECORD(1).text(), "5500      ");
+    EXPECT_EQ(g.score.records(1).text(), "5500      ");
     EXPECT_TRUE(reads("0009000", "0041", 17));
 }
 

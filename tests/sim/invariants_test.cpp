@@ -20,11 +20,11 @@ protected:
     Invariants() {
         platform.keepShown = false;
         platform.now = 1000;
-        g.APP_DIR = "./";
+        g.appDir = "./";
         g.startGame();
-        EXPECT_TRUE(runUntil(g, platform, [&] { return g.PLAYING == 1; }, 2000));
+        EXPECT_TRUE(runUntil(g, platform, [&] { return g.playing == 1; }, 2000));
         before = lookAt(g);
-        for (int c = 1; c <= COLS; ++c) g.BOARD(10, c) = PIECE_DIP;
+        for (int c = 1; c <= COLS; ++c) g.board(10, c) = PIECE_DIP;
         g.checkLinks();
     }
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Invariants, HoldOnAGameAsItIs) {
-    EXPECT_EQ(g.LINKED, 5);
+    EXPECT_EQ(g.link.length, 5);
     EXPECT_EQ(brokenBy([](GameState&) {}), std::vector<std::string>{});
 }
 
@@ -52,21 +52,21 @@ struct Case {
 
 TEST_F(Invariants, EachCatchesItsFault) {
     const Case cases[] = {
-        {"codes in range", [](GameState& s) { s.BOARD(4, 2) = 4; }},
-        {"codes in range", [](GameState& s) { s.OVER(10, 1) = 1; }},
-        {"row 0 empty while playing", [](GameState& s) { s.BOARD(0, 3) = PIECE_PEAK; }},
-        {"cursor inside the board", [](GameState& s) { s.CUR_ROW = 10; }},
-        {"cursor inside the board", [](GameState& s) { s.CUR_Y += 3; }},
-        {"LINK only on pieces of BOARD", [](GameState& s) { s.BOARD(10, 4) = PIECE_PEAK; }},
-        {"ENDS exactly where LINK is", [](GameState& s) { s.ENDS(2, 10, 5) = 0; }},
-        {"ENDS exactly where LINK is", [](GameState& s) { s.ENDS(1, 3, 3) = 303; }},
-        {"OVER only over linked cells", [](GameState& s) { s.OVER(9, 1) = PIECE_BACK; }},
-        {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = 600; s.PANELS = 5; }},
-        {"score within the cap and a sum of points", [](GameState& s) { s.TOTAL_SCORE = SCORE_CAP + 100; }},
-        {"records from one game", [](GameState& s) { storeRecords(s.RECORD, 500, 5, 6); }},
-        {"slots of the phase", [](GameState& s) { s.TM_ON(T_SCROLL) = true; }},
-        {"slots of the phase", [](GameState& s) { s.TM_ON(T_CLEAR) = false; }},
-        {"slots of the phase", [](GameState& s) { s.SWAPPING = 1; }},
+        {"codes in range", [](GameState& s) { s.board(4, 2) = 4; }},
+        {"codes in range", [](GameState& s) { s.floating(10, 1) = 1; }},
+        {"row 0 empty while playing", [](GameState& s) { s.board(0, 3) = PIECE_PEAK; }},
+        {"cursor inside the board", [](GameState& s) { s.cursor.row = 10; }},
+        {"cursor inside the board", [](GameState& s) { s.cursor.y += 3; }},
+        {"link only on pieces of the board", [](GameState& s) { s.board(10, 4) = PIECE_PEAK; }},
+        {"ends exactly where the link is", [](GameState& s) { s.link.ends(2, 10, 5) = 0; }},
+        {"ends exactly where the link is", [](GameState& s) { s.link.ends(1, 3, 3) = 303; }},
+        {"floating pieces only over linked cells", [](GameState& s) { s.floating(9, 1) = PIECE_BACK; }},
+        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = 600; s.score.pieces = 5; }},
+        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = SCORE_CAP + 100; }},
+        {"records from one game", [](GameState& s) { storeRecords(s.score.records, 500, 5, 6); }},
+        {"slots of the phase", [](GameState& s) { s.timers.on(T_SCROLL) = true; }},
+        {"slots of the phase", [](GameState& s) { s.timers.on(T_CLEAR) = false; }},
+        {"slots of the phase", [](GameState& s) { s.swap.active = 1; }},
     };
     for (const Case& c : cases) {
         const auto broken = brokenBy(c.breakIt);
@@ -77,8 +77,8 @@ TEST_F(Invariants, EachCatchesItsFault) {
 
 TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
     Look cleared = lookAt(g);
-    cleared.state.TOTAL_SCORE = linkPoints(5) + ALL_CLEAR_BONUS;
-    cleared.state.PANELS = 5;
+    cleared.state.score.total = linkPoints(5) + ALL_CLEAR_BONUS;
+    cleared.state.score.pieces = 5;
     EXPECT_EQ(brokenInvariants(before, cleared), std::vector<std::string>{});
 }
 
@@ -87,7 +87,7 @@ TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
     ASSERT_TRUE(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000));
     Look after = lookAt(g);
     EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});
-    after.state.TM_ON(T_CURTAIN) = true;
+    after.state.timers.on(T_CURTAIN) = true;
     const auto broken = brokenInvariants(after, after);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_TRUE(broken.front().starts_with("slots of the phase: no game running")) << broken.front();

@@ -11,25 +11,25 @@
 namespace vh::test {
 
 inline void soundOn(Game& g, VirtualPlatform& platform) {
-    g.APP_DIR = "/game/";
+    g.appDir = "/game/";
     platform.checked[Menu::Sound] = true;
 }
 
 inline void inPlay(Game& g) {
-    g.PLAYING = 1;
-    g.CLEAR_TICKS = 150;
-    g.RISE_DELAY = 40;
-    g.CUR_COL = 3;
-    g.CUR_ROW = 5;
-    g.CUR_X = 50;
-    g.CUR_Y = 60;
-    for (int s = 1; s <= SLOTS; ++s) g.TM_INT(s) = slotInterval(s);
+    g.playing = 1;
+    g.link.clearTicks = 150;
+    g.rise.delay = 40;
+    g.cursor.col = 3;
+    g.cursor.row = 5;
+    g.cursor.x = 50;
+    g.cursor.y = 60;
+    for (int s = 1; s <= SLOTS; ++s) g.timers.interval(s) = slotInterval(s);
 }
 
 inline std::vector<int> armedSlots(const Game& g) {
     std::vector<int> v;
     for (int s = 1; s <= SLOTS; ++s)
-        if (g.TM_ON(s)) v.push_back(s);
+        if (g.timers.on(s)) v.push_back(s);
     return v;
 }
 

@@ -60,17 +60,17 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             VirtualPlatform fake;
             fake.checked[Menu::Sound] = c.soundOn;
             Game game(fake);
-            game.APP_DIR = "/game/";
-            game.LINK_PENDING = c.pending;
-            game.PAUSED = c.paused;
-            game.JINGLE_ON = 0;
+            game.appDir = "/game/";
+            game.link.pending = c.pending;
+            game.paused = c.paused;
+            game.jingleOn = 0;
             AboutBox about(game, nullptr);
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
             const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
-            EXPECT_EQ(game.JINGLE_ON, 0) << "closing the box leaves the flag alone";
+            EXPECT_EQ(game.jingleOn, 0) << "closing the box leaves the flag alone";
         }
 }
 

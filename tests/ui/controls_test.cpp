@@ -25,7 +25,7 @@ class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
         loadPictureSet(view.pictures);
-        game.APP_DIR = "/game/";
+        game.appDir = "/game/";
         fake.checked[Menu::Sound] = true;
     }
     // The masked picture k is what the zone of the strip at x shows.
@@ -50,7 +50,7 @@ protected:
             fake.now += 100;
             game.runPass();
         }
-        ASSERT_EQ(game.PLAYING, 1);
+        ASSERT_EQ(game.playing, 1);
         fake.sounds.clear();
     }
 
@@ -74,7 +74,7 @@ TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
     EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_EQ(view.pictures(pic::STRIP), strip);
-    EXPECT_EQ(game.PAUSED, 0);
+    EXPECT_EQ(game.paused, 0);
 }
 
 TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
@@ -82,36 +82,36 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     game.stripPressed(50);  // the start button only shows the game runs
     EXPECT_TRUE(fake.sounds.empty());
     game.stripPressed(100);
-    EXPECT_EQ(game.PAUSED, 1);
+    EXPECT_EQ(game.paused, 1);
     EXPECT_TRUE(stripShows(28, 29, 100, 25));
     game.stripPressed(124);
-    EXPECT_EQ(game.PAUSED, 0);
+    EXPECT_EQ(game.paused, 0);
     EXPECT_TRUE(stripShows(27, 29, 100, 25));
     game.stripPressed(24);  // a player stop
-    EXPECT_EQ(game.PLAYING, 0);
-    EXPECT_EQ(game.ENDING, 1);
-    EXPECT_EQ(game.END_MODE, EndMode::Stopped);
+    EXPECT_EQ(game.playing, 0);
+    EXPECT_EQ(game.ending, 1);
+    EXPECT_EQ(game.endMode, EndMode::Stopped);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
     EXPECT_EQ(fake.windowCloses, 0);
     game.stripPressed(110);  // pause while the stop is under way
-    EXPECT_EQ(game.PAUSED, 0);
+    EXPECT_EQ(game.paused, 0);
 }
 
 TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingleSounds) {
     for (int jingle : {0, 1}) {
         fake.sounds.clear();
-        game.JINGLE_ON = jingle;
-        const int before = game.SHOW_RECORDS;
+        game.jingleOn = jingle;
+        const int before = game.panels.showRecords;
         game.recordsPressed();
         EXPECT_TRUE(buttonShows(35));
-        EXPECT_EQ(game.SHOW_RECORDS, 1 - before);
+        EXPECT_EQ(game.panels.showRecords, 1 - before);
         EXPECT_EQ(fake.sounds.size(), jingle ? 0u : 1u);
         game.recordsReleased();
         EXPECT_TRUE(buttonShows(34));
     }
     // In records mode the score panel shows the high score in red.
-    game.RECORD(1).store("1200");
-    game.SHOW_RECORDS = 0;
+    game.score.records(1).store("1200");
+    game.panels.showRecords = 0;
     game.recordsPressed();
     const Surface& panel = view.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
@@ -123,7 +123,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
 
 TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     game.menuCommand(Menu::Pause);  // idle: nothing
-    EXPECT_EQ(game.PAUSED, 0);
+    EXPECT_EQ(game.paused, 0);
     for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
         game.menuCommand(m);
@@ -131,17 +131,17 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     }
     startAndOpen();
     game.menuCommand(Menu::Start);  // ignored while playing
-    EXPECT_EQ(game.CURTAIN_Y, 0);
+    EXPECT_EQ(game.curtain.y, 0);
     game.menuCommand(Menu::Pause);
-    EXPECT_EQ(game.PAUSED, 1);
+    EXPECT_EQ(game.paused, 1);
     EXPECT_TRUE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Stop);  // stops also while paused
-    EXPECT_EQ(game.ENDING, 1);
-    EXPECT_EQ(game.PLAYING, 0);
+    EXPECT_EQ(game.ending, 1);
+    EXPECT_EQ(game.playing, 0);
     EXPECT_FALSE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Start);  // during the closing curtain: a new game at once
-    EXPECT_EQ(game.CURTAIN_CLOSE, 0);
-    EXPECT_EQ(game.CURTAIN_Y, 15);
+    EXPECT_EQ(game.curtain.closing, 0);
+    EXPECT_EQ(game.curtain.y, 15);
     game.menuCommand(Menu::Quit);
     EXPECT_EQ(fake.windowCloses, 1);
 }
@@ -176,9 +176,9 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
     };
     for (const auto& c : cases) {
         Game& g = window.game();
-        g.PLAYING = c.playing;
-        g.PAUSED = c.paused;
-        g.SHOW_RECORDS = c.records;
+        g.playing = c.playing;
+        g.paused = c.paused;
+        g.panels.showRecords = c.records;
         EXPECT_EQ(tipAt(c.index, c.x), QString::fromUtf8(c.tip)) << c.index << " x " << c.x;
     }
 }
@@ -188,7 +188,7 @@ TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
         MainWindow w;
         SurfaceView* strip = w.view(w.gameView().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
-        EXPECT_EQ(w.game().CURTAIN_Y, 15) << "a game starts with its opening curtain";
+        EXPECT_EQ(w.game().curtain.y, 15) << "a game starts with its opening curtain";
     }
 }
 

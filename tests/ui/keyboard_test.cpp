@@ -51,13 +51,13 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
     };
     for (const Case& c : cases) {
         Game& g = window.game();
-        g.CUR_COL = 3;
-        g.CUR_ROW = 5;
-        g.CUR_X = 50;
-        g.CUR_Y = 60;
-        g.CARRYING = g.SWAPPING = g.SWAP_FRAME_NO = g.RISE_COUNT = 0;
+        g.cursor.col = 3;
+        g.cursor.row = 5;
+        g.cursor.x = 50;
+        g.cursor.y = 60;
+        g.swap.carrying = g.swap.active = g.swap.frame = g.rise.count = 0;
         press(c.key, c.modifiers);
-        EXPECT_EQ((std::vector<int>{g.CUR_COL, g.CUR_ROW, g.CARRYING, g.SWAPPING, g.RISE_COUNT}),
+        EXPECT_EQ((std::vector<int>{g.cursor.col, g.cursor.row, g.swap.carrying, g.swap.active, g.rise.count}),
                   (std::vector<int>{c.col, c.row, c.carrying, c.swapping, c.riseCount}))
             << c.name;
     }
@@ -67,18 +67,18 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
     Game& g = window.game();
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
-    EXPECT_EQ(g.CUR_COL, 1);
-    g.PAUSED = 1;
+    EXPECT_EQ(g.cursor.col, 1);
+    g.paused = 1;
     press(Qt::Key_Right, Qt::NoModifier, true);
-    EXPECT_EQ(g.CUR_COL, 1);
+    EXPECT_EQ(g.cursor.col, 1);
 }
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
     Game& g = window.game();
     g.enterMainLoop();
     press(Qt::Key_Space, Qt::NoModifier);
-    ASSERT_EQ(g.SWAPPING, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return g.SWAPPING == 0; }, 2000)) << "the five frames played";
+    ASSERT_EQ(g.swap.active, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.swap.active == 0; }, 2000)) << "the five frames played";
 }
 
 }  // namespace

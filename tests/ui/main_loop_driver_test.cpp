@@ -23,8 +23,8 @@ class LoopDriver : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        game().INI_PATH = dir_.filePath("Vornhaze.ini").toStdString();
-        game().TM_INT(T_SCROLL) = 10;
+        game().iniPath = dir_.filePath("Vornhaze.ini").toStdString();
+        game().timers.interval(T_SCROLL) = 10;
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
             ++firings_;
@@ -96,7 +96,7 @@ TEST_F(LoopDriver, AModalDialogHoldsTheGameStill) {
 TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
     window_.close();
-    EXPECT_EQ(game().QUIT_LOOP, 1);
+    EXPECT_EQ(game().quitLoop, 1);
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
     turn(60);
@@ -108,10 +108,10 @@ TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
     se->setChecked(true);
     se->trigger();
     EXPECT_FALSE(se->isChecked());
-    EXPECT_EQ(game().SE_FLAG.text(), "0 ");
+    EXPECT_EQ(game().soundFlag.text(), "0 ");
     se->trigger();
     EXPECT_TRUE(se->isChecked());
-    EXPECT_EQ(game().SE_FLAG.text(), "1 ");
+    EXPECT_EQ(game().soundFlag.text(), "1 ");
 }
 
 }  // namespace

@@ -129,9 +129,9 @@ TEST_F(TheMainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window_.windowIcon().isNull());
-    EXPECT_EQ(window_.game().QUIT_LOOP, 0);
-    EXPECT_TRUE(QString::fromStdString(window_.game().APP_DIR).endsWith('/'));
-    EXPECT_TRUE(QString::fromStdString(window_.game().INI_PATH).endsWith("/Vornhaze.ini"));
+    EXPECT_EQ(window_.game().quitLoop, 0);
+    EXPECT_TRUE(QString::fromStdString(window_.game().appDir).endsWith('/'));
+    EXPECT_TRUE(QString::fromStdString(window_.game().iniPath).endsWith("/Vornhaze.ini"));
 }
 
 TEST_F(TheMainWindow, ASecondWindowOfTheSameUserIsRefused) {

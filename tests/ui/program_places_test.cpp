@@ -49,8 +49,8 @@ TEST(ProgramPlaces, APortableCopyKeepsEverythingBesideItselfAndAnInstalledOneUse
         const std::string base = root.path().toStdString() + "/";
         SCOPED_TRACE(testing::Message() << "WAVE beside the program " << c.waveBesideProgram << ", in the data folder "
                                         << c.waveInData);
-        EXPECT_EQ(p.APP_DIR, base + c.appDir);
-        EXPECT_EQ(p.INI_PATH, base + c.iniPath);
+        EXPECT_EQ(p.appDir, base + c.appDir);
+        EXPECT_EQ(p.iniPath, base + c.iniPath);
     }
 }
 
@@ -61,8 +61,8 @@ TEST(ProgramPlaces, AnInstalledCopyWithoutAConfigurationFolderSaysSoAndSavesNoth
     QDir(scratch.path()).mkpath("share/vornhaze/WAVE");
     QDir(scratch.path()).mkpath("games");
     const ProgramPlaces p = findProgramPlaces(root + "/games", root + "/games/../share/vornhaze", "", "no home");
-    EXPECT_EQ(p.APP_DIR, root + "/share/vornhaze/");
-    EXPECT_EQ(p.INI_PATH, "");
+    EXPECT_EQ(p.appDir, root + "/share/vornhaze/");
+    EXPECT_EQ(p.iniPath, "");
     EXPECT_EQ(p.problem, "no home; the settings are not saved");
 }
 
@@ -124,8 +124,8 @@ TEST(UserFolders, FollowTheXdgRulesWithTheHomeFolderFromThePasswordDatabaseWhenH
 
 TEST(ProgramPlaces, AFolderThatEndsInASlashKeepsJustOne) {
     const ProgramPlaces p = findProgramPlaces("/", "/nowhere", "/config");
-    EXPECT_EQ(p.APP_DIR, "/");
-    EXPECT_EQ(p.INI_PATH, "/Vornhaze.ini");
+    EXPECT_EQ(p.appDir, "/");
+    EXPECT_EQ(p.iniPath, "/Vornhaze.ini");
 }
 
 }  // namespace

@@ -80,17 +80,17 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        gs_.INI_PATH = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
+        gs_.iniPath = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
     }
     void writeFile(const std::string& content) {
-        QFile f(QString::fromStdString(gs_.INI_PATH));
+        QFile f(QString::fromStdString(gs_.iniPath));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content.data(), static_cast<qint64>(content.size()));
     }
-    std::string fileContent() const { return settings::read(gs_.INI_PATH).text; }
+    std::string fileContent() const { return settings::read(gs_.iniPath).text; }
     GameState reread() const {
         GameState again;
-        again.INI_PATH = gs_.INI_PATH;
+        again.iniPath = gs_.iniPath;
         readSettings(again);
         return again;
     }
@@ -102,8 +102,8 @@ protected:
 TEST_F(SettingsFile, WithoutAFileSoundIsOnAndTheRecordsAreZeroAndTheFileIsCreatedInOrder) {
     readSettings(gs_);
     EXPECT_TRUE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(std::string(gs_.SE_FLAG.chars.data(), 2), std::string("1\0", 2));
-    EXPECT_EQ(std::string(gs_.RECORD(1).chars.data(), 10), std::string("0\0\0\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(std::string(gs_.soundFlag.chars.data(), 2), std::string("1\0", 2));
+    EXPECT_EQ(std::string(gs_.score.records(1).chars.data(), 10), std::string("0\0\0\0\0\0\0\0\0\0", 10));
     writeSettings(gs_);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
 }
@@ -145,26 +145,26 @@ TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         gs_ = GameState{};
-        gs_.INI_PATH = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
+        gs_.iniPath = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
         writeFile(c.file);
         readSettings(gs_);
         EXPECT_EQ(soundSwitchFromSettings(gs_), c.soundOn);
-        EXPECT_EQ(gs_.RECORD(1).number(), c.score);
+        EXPECT_EQ(gs_.score.records(1).number(), c.score);
         writeSettings(gs_);
         EXPECT_EQ(fileContent(), c.written);
         const GameState again = reread();
         EXPECT_EQ(soundSwitchFromSettings(again), c.soundOn) << "read back";
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.RECORD(i).number(), gs_.RECORD(i).number()) << "read back";
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.score.records(i).number(), gs_.score.records(i).number()) << "read back";
     }
 }
 
 TEST_F(SettingsFile, ChangedFieldsAreWrittenWithTheirSpacesAndReadBackAsTheSameNumbers) {
     readSettings(gs_);
-    gs_.SE_FLAG.store("0");
-    gs_.SE_FLAG.store("1");  // toggled off and on again
-    gs_.RECORD(1).store("9999900");
-    gs_.RECORD(2).store("345");
-    gs_.RECORD(3).store("12");
+    gs_.soundFlag.store("0");
+    gs_.soundFlag.store("1");  // toggled off and on again
+    gs_.score.records(1).store("9999900");
+    gs_.score.records(2).store("345");
+    gs_.score.records(3).store("12");
     writeSettings(gs_);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n");
     writeSettings(gs_);
@@ -172,16 +172,16 @@ TEST_F(SettingsFile, ChangedFieldsAreWrittenWithTheirSpacesAndReadBackAsTheSameN
         << "a second save of the same values changes nothing";
     const GameState again = reread();
     EXPECT_TRUE(soundSwitchFromSettings(again));
-    EXPECT_EQ(again.RECORD(1).number(), 9999900);
-    EXPECT_EQ(again.RECORD(2).number(), 345);
-    EXPECT_EQ(again.RECORD(3).number(), 12);
+    EXPECT_EQ(again.score.records(1).number(), 9999900);
+    EXPECT_EQ(again.score.records(2).number(), 345);
+    EXPECT_EQ(again.score.records(3).number(), 12);
 }
 
 TEST_F(SettingsFile, WritingKeepsEverythingElseInTheFile) {
     writeFile("; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=100\n\n[STATUS]\nSE=0\n[RECORD]\nSCORE=999\n");
     readSettings(gs_);
-    EXPECT_EQ(gs_.RECORD(1).number(), 100) << "the first section of a name counts";
-    gs_.RECORD(1).store("2500");
+    EXPECT_EQ(gs_.score.records(1).number(), 100) << "the first section of a name counts";
+    gs_.score.records(1).store("2500");
     writeSettings(gs_);
     EXPECT_EQ(fileContent(),
               "; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=2500      \nPANEL=0\nCLEAR_MAX=0\n\n"
@@ -198,16 +198,16 @@ TEST_F(SettingsFile, AFileBeyondTheGuardIsReadAndSaidAtStartAndLeftAlone) {
     SettingsKeeper keeper;
     keeper.read(gs_);
     EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(gs_.RECORD(1).number(), 9100);
+    EXPECT_EQ(gs_.score.records(1).number(), 9100);
     const std::string said = err.text();
-    EXPECT_EQ(said, "vornhaze: the settings file " + gs_.INI_PATH + " cannot be saved: it is larger than 64 MB, more than a "
+    EXPECT_EQ(said, "vornhaze: the settings file " + gs_.iniPath + " cannot be saved: it is larger than 64 MB, more than a "
                     "settings file holds; its values are read, but what changes now is lost\n");
     CapturedStderr atSave;
-    gs_.RECORD(1).store("9900");
+    gs_.score.records(1).store("9900");
     keeper.saveIfChanged(gs_);
     keeper.save(gs_);
     EXPECT_EQ(atSave.text(), "") << "said once, at start";
-    EXPECT_EQ(QFileInfo(QString::fromStdString(gs_.INI_PATH)).size(),
+    EXPECT_EQ(QFileInfo(QString::fromStdString(gs_.iniPath)).size(),
               static_cast<qint64>(head.size() + settings::kLongestFile));
 }
 
@@ -216,12 +216,12 @@ TEST_F(SettingsFile, AFileBeyondTheGuardIsReadAndSaidAtStartAndLeftAlone) {
 TEST_F(SettingsFile, ANewKeyGoesOnALineOfItsOwnAndOlderReadersStillFindTheirs) {
     constexpr settings::Key kLater{"STATUS", "LATER"};
     writeFile("[STATUS]\r\nSE=0\r\n; note\r\n\r\n[RECORD]\r\nSCORE=70\r\n");
-    ASSERT_EQ(settings::write(gs_.INI_PATH, {{kLater, "2"}}), "");
+    ASSERT_EQ(settings::write(gs_.iniPath, {{kLater, "2"}}), "");
     EXPECT_EQ(fileContent(), "[STATUS]\r\nSE=0\r\n; note\r\nLATER=2\n\r\n[RECORD]\r\nSCORE=70\r\n");
-    EXPECT_EQ(settings::read(gs_.INI_PATH).value(kLater), "2");
+    EXPECT_EQ(settings::read(gs_.iniPath).value(kLater), "2");
     readSettings(gs_);
     EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(gs_.RECORD(1).number(), 70);
+    EXPECT_EQ(gs_.score.records(1).number(), 70);
 }
 
 // A disk that fills up in the middle of writing: the write fails part way,
@@ -230,7 +230,7 @@ TEST_F(SettingsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     const std::string old = "[STATUS]\nSE=0\n[RECORD]\nSCORE=100\nPANEL=5\nCLEAR_MAX=5\n";
     writeFile(old);
     readSettings(gs_);
-    gs_.RECORD(1).store("9999900");
+    gs_.score.records(1).store("9999900");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -240,7 +240,7 @@ TEST_F(SettingsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     CapturedStderr err;
     writeSettings(gs_);
     setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.INI_PATH + ": File too large\n");
+    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.iniPath + ": File too large\n");
     EXPECT_EQ(fileContent(), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left behind";
 }
@@ -251,13 +251,13 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsLeftAloneAndTheGameGoesOn) {
     QFile f(notAFolder);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    gs_.INI_PATH = (notAFolder + "/Vornhaze.ini").toStdString();
+    gs_.iniPath = (notAFolder + "/Vornhaze.ini").toStdString();
     readSettings(gs_);
     EXPECT_TRUE(soundSwitchFromSettings(gs_));
-    gs_.SE_FLAG.store("0");
+    gs_.soundFlag.store("0");
     CapturedStderr err;
     writeSettings(gs_);
-    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.INI_PATH + ": Not a directory\n");
+    EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.iniPath + ": Not a directory\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"program"});
 }
 
@@ -308,7 +308,7 @@ TEST_F(SettingsFile, SavesKeepOwnerGroupAndModeAndEveryRefusalIsSaid) {
         const std::string folder = dir.filePath("game").toStdString(), ini = folder + "/Vornhaze.ini";
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
         if (c.fileMode) {
-            gs_.INI_PATH = ini;
+            gs_.iniPath = ini;
             writeFile(old);
             ASSERT_EQ(::chmod(ini.c_str(), c.fileMode), 0);
         }
@@ -324,9 +324,9 @@ TEST_F(SettingsFile, SavesKeepOwnerGroupAndModeAndEveryRefusalIsSaid) {
         const FileStat before = statOf(ini);
 
         GameState gs;
-        gs.INI_PATH = ini;
+        gs.iniPath = ini;
         readSettings(gs);
-        gs.RECORD(1).store("777");
+        gs.score.records(1).store("777");
         CapturedStderr err;
         if (c.saveAsOther)
             runAs(kOtherUser + 1, kOtherGroup + 1, [&gs] { writeSettings(gs); });
@@ -380,30 +380,30 @@ TEST_F(SettingsFile, APipeOrAFolderInThePlaceOfTheFileGivesTheDefaultsAndIsLeftA
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         GameState gs;
-        gs.INI_PATH = dir.filePath("Vornhaze.ini").toStdString();
-        c.make(gs.INI_PATH, dir.path().toStdString());
+        gs.iniPath = dir.filePath("Vornhaze.ini").toStdString();
+        c.make(gs.iniPath, dir.path().toStdString());
         readSettings(gs);
         EXPECT_TRUE(soundSwitchFromSettings(gs));
-        EXPECT_EQ(gs.RECORD(1).number(), 0);
-        gs.RECORD(1).store("500");
+        EXPECT_EQ(gs.score.records(1).number(), 0);
+        gs.score.records(1).store("500");
         CapturedStderr err;
         writeSettings(gs);
-        EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs.INI_PATH + ": it is not a regular file\n");
-        EXPECT_EQ(statOf(gs.INI_PATH).mode & S_IFMT, c.kind);
+        EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs.iniPath + ": it is not a regular file\n");
+        EXPECT_EQ(statOf(gs.iniPath).mode & S_IFMT, c.kind);
     }
 }
 
 TEST_F(SettingsFile, ALinkToTheFileIsWrittenThroughAndStays) {
     const std::string real = QDir(dir_.path()).filePath("real.ini").toStdString();
-    const std::string link = gs_.INI_PATH;
-    gs_.INI_PATH = real;
+    const std::string link = gs_.iniPath;
+    gs_.iniPath = real;
     writeFile("[STATUS]\nSE=0\n");
     ASSERT_EQ(::symlink("real.ini", link.c_str()), 0);
     gs_ = GameState{};
-    gs_.INI_PATH = link;
+    gs_.iniPath = link;
     readSettings(gs_);
     EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    gs_.RECORD(1).store("42");
+    gs_.score.records(1).store("42");
     writeSettings(gs_);
     EXPECT_EQ(statOf(link).mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
     EXPECT_EQ(ini::lookup(settings::read(real).text, "RECORD", "SCORE"), "42");
@@ -462,13 +462,13 @@ TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesN
             ::close(announce[0]);
             for (;;) {
                 GameState gs;
-                gs.INI_PATH = gs_.INI_PATH;
+                gs.iniPath = gs_.iniPath;
                 readSettings(gs);
-                const long long n = gs.RECORD(2).number().value_or(-1000) + 1;
-                gs.SE_FLAG.store(n % 2 ? "0" : "1");
-                gs.RECORD(1).store(std::to_string(n * 100));
-                gs.RECORD(2).store(std::to_string(n));
-                gs.RECORD(3).store(std::to_string(n % 9 + 1));
+                const long long n = gs.score.records(2).number().value_or(-1000) + 1;
+                gs.soundFlag.store(n % 2 ? "0" : "1");
+                gs.score.records(1).store(std::to_string(n * 100));
+                gs.score.records(2).store(std::to_string(n));
+                gs.score.records(3).store(std::to_string(n % 9 + 1));
                 if (::write(announce[1], &n, sizeof n) != sizeof n) ::_exit(1);  // saving n now
                 writeSettings(gs);
             }
@@ -516,13 +516,13 @@ TEST_F(SettingsFile, AFileOfRandomBytesNeverCrashesAndGivesNumbersOrDefaults) {
         if (round % 2) bytes = "[RECORD]\nSCORE=" + bytes + "\n[STATUS]\nSE" + bytes.substr(0, 5);
         writeFile(bytes);
         gs_ = GameState{};
-        gs_.INI_PATH = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
+        gs_.iniPath = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
         readSettings(gs_);
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gs_.RECORD(i).number().has_value());
-        EXPECT_TRUE(gs_.SE_FLAG.number().has_value());
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gs_.score.records(i).number().has_value());
+        EXPECT_TRUE(gs_.soundFlag.number().has_value());
         writeSettings(gs_);
         const GameState again = reread();
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.RECORD(i).number(), gs_.RECORD(i).number());
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.score.records(i).number(), gs_.score.records(i).number());
     }
 }
 
