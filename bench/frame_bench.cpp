@@ -29,19 +29,19 @@ struct BusyGame {
             for (int c = 1; c <= COLS; ++c) g.board(r, c) = pieces[(r + c) % 4];
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.board(r, c)), 0, 0,
-                       Rop::SRCCOPY);
+                blit(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.board(r, c)), 0, 0,
+                       Rop::Copy);
         for (int r = 5; r <= 8; ++r)
             for (int c = 1; c <= COLS; ++c) g.link.cells(r, c) = g.board(r, c);
         g.floating(5, 2) = PIECE_DIP;
         g.floating(7, 4) = PIECE_BACK;
         g.link.clearTick = 13;
         g.cursor.col = 3, g.cursor.row = 9, g.cursor.x = 50, g.cursor.y = 120;
-        g.swap.active = 1, g.swap.frame = 2;
+        g.swap.active = true, g.swap.frame = 2;
         g.swap.col = 1, g.swap.row = 3, g.swap.x = 0, g.swap.y = 30;
-        g.link.length = 20, g.score.points = 32000, g.score.newLongest = 1;
+        g.link.length = 20, g.score.points = 32000, g.score.newLongest = true;
         g.labels.pointsX = 32, g.labels.pointsY = 60, g.labels.countX = 48, g.labels.countY = 76;
-        g.labels.phase = 0;
+        g.labels.phase = LabelPhase::Blink;
     }
 };
 
@@ -59,8 +59,8 @@ void BM_TwoBoardCopies(benchmark::State& state) {
     BusyGame game;
     GameView& v = game.view;
     for (auto _ : state) {
-        BitBlt(v.backScreen, 0, 0, BOARD_W, BOARD_H, v.boardLayer, 0, 0, Rop::SRCCOPY);
-        BitBlt(v.screen, 0, 0, BOARD_W, BOARD_H, v.backScreen, 0, 0, Rop::SRCCOPY);
+        blit(v.backScreen, 0, 0, BOARD_W, BOARD_H, v.boardLayer, 0, 0, Rop::Copy);
+        blit(v.screen, 0, 0, BOARD_W, BOARD_H, v.backScreen, 0, 0, Rop::Copy);
         benchmark::DoNotOptimize(v.screen.bits());
     }
 }
@@ -69,7 +69,7 @@ BENCHMARK(BM_TwoBoardCopies);
 void BM_DrawPanel(benchmark::State& state) {
     BusyGame game;
     Game& g = game.g;
-    g.playing = 1;
+    g.phase = Phase::Playing;
     g.score.total = 1234500, g.score.pieces = 321, g.score.longest = 20;
     g.score.records(1).store("9999900");
     for (auto _ : state) {

@@ -25,7 +25,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     window.zoom().choose(static_cast<int>(state.range(0)));
     vh::Game& g = window.game();
     vh::loadPictureSet(window.gameView().pictures);
-    g.playing = 1;
+    g.phase = vh::Phase::Playing;
     g.cursor.col = 3, g.cursor.row = 5, g.cursor.x = 50, g.cursor.y = 60;
     window.show();
     QApplication::processEvents();

@@ -14,16 +14,16 @@ constexpr int BONUS_HOLD = 100;
 }  // namespace
 
 void Game::addPoints() {
-    panels.showRecords = 0;
+    panels.showRecords = false;
     score.total += score.points;
     if (score.total > SCORE_CAP - 1) {
         score.total = SCORE_CAP;
-        score.capped = 1;
+        score.capped = true;
     }
 }
 
 void Game::clearStep() {
-    labels.phase = 0;
+    labels.phase = LabelPhase::Blink;
     view_->frame(Frame::Blink);
     riseLabels();
 
@@ -54,10 +54,10 @@ void Game::clearStep() {
     score.pieces += link.length;
     showPanels();
     stopJingle();  // the jingle ends with the link
-    if (score.capped == 1) {
+    if (score.capped) {
         endGame(EndCause::Lost);
     }
-    if (ending != 0) return;
+    if (phase == Phase::Closing) return;
 
     bool anyPiece = false;
     for (int r = 1; r <= ROWS; ++r)
@@ -72,25 +72,25 @@ void Game::clearStep() {
         showPanels();
         labels.length = BONUS_HOLD;
         playEffect(appDir + se::BONUS, SoundAction::Play);
-        if (score.capped == 1) {
+        if (score.capped) {
             endGame(EndCause::Lost);
         }
     }
-    if (ending != 0) return;
+    if (phase == Phase::Closing) return;
 
     score.clears += 1;
     const Pace pace = nextPace({rise.delay, rise.count}, score.clears, score.pieces, link.length);
     rise.delay = pace.delay;
     rise.count = pace.count;
-    jingleOn = 0;
+    jingleOn = false;
     labels.points = 0;
     labels.tick = link.clearTick;
     link.clearTick = 0;
-    link.pending = 0;
+    link.pending = false;
     handOver(T_CLEAR, T_POINTS);
-    labels.phase = 1;
+    labels.phase = LabelPhase::Hold;
     // Pieces that dropped in may have made a chain.
-    link.cause = 2;
+    link.cause = LinkCause::Chain;
     checkLinks();
 }
 
@@ -98,8 +98,8 @@ void Game::labelHoldStep() {
     if (labels.count == labels.length) {
         // The last frame of the hold shows the pieces without the labels.
         disarm(T_POINTS);
-        score.newLongest = 0;
-        labels.phase = 0;
+        score.newLongest = false;
+        labels.phase = LabelPhase::Blink;
         labels.count = 0;
     } else {
         labels.tick += 1;

@@ -12,7 +12,7 @@ void Game::stripPressed(int x) {
     EntryScope entry(*this, Input{Input::Kind::Strip, x});
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
-            if (playing == 1) {
+            if (inPlay()) {
                 endGame(EndCause::Stopped);
             } else if (curtain.y == 0) {
                 // Held down while the click plays to its end, then the window closes.
@@ -22,13 +22,13 @@ void Game::stripPressed(int x) {
             }
             break;
         case ZoneId::Right:
-            if (playing == 1 && ending != 1) {
-                paused = paused == 0 ? 1 : 0;
+            if (inPlay()) {
+                phase = phase == Phase::Paused ? Phase::Playing : Phase::Paused;
                 applyPause();
             }
             break;
         case ZoneId::Middle:
-            if (playing == 0 && curtain.y == 0) startGame();
+            if (!inPlay() && curtain.y == 0) startGame();
             break;
     }
 }
@@ -37,7 +37,7 @@ void Game::recordsPressed() {
     EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
     view_->button(Button::RecordsDown);
-    panels.showRecords = panels.showRecords == 0 ? 1 : 0;
+    panels.showRecords = !panels.showRecords;
     showPanels();
 }
 
@@ -55,11 +55,11 @@ void Game::menuCommand(Menu item) {
             playEffect(appDir, SoundAction::Stop);
             break;
         case Menu::Start:
-            if (playing == 0) startGame();
+            if (!inPlay()) startGame();
             break;
         case Menu::Pause:
-            if (playing == 1 && ending != 1) {
-                paused = platform.menuChecked(Menu::Pause) ? 0 : 1;
+            if (inPlay()) {
+                phase = platform.menuChecked(Menu::Pause) ? Phase::Playing : Phase::Paused;
                 applyPause();
             }
             break;
@@ -77,16 +77,16 @@ void Game::menuCommand(Menu item) {
 
 Tip Game::tooltip(Control control, int x) const {
     switch (control) {
-        case Control::ScorePanel: return panels.showRecords == 0 ? Tip::ThisScore : Tip::HighScore;
-        case Control::PiecesPanel: return panels.showRecords == 0 ? Tip::ThisPieces : Tip::HighPieces;
-        case Control::Records: return panels.showRecords == 0 ? Tip::HighScore : Tip::ThisScore;
+        case Control::ScorePanel: return panels.showRecords ? Tip::HighScore : Tip::ThisScore;
+        case Control::PiecesPanel: return panels.showRecords ? Tip::HighPieces : Tip::ThisPieces;
+        case Control::Records: return panels.showRecords ? Tip::ThisScore : Tip::HighScore;
         case Control::Strip:
             switch (strip::zoneOf(x)) {
-                case ZoneId::Left: return playing == 0 ? Tip::Quit : Tip::Stop;
-                case ZoneId::Middle: return playing == 0 ? Tip::Start : Tip::Playing;
+                case ZoneId::Left: return inPlay() ? Tip::Stop : Tip::Quit;
+                case ZoneId::Middle: return inPlay() ? Tip::Playing : Tip::Start;
                 case ZoneId::Right:
-                    if (playing == 0) return Tip::PauseOff;
-                    return paused == 0 ? Tip::Pause : Tip::Resume;
+                    if (!inPlay()) return Tip::PauseOff;
+                    return phase == Phase::Paused ? Tip::Resume : Tip::Pause;
             }
     }
     return Tip::None;

@@ -91,7 +91,8 @@ public:
     // opening curtain and enters MAIN; it returns at once and the game runs
     // on the passes of the main loop. A start during a closing curtain simply
     // restarts. endGame settles the records and arms the closing curtain.
-    // applyPause follows paused after the caller has flipped it.
+    // applyPause follows the phase after the caller has flipped it between
+    // playing and paused.
     void startGame();
     // The window has opened: the idle look, no score, pause and stop
     // unavailable. It has closed: the sound stops and no pass runs again.

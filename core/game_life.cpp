@@ -14,12 +14,12 @@ void Game::windowOpened() {
     score.total = score.pieces = score.points = link.length = score.longest = 0;
     platform.setMenuEnabled(Menu::Pause, false);
     platform.setMenuEnabled(Menu::Stop, false);
-    quitLoop = 0;
+    quitLoop = false;
 }
 
 void Game::windowClosing() {
     playEffect(appDir, SoundAction::Stop);
-    quitLoop = 1;
+    quitLoop = true;
 }
 
 void Game::startGame() {
@@ -37,7 +37,7 @@ void Game::startGame() {
     // down through the whole new game. The curtain still being armed is what
     // counts: after its tenth step curtain.y is already 0 while the last
     // step, the one that releases the button, is still to come.
-    if (curtain.closing == 1 && timers.on(T_CURTAIN) && endMode == EndMode::Stopped)
+    if (curtain.closing && timers.on(T_CURTAIN) && endMode == EndMode::Stopped)
         view_->button(Button::StopUp);
 
     // The fresh board is drawn off screen only; the old image stays on the
@@ -57,32 +57,32 @@ void Game::startGame() {
     rise.emptyRun.fill(0);
 
     // score.total, score.pieces, score.points, link.length and score.longest are zero already, from
-    // the Load handler or the last endGame. rise.count carries over from the
+    // the window opening or the last endGame. rise.count carries over from the
     // last game on purpose: a game that ended just before a rise makes the
     // next game's first rise come early.
     rise.delay = 40;
     link.clearTicks = 150;
     score.clears = 0;
-    score.capped = 0;
+    score.capped = false;
     panels.pieces = 0;
     panels.longest = 0;
     panels.score = 0;
-    rise.active = 0;
+    rise.active = false;
     rise.scrollY = 0;
     rise.buildLeft = 0;
-    rise.scrolling = 0;
-    swap.active = 0;
+    rise.scrolling = false;
+    swap.active = false;
     swap.frame = 0;
     link.clearTick = 0;
-    link.pending = 0;
-    swap.carrying = 0;
+    link.pending = false;
+    swap.carrying = false;
     endMode = EndMode::None;
-    jingleOn = 0;
-    panels.showRecords = 0;
+    jingleOn = false;
+    panels.showRecords = false;
 
     showPanels();
 
-    curtain.closing = 0;
+    curtain.closing = false;
     curtain.y = 15;
 
     for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = slotInterval(s);
@@ -90,13 +90,14 @@ void Game::startGame() {
     // Switched on alone: timers.last is old, so the first strip comes on the
     // first pass. During a closing curtain this turns it into an opening one.
     timers.on(T_CURTAIN) = true;
+    phase = Phase::Opening;
 
     // The game runs on the passes of the main loop from here on.
     enterMainLoop();
 }
 
 void Game::curtainStep() {
-    if (curtain.closing == 0) {
+    if (!curtain.closing) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
         view_->curtainStep();
         if (curtain.y == BOARD_H) {
@@ -104,8 +105,7 @@ void Game::curtainStep() {
             handOver(T_CURTAIN, T_RISE);
             platform.setMenuEnabled(Menu::Pause, true);
             platform.setMenuEnabled(Menu::Stop, true);
-            ending = 0;
-            playing = 1;
+            phase = Phase::Playing;
             view_->button(Button::PauseReady);
         } else {
             curtain.y += CELL_H;
@@ -129,18 +129,20 @@ void Game::curtainStep() {
         view_->button(Button::StopUp);
     }
     disarm(T_CURTAIN);
+    phase = Phase::Idle;
     leaveMainLoop();
 }
 
 void Game::endGame(EndCause cause) {
-    ending = 1;
+    const bool wasPaused = phase == Phase::Paused;
     endMode = cause == EndCause::Stopped ? EndMode::Stopped : EndMode::Lost;
 
     // The capping clear has just drawn the panels itself.
-    if (score.capped == 0) {
-        panels.showRecords = 0;
-        showPanels();  // playing is still 1: the last take-over of the game's values
+    if (!score.capped) {
+        panels.showRecords = false;
+        showPanels();  // still in play: the last take-over of the game's values
     }
+    phase = Phase::Closing;
 
     settleRecords(RecordsMoment::End);
 
@@ -159,7 +161,7 @@ void Game::endGame(EndCause cause) {
     if (endMode == EndMode::Lost) {
         // A lost game shows its board inverted, without cursor or overlay.
         view_->lostBoard();
-    } else if (paused == 1) {
+    } else if (wasPaused) {
         // Stopped while paused: the board as it was when the pause began.
         view_->boardShownAgain();
     }
@@ -171,20 +173,18 @@ void Game::endGame(EndCause cause) {
 
     for (int s = 1; s < T_CURTAIN; ++s) disarm(s);  // all but the curtain
 
-    link.pending = 0;
-    playing = 0;
-    paused = 0;
-    labels.phase = 0;
+    link.pending = false;
+    labels.phase = LabelPhase::Blink;
     labels.count = 0;
 
-    curtain.closing = 1;
+    curtain.closing = true;
     curtain.y = BOARD_H;
     timers.on(T_CURTAIN) = true;  // timers.last is old: the first step comes on the next examination
 }
 
 void Game::applyPause() {
     playEffect(appDir + se::CLICK, SoundAction::Play);
-    if (paused == 1) {
+    if (phase == Phase::Paused) {
         for (int s = 1; s <= SLOTS; ++s) {
             timers.saved(s) = timers.on(s);
             disarm(s);
@@ -197,7 +197,7 @@ void Game::applyPause() {
     }
 
     // The pause click cut the link's jingle; it starts again from the top.
-    if (link.pending == 1) playJingle();
+    if (link.pending) playJingle();
     view_->boardShownAgain();
     view_->button(Button::PauseReady);
     platform.setMenuChecked(Menu::Pause, false);

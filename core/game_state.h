@@ -72,6 +72,18 @@ using EndsGrid = Grid3<T, 1, 2, 1, ROWS, 1, COLS>;
 // How the last game ended; the closing curtain shows it.
 enum class EndMode { None, Lost, Stopped };
 
+// Where the game is in its life. Idle: no game, before the first or after a
+// closing curtain. Opening and Closing: a curtain runs. A game that ends
+// turns Closing at once, in the middle of the step that ended it.
+enum class Phase { Idle, Opening, Playing, Paused, Closing };
+
+// What made the last link search: a swap, a new row, or pieces dropped by a
+// clear (a chain). The link's labels start where that happened.
+enum class LinkCause { Swap, NewRow, Chain };
+
+// The floating labels show while the link blinks, then hold after its clear.
+enum class LabelPhase { Blink, Hold };
+
 // The cursor: the upper of its two cells, and where it is drawn.
 struct Cursor {
     std::int32_t col = 0, row = 0, x = 0, y = 0;
@@ -81,10 +93,10 @@ struct Cursor {
 // and whether the cursor carries the piece along.
 struct Swap {
     std::int32_t col = 0, row = 0, x = 0, y = 0;
-    std::int32_t active = 0;
+    bool active = false;
     std::int32_t frame = 0;
-    std::int32_t carrying = 0;
-    std::int32_t carryDown = 0;
+    bool carrying = false;
+    bool carryDown = false;
     Array<Code, 1, 2> held;  // the two cells' codes in the middle of the exchange
 };
 
@@ -93,8 +105,8 @@ struct Swap {
 struct Rise {
     std::int32_t count = 0;   // ticks of the rise slot since the last rise
     std::int32_t delay = 0;   // ticks between rises: the pace
-    std::int32_t active = 0;  // a new row is coming in
-    std::int32_t scrolling = 0;
+    bool active = false;  // a new row is coming in
+    bool scrolling = false;
     std::int32_t scrollY = 0;
     std::int32_t scrollStep = 0;
     std::int32_t buildLeft = 0;
@@ -102,7 +114,7 @@ struct Rise {
     Array<Code, 1, COLS> nextRow;
     Array<std::int32_t, 1, COLS> emptyRun;  // empty cells in a row per column
     Array<std::int32_t, 1, 2> coin;         // the two bits of the last piece drawn
-    Array<std::int32_t, 1, COLS> blinkMask;
+    Array<bool, 1, COLS> blinkMask;  // the cells of the new row that blink
 };
 
 // The link found on the board, its blink and its clearing.
@@ -111,8 +123,8 @@ struct Link {
     EndsGrid<Code> ends;
     BoardGrid<Code> work;     // the board the search strips of loose pieces
     BoardGrid<Code> dropped;  // floating pieces that dropped into the board at the last clear
-    std::int32_t pending = 0;
-    std::int32_t cause = 0;
+    bool pending = false;
+    LinkCause cause = LinkCause::Swap;
     std::int32_t length = 0;  // linked pieces
     std::int32_t clearTick = 0;
     std::int32_t clearTicks = 0;
@@ -122,18 +134,19 @@ struct Link {
 struct Score {
     std::int32_t total = 0;
     std::int32_t points = 0;  // of the last link
-    std::int32_t capped = 0;
+    bool capped = false;
     std::int32_t pieces = 0;  // pieces cleared
     std::int32_t clears = 0;  // links cleared
     std::int32_t longest = 0;
-    std::int32_t newLongest = 0;
+    bool newLongest = false;  // this link is the game's longest so far
     // 1 high score, 2 pieces cleared in that game, 3 longest link.
     Records records;
 };
 
 // The floating labels of a link: its points and its length.
 struct Labels {
-    std::int32_t phase = 0, count = 0, length = 0, tick = 0;
+    LabelPhase phase = LabelPhase::Blink;
+    std::int32_t count = 0, length = 0, tick = 0;
     std::int32_t points = 0, linked = 0;
     std::int32_t pointsX = 0, pointsY = 0, countX = 0, countY = 0;
 };
@@ -141,8 +154,8 @@ struct Labels {
 // What the two panels show.
 struct Panels {
     std::int32_t score = 0, pieces = 0, longest = 0;
-    std::int32_t showRecords = 0;
-    std::int32_t phase = 0;
+    bool showRecords = false;
+    bool showingLongest = false;  // the pieces panel's turn to show the longest link
 };
 
 // The timer slots, each with its interval and the tick it last fired.
@@ -154,7 +167,7 @@ struct Timers {
 };
 
 struct Curtain {
-    std::int32_t closing = 0;
+    bool closing = false;
     std::int32_t y = 0;
 };
 
@@ -174,12 +187,12 @@ struct GameState {
     Curtain curtain;
 
     // Game life.
-    std::int32_t jingleOn = 0;
-    std::int32_t playing = 0;
-    std::int32_t paused = 0;
-    std::int32_t ending = 0;
+    bool jingleOn = false;
+    Phase phase = Phase::Idle;
+    // A game is on the board: playing or paused.
+    bool inPlay() const { return phase == Phase::Playing || phase == Phase::Paused; }
     EndMode endMode = EndMode::None;
-    std::int32_t quitLoop = 0;
+    bool quitLoop = false;
 
     // Program folder (with a trailing separator) and settings file.
     std::string appDir;

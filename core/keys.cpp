@@ -8,12 +8,12 @@ namespace vh {
 
 void Game::keyDown(int code, int shift) {
     EntryScope entry(*this, Input{Input::Kind::Key, code, shift});
-    if (playing != 1 || ending == 1 || paused == 1) return;
+    if (phase != Phase::Playing) return;
     if (shift == key::NO_SHIFT) {
         keyAction(code);
         return;
     }
-    if (shift != key::SHIFT || swap.carrying == 1) return;
+    if (shift != key::SHIFT || swap.carrying) return;
     switch (code) {
         case key::ENTER:
         case key::LEFT:
@@ -23,15 +23,15 @@ void Game::keyDown(int code, int shift) {
         case key::UP:
         case key::DOWN:
             // The cursor in the top row cannot follow a cell up while a row rises.
-            if (cursor.row == 1 && rise.active == 1) return;
-            swap.carryDown = code == key::DOWN ? 1 : 0;
-            swap.carrying = 1;
+            if (cursor.row == 1 && rise.active) return;
+            swap.carryDown = code == key::DOWN;
+            swap.carrying = true;
             keyAction(key::SPACE);
             // A refused swap (another still animating) starts no carry, and
             // the carry flag must not stay set: the next plain Space would
             // then move the cursor after its swap, and Shift+Left,
             // Shift+Right and Shift+Enter would be ignored until then.
-            if (!timers.on(T_CARRY)) swap.carrying = 0;
+            if (!timers.on(T_CARRY)) swap.carrying = false;
             break;
         default: break;
     }
@@ -41,7 +41,7 @@ void Game::keyAction(int code) {
     auto moveSound = [this] { playShortSound(se::MOVE); };
     switch (code) {
         case key::ENTER:
-            if (rise.scrolling == 1 || (swap.row == 1 && swap.active == 1)) return;
+            if (rise.scrolling || (swap.row == 1 && swap.active)) return;
             if (link.clearTick != 0) link.clearTick = link.clearTicks;                   // the link clears on its next tick
             if (timers.on(T_BLINK) && rise.blinkFrame <= 27) rise.blinkFrame = 28;  // the row blink ends
             rise.count = rise.delay;                                          // the next rise starts now
@@ -61,7 +61,7 @@ void Game::keyAction(int code) {
         case key::UP:
             if (cursor.row == 1) return;
             // From row 2 during a rise the cursor stays, but the frame is drawn.
-            if (!(cursor.row == 2 && rise.active == 1)) {
+            if (!(cursor.row == 2 && rise.active)) {
                 moveSound();
                 cursor.row -= 1;
                 cursor.y -= CELL_H;
@@ -124,7 +124,7 @@ bool Game::swapCells() {
         put(r, upperY, swap.held(2));
         put(r + 1, lowerY, swap.held(1));
     } else {
-        if (swap.active != 0) return false;
+        if (swap.active) return false;
         playShortSound(se::CHANGE);
         // The cursor in row 1 does not scroll; the cells under it do.
         const int upperY = r == 1 ? cursor.y - rise.scrollY : cursor.y;
@@ -137,13 +137,13 @@ bool Game::swapCells() {
     }
 
     // The cells hold their new values already; the animation only shows them moving.
-    swap.active = 1;
-    if (r == ROWS - 1) rise.blinkMask(c) = 0;  // the swapped bottom cell leaves the row blink
+    swap.active = true;
+    if (r == ROWS - 1) rise.blinkMask(c) = false;  // the swapped bottom cell leaves the row blink
     swap.x = cursor.x;
     swap.y = cursor.y;
     swap.col = c;
     swap.row = r;
-    arm(swap.carrying == 0 ? T_SWAP : T_CARRY);
+    arm(swap.carrying ? T_CARRY : T_SWAP);
     return true;
 }
 
@@ -152,14 +152,14 @@ void Game::swapStep(int slot) {
     view_->frame(Frame::Move);
     if (swap.frame != 5) return;
     disarm(slot);
-    swap.active = 0;
+    swap.active = false;
     swap.frame = 0;
-    link.cause = 0;
+    link.cause = LinkCause::Swap;
     checkLinks();
     if (slot != T_CARRY) return;
     // The cursor follows the moved cell by the ordinary arrow rules.
-    keyAction(swap.carryDown == 0 ? key::UP : key::DOWN);
-    swap.carrying = 0;
+    keyAction(swap.carryDown ? key::DOWN : key::UP);
+    swap.carrying = false;
 }
 
 }  // namespace vh

@@ -19,14 +19,13 @@ void Game::placeLabels() {
         LabelCell at;
         bool rowRule = true;
         switch (link.cause) {
-            case 0: at = {cursor.col, cursor.row}; break;  // a swap: the cursor's upper cell
-            case 1:                                  // a new row: its first linked cell
+            case LinkCause::Swap: at = {cursor.col, cursor.row}; break;  // the cursor's upper cell
+            case LinkCause::NewRow:                                      // its first linked cell
                 at.col = firstLinkedColumnOfBottomRow(link.cells);
                 labels.pointsY = 120;
                 rowRule = false;
                 break;
-            case 2: at = lastDroppedMatch(link.cells, link.dropped); break;  // a chain after a clear
-            default: rowRule = false; break;
+            case LinkCause::Chain: at = lastDroppedMatch(link.cells, link.dropped); break;
         }
         labels.pointsX = pointsXForColumn(at.col, pointsDigits, labels.pointsX);
         if (rowRule) labels.pointsY = pointsYForRow(at.row, labels.pointsY);
@@ -41,13 +40,11 @@ void Game::riseLabels() {
     // The labels show while the link blinks and during the hold after it;
     // they rise on the ticks their own counter makes a multiple of five.
     int tick = 0;
-    if (labels.phase == 0) {
+    if (labels.phase == LabelPhase::Blink) {
         if (link.clearTick == 0) return;
         tick = link.clearTick;
-    } else if (labels.phase == 1) {
-        tick = labels.tick;
     } else {
-        return;
+        tick = labels.tick;
     }
     if (tick % 5 == 0) {
         labels.pointsY -= 1;

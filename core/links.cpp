@@ -10,24 +10,24 @@ void Game::checkLinks() {
     ++linkSearches;
     link.length = findLinks(board, link.work, link.cells, link.ends);
     if (link.length == 0) {
-        link.cause = 0;
-        link.pending = 0;
+        link.cause = LinkCause::Swap;
+        link.pending = false;
         return;
     }
     if (score.longest < link.length) {
         score.longest = link.length;
-        score.newLongest = 1;
+        score.newLongest = true;
     }
     labels.count = 0;
     disarm(T_POINTS);
-    rise.scrolling = 0;
-    link.pending = 1;
+    rise.scrolling = false;
+    link.pending = true;
     // link.clearTick goes on: a link found while another blinks continues that blink.
     arm(T_CLEAR);
     placeLabels();
-    if (jingleOn == 0) {
+    if (!jingleOn) {
         playJingle();
-        jingleOn = 1;
+        jingleOn = true;
     }
 }
 

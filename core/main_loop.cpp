@@ -26,7 +26,7 @@ void Game::enterMainLoop() { inMain_ = true; }
 void Game::leaveMainLoop() { inMain_ = false; }
 
 bool Game::runPass() {
-    if (quitLoop == 1) inMain_ = false;
+    if (quitLoop) inMain_ = false;
     if (!inMain_) return false;
     EntryScope entry(*this, Input{Input::Kind::Pass});
     entry.acted = false;
@@ -65,7 +65,7 @@ void Game::fireSlot(int s) {
 }
 
 long long Game::msUntilDue() {
-    if (quitLoop == 1 || !inMain_) return -1;
+    if (quitLoop || !inMain_) return -1;
     long long soonest = -1;
     const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {

@@ -6,17 +6,17 @@
 namespace vh {
 
 void Game::showPanels() {
-    if (panels.showRecords == 0) {
-        if (playing == 1) {
+    if (!panels.showRecords) {
+        if (inPlay()) {
             panels.score = score.total;
             panels.pieces = score.pieces;
             panels.longest = score.longest;
             settleRecords(RecordsMoment::Play);
         }
-        panels.phase = 0;
+        panels.showingLongest = false;
         platform.setPanelTimer(false);
     } else {
-        panels.phase = 0;
+        panels.showingLongest = false;
         platform.setPanelTimer(true);
     }
     view_->panels();
@@ -37,7 +37,7 @@ void Game::settleRecords(RecordsMoment moment) {
 void Game::panelTick() {
     EntryScope entry(*this, Input{Input::Kind::PanelTick});
     // Phase 1 shows the longest link, phase 0 the pieces cleared.
-    panels.phase = panels.phase == 0 ? 1 : 0;
+    panels.showingLongest = !panels.showingLongest;
     view_->piecesPanelAlternated();
 }
 

@@ -8,21 +8,21 @@ namespace vh {
 
 void Game::riseTick() {
     // The board waits while a link is pending.
-    if (link.pending != 0) return;
+    if (link.pending) return;
     if (rise.count != rise.delay) {
         rise.count += 1;
         return;
     }
     // A swap animating in the top row would be pushed out under it.
-    if (swap.row == 1 && swap.active == 1) return;
-    rise.active = 1;
+    if (swap.row == 1 && swap.active) return;
+    rise.active = true;
     handOver(T_RISE, T_SCROLL);
     rise.count = 0;
 }
 
 void Game::scrollStep() {
     if (rise.scrollY == 0) {
-        rise.scrolling = 1;
+        rise.scrolling = true;
         rise.scrollStep = 3;
     }
     rise.scrollY += rise.scrollStep;
@@ -84,8 +84,8 @@ void Game::slideStep() {
     view_->rowLanded();
     rise.blinkMask.fill(1);
     rise.buildLeft = 0;
-    rise.scrolling = 0;
-    rise.active = 0;
+    rise.scrolling = false;
+    rise.active = false;
     handOver(T_SLIDE, T_BLINK);
 }
 
@@ -97,8 +97,8 @@ void Game::rowBlinkStep() {
         return;
     }
     rise.blinkFrame = 0;
-    link.cause = 1;
-    link.pending = 1;  // checkLinks takes it back when there is no link
+    link.cause = LinkCause::NewRow;
+    link.pending = true;  // checkLinks takes it back when there is no link
     checkLinks();
     handOver(T_BLINK, T_RISE);
 }

@@ -9,7 +9,7 @@ void Game::playEffect(const std::string& path, SoundAction action) {
 
 void Game::playShortSound(const char* file) {
     // Short sounds give way to the link's jingle.
-    if (jingleOn == 0) playEffect(appDir + file, SoundAction::Play);
+    if (!jingleOn) playEffect(appDir + file, SoundAction::Play);
 }
 
 void Game::playJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Play); }
@@ -19,7 +19,7 @@ void Game::stopJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Stop); 
 void Game::aboutBoxClosed() {
     EntryScope entry(*this, Input{Input::Kind::AboutClosed});
     // The about box's opening cut the jingle of a blinking link; it starts again.
-    if (link.pending == 1 && paused == 0) playJingle();
+    if (link.pending && phase != Phase::Paused) playJingle();
 }
 
 void Game::switchSound() {
@@ -27,17 +27,17 @@ void Game::switchSound() {
     const bool on = !platform.menuChecked(Menu::Sound);
     platform.setMenuChecked(Menu::Sound, on);
     if (on) {
-        if (link.pending == 1 && paused == 0) {
+        if (link.pending && phase != Phase::Paused) {
             playJingle();
-            jingleOn = 1;
+            jingleOn = true;
         }
         soundFlag.store("1");
     } else {
         // playEffect stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
-        if (link.pending == 1) {
+        if (link.pending) {
             platform.playSound(appDir + se::COMPLETE, SoundAction::Stop);
-            jingleOn = 0;
+            jingleOn = false;
         }
         soundFlag.store("0");
     }

@@ -56,7 +56,7 @@ public:
             case 3: {
                 // Quit, the left zone while idle, closes the window: not driven here.
                 const int x = arg % 125;
-                if (x >= 25 || g.playing == 1) g.stripPressed(x);
+                if (x >= 25 || g.inPlay()) g.stripPressed(x);
                 break;
             }
             case 4:

@@ -10,7 +10,7 @@ Painter::Painter(const Game& game, Platform& platform) : game_(game), platform_(
 void Painter::fillEmptyCells(Surface& surface) {
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c)
-            BitBlt(surface, cellX(c), cellY(r), CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+            blit(surface, cellX(c), cellY(r), CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
 }
 
 void Painter::frame(Frame kind) {
@@ -36,11 +36,11 @@ void Painter::frame(Frame kind) {
 
 void Painter::composeBackground() {
     const Game& g = game_;
-    BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
+    blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     // The running swap's two cells show empty; its frames draw their values moving.
-    if (g.swap.active == 1) {
-        BitBlt(backScreen, g.swap.x, g.swap.y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
-        BitBlt(backScreen, g.swap.x, g.swap.y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+    if (g.swap.active) {
+        blit(backScreen, g.swap.x, g.swap.y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
+        blit(backScreen, g.swap.x, g.swap.y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
     }
 }
 
@@ -56,11 +56,11 @@ void Painter::drawLinkBlink() {
             // The link moves up with the board while it scrolls.
             const int x = cellX(c), y = cellY(r) - g.rise.scrollY;
             if (!odd) {
-                BitBlt(backScreen, x, y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+                blit(backScreen, x, y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
                 continue;
             }
-            AndDraw(backScreen, x, y, CELL_W, CELL_H, pictures(v));
-            if (c == sweep) BitBlt(backScreen, x, y, CELL_W, CELL_H, sparkle, 0, 0, Rop::SRCAND);
+            drawAnd(backScreen, x, y, CELL_W, CELL_H, pictures(v));
+            if (c == sweep) blit(backScreen, x, y, CELL_W, CELL_H, sparkle, 0, 0, Rop::And);
         }
     }
 }
@@ -72,19 +72,19 @@ void Painter::drawRowBlink() {
     switch (rowBlink(g.rise.blinkFrame)) {
         case RowBlink::Off:
             for (int c = 1; c <= COLS; ++c)
-                if (g.rise.blinkMask(c) == 1)
-                    BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::SRCCOPY);
+                if (g.rise.blinkMask(c))
+                    blit(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
             break;
         case RowBlink::On:
             for (int c = 1; c <= COLS; ++c)
-                BitBlt(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(g.board(ROWS, c)), 0, 0, Rop::SRCCOPY);
+                blit(backScreen, cellX(c), y, CELL_W, CELL_H, pictures(g.board(ROWS, c)), 0, 0, Rop::Copy);
             break;
         case RowBlink::Nothing: break;
     }
 }
 
 void Painter::drawCursor() {
-    BitBlt(backScreen, game_.cursor.x, game_.cursor.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::SRCAND);
+    blit(backScreen, game_.cursor.x, game_.cursor.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::And);
 }
 
 void Painter::drawFloatingPieces() {
@@ -94,11 +94,11 @@ void Painter::drawFloatingPieces() {
             const Code v = g.floating(r, c);
             if (v == CELL_NONE) continue;
             // The running swap draws the values of its own two cells.
-            if (g.swap.active == 1 && c == g.swap.col && (r == g.swap.row || r == g.swap.row + 1)) continue;
+            if (g.swap.active && c == g.swap.col && (r == g.swap.row || r == g.swap.row + 1)) continue;
             // Floating pieces keep their rows while the board scrolls.
             const int x = cellX(c), y = cellY(r);
-            MaskedDraw(backScreen, x - 2, y - 2, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
-            AndDraw(backScreen, x - 3, y - 3, CELL_W, CELL_H, pictures(pic::BRACKETS));
+            drawMasked(backScreen, x - 2, y - 2, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
+            drawAnd(backScreen, x - 3, y - 3, CELL_W, CELL_H, pictures(pic::BRACKETS));
         }
     }
 }
@@ -109,9 +109,9 @@ void Painter::tintDanger() {
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(game_.board(r, c));
     if (danger) tint.fill(colour::White);
-    BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
+    blit(backScreen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::Xor);
 }
 
-void Painter::present() { BitBlt(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::SRCCOPY); }
+void Painter::present() { blit(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::Copy); }
 
 }  // namespace vh

@@ -19,44 +19,44 @@ constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 void Painter::curtainStep() {
     const Game& g = game_;
     const int y = g.curtain.y;
-    if (g.curtain.closing == 0) {
+    if (!g.curtain.closing) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
-        BitBlt(screen, 0, y - CELL_H, BOARD_W, CELL_H, backScreen, 0, y - CELL_H, Rop::SRCCOPY);
+        blit(screen, 0, y - CELL_H, BOARD_W, CELL_H, backScreen, 0, y - CELL_H, Rop::Copy);
     } else if (g.endMode == EndMode::Lost) {
         // Plates laid over the inverted board, the bottom row with gaps.
         if (y == BOTTOM_Y)
-            BitBlt(screen, 0, y, BOARD_W, CELL_H, pictures(GAP_STRIP), 0, 0, Rop::SRCCOPY);
+            blit(screen, 0, y, BOARD_W, CELL_H, pictures(GAP_STRIP), 0, 0, Rop::Copy);
         else
-            BitBlt(screen, 0, y, BOARD_W, CELL_H, pictures(CURTAIN_STRIP), 0, 0, Rop::SRCINVERT);
+            blit(screen, 0, y, BOARD_W, CELL_H, pictures(CURTAIN_STRIP), 0, 0, Rop::Xor);
     } else {
-        BitBlt(screen, 0, y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0, Rop::SRCCOPY);
+        blit(screen, 0, y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0, Rop::Copy);
     }
     platform_.show(screen);
 }
 
 void Painter::endLabel() {
-    BitBlt(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.score.capped == 1 ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
-           0, Rop::SRCCOPY);
+    blit(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.score.capped ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
+           0, Rop::Copy);
     platform_.show(screen);
 }
 
 void Painter::lostBoard() {
-    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
+    blit(screen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     tint.fill(colour::White);
-    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::SRCINVERT);
+    blit(screen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::Xor);
     platform_.show(screen);
 }
 
 void Painter::boardHidden() {
-    BitBlt(pauseSnapshot, 0, 0, BOARD_W, BOARD_H, screen, 0, 0, Rop::SRCCOPY);
+    blit(pauseSnapshot, 0, 0, BOARD_W, BOARD_H, screen, 0, 0, Rop::Copy);
     fillEmptyCells(screen);
-    MaskedDraw(screen, PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, pictures(PAUSE_LABEL),
+    drawMasked(screen, PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, pictures(PAUSE_LABEL),
                pictures(PAUSE_LABEL_MASK));
     platform_.show(screen);
 }
 
 void Painter::boardShownAgain() {
-    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::SRCCOPY);
+    blit(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::Copy);
     platform_.show(screen);
 }
 
@@ -67,7 +67,7 @@ void Painter::button(Button b) {
     };
     if (b == Button::RecordsUp || b == Button::RecordsDown) {
         const PictureSize size = pictureSize(RECORDS);
-        MaskedDraw(pictures(RECORDS), 0, 0, size.w, size.h, pictures(b == Button::RecordsUp ? RECORDS_UP : RECORDS_DOWN),
+        drawMasked(pictures(RECORDS), 0, 0, size.w, size.h, pictures(b == Button::RecordsUp ? RECORDS_UP : RECORDS_DOWN),
                    pictures(BUTTON_MASK));
         platform_.show(pictures(RECORDS));
         return;
@@ -84,7 +84,7 @@ void Painter::button(Button b) {
         case Button::RecordsUp:
         case Button::RecordsDown: break;
     }
-    MaskedDraw(pictures(STRIP), look.zone.x, 0, look.zone.w, strip::H, pictures(look.picture), pictures(look.mask));
+    drawMasked(pictures(STRIP), look.zone.x, 0, look.zone.w, strip::H, pictures(look.picture), pictures(look.mask));
     platform_.show(pictures(STRIP));
 }
 

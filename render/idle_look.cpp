@@ -14,35 +14,35 @@ using namespace pic;
 void Painter::idle() {
     // Board layers: empty cells everywhere, copied through to the screen.
     fillEmptyCells(boardLayer);
-    BitBlt(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::SRCCOPY);
-    BitBlt(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::SRCCOPY);
+    blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
+    blit(screen, 0, 0, BOARD_W, BOARD_H, backScreen, 0, 0, Rop::Copy);
 
     // Panel titles, on the window's own image.
     const PictureSize title = pictureSize(SCORE_TITLE);
-    MaskedDraw(windowImage, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, title.w, title.h, pictures(SCORE_TITLE),
+    drawMasked(windowImage, L::SCORE_TITLE_X, L::SCORE_TITLE_Y, title.w, title.h, pictures(SCORE_TITLE),
                pictures(TITLE_MASK));
-    MaskedDraw(windowImage, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, title.w, title.h, pictures(PIECES_TITLE),
+    drawMasked(windowImage, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, title.w, title.h, pictures(PIECES_TITLE),
                pictures(TITLE_MASK));
 
     drawZeroPanels();
 
     // The strip over the window's image under it.
     Surface& bar = pictures(STRIP);
-    BitBlt(bar, 0, 0, bar.width(), bar.height(), windowImage, L::STRIP_X, L::STRIP_Y, Rop::SRCCOPY);
-    MaskedDraw(bar, strip::MIDDLE.x, 0, strip::MIDDLE.w, strip::H, pictures(START_UP), pictures(START_MASK));
-    MaskedDraw(bar, strip::LEFT.x, 0, strip::LEFT.w, strip::H, pictures(STOP_UP), pictures(BUTTON_MASK));
-    MaskedDraw(bar, strip::RIGHT.x, 0, strip::RIGHT.w, strip::H, pictures(PAUSE_OFF), pictures(BUTTON_MASK));
+    blit(bar, 0, 0, bar.width(), bar.height(), windowImage, L::STRIP_X, L::STRIP_Y, Rop::Copy);
+    drawMasked(bar, strip::MIDDLE.x, 0, strip::MIDDLE.w, strip::H, pictures(START_UP), pictures(START_MASK));
+    drawMasked(bar, strip::LEFT.x, 0, strip::LEFT.w, strip::H, pictures(STOP_UP), pictures(BUTTON_MASK));
+    drawMasked(bar, strip::RIGHT.x, 0, strip::RIGHT.w, strip::H, pictures(PAUSE_OFF), pictures(BUTTON_MASK));
     platform_.show(bar);
 
     Surface& button = pictures(RECORDS);
     const PictureSize size = pictureSize(RECORDS);
-    BitBlt(button, 0, 0, size.w, size.h, windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::SRCCOPY);
-    MaskedDraw(button, 0, 0, size.w, size.h, pictures(RECORDS_UP), pictures(BUTTON_MASK));
+    blit(button, 0, 0, size.w, size.h, windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::Copy);
+    drawMasked(button, 0, 0, size.w, size.h, pictures(RECORDS_UP), pictures(BUTTON_MASK));
     platform_.show(button);
 
     // Plates over the board; the eleventh row lies below it.
     for (int y = 0; y <= BOARD_H; y += CELL_H)
-        BitBlt(screen, 0, y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0, Rop::SRCCOPY);
+        blit(screen, 0, y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0, Rop::Copy);
 }
 
 }  // namespace vh

@@ -26,7 +26,7 @@ void blitRows(std::uint32_t* d, int dstride, const std::uint32_t* s, int sstride
 
 }  // namespace
 
-void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
     // Clip against the source, then the destination, moving both corners together.
     auto clip = [&](int& a, int& b, int& len, int limitA, int limitB) {
         if (a < 0) { b -= a; len += a; a = 0; }
@@ -48,22 +48,22 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
     std::uint32_t* d = dst.bits() + static_cast<std::ptrdiff_t>(dy) * dst.width() + dx;
     const int ss = from->width(), ds = dst.width();
     switch (rop) {
-        case Rop::SRCCOPY: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t) { return a; }); break;
-        case Rop::SRCAND: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a & b; }); break;
-        case Rop::SRCINVERT: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a ^ b; }); break;
-        case Rop::SRCERASE: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a & ~b; }); break;
+        case Rop::Copy: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t) { return a; }); break;
+        case Rop::And: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a & b; }); break;
+        case Rop::Xor: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a ^ b; }); break;
+        case Rop::Erase: blitRows(d, ds, s, ss, w, h, [](std::uint32_t a, std::uint32_t b) { return a & ~b; }); break;
     }
 }
 
-void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, const Surface& mask, int sx,
+void drawMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, const Surface& mask, int sx,
                 int sy) {
-    BitBlt(dst, dx, dy, w, h, mask, sx, sy, Rop::SRCERASE);
-    BitBlt(dst, dx, dy, w, h, picture, sx, sy, Rop::SRCINVERT);
+    blit(dst, dx, dy, w, h, mask, sx, sy, Rop::Erase);
+    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::Xor);
 }
 
-void AndDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx, int sy) {
-    BitBlt(dst, dx, dy, w, h, picture, sx, sy, Rop::SRCERASE);
-    BitBlt(dst, dx, dy, w, h, picture, sx, sy, Rop::SRCINVERT);
+void drawAnd(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx, int sy) {
+    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::Erase);
+    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::Xor);
 }
 
 }  // namespace vh

@@ -10,12 +10,12 @@
 
 namespace vh {
 
-// The platform's codes for the four raster operations.
-enum class Rop : std::uint32_t {
-    SRCCOPY = 0x00CC0020,    // d = s
-    SRCAND = 0x008800C6,     // d = s AND d
-    SRCINVERT = 0x00660046,  // d = s XOR d
-    SRCERASE = 0x00440328,   // d = s AND (NOT d)
+// The four ways a copied pixel s meets the pixel d it lands on.
+enum class Rop {
+    Copy,   // d = s
+    And,    // d = s AND d
+    Xor,    // d = s XOR d
+    Erase,  // d = s AND (NOT d)
 };
 
 class Surface {
@@ -52,16 +52,16 @@ private:
 // One rectangle copy. The parts of the rectangle that fall outside either
 // surface are skipped; negative places are normal. A copy within one surface
 // reads the source as it was before the copy.
-void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
 
-// The sprite idiom: mask with SRCERASE, then the picture with SRCINVERT.
+// The sprite idiom: mask with Erase, then the picture with Xor.
 // Where the mask is black the picture's pixel lands; where it is white the
 // destination stays.
-void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, const Surface& mask,
+void drawMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, const Surface& mask,
                 int sx = 0, int sy = 0);
 
-// The tint idiom: the picture with SRCERASE, then again with SRCINVERT,
+// The tint idiom: the picture with Erase, then again with Xor,
 // which leaves picture AND destination.
-void AndDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx = 0, int sy = 0);
+void drawAnd(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx = 0, int sy = 0);
 
 }  // namespace vh

@@ -48,8 +48,8 @@ void Painter::drawSwapFrame() {
     auto draw = [&](Code v, Offset o) {
         const int ox = g.swap.x + o.dx, oy = g.swap.y + o.dy;
         if (v != CELL_NONE)
-            MaskedDraw(backScreen, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
-        if (brackets) AndDraw(backScreen, ox, oy, CELL_W, CELL_H, pictures(pic::BRACKETS));
+            drawMasked(backScreen, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
+        if (brackets) drawAnd(backScreen, ox, oy, CELL_W, CELL_H, pictures(pic::BRACKETS));
     };
     // The down-moving value last, so its line lies over the other's.
     draw(shown(g.swap.row), f.up);

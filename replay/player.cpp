@@ -7,8 +7,8 @@ namespace vh::replay {
 
 std::optional<Outcome> outcomeOf(const Game& g) {
     // From the end of a game, through its closing curtain, until another
-    // one starts.
-    if (g.playing != 0 || g.ending != 1 || g.curtain.closing != 1) return std::nullopt;
+    // one starts: the end mode is set by the end and cleared by the start.
+    if (g.endMode == EndMode::None) return std::nullopt;
     Outcome o;
     o.score = g.panels.score;
     o.pieces = g.panels.pieces;

@@ -6,7 +6,7 @@ std::string gameVersion() { return VORNHAZE_VERSION; }
 
 Ending endingOf(const GameState& g) {
     if (g.endMode == EndMode::Stopped) return Ending::Stopped;
-    return g.score.capped == 1 ? Ending::Capped : Ending::Lost;
+    return g.score.capped ? Ending::Capped : Ending::Lost;
 }
 
 const char* endingName(Ending ending) {

@@ -12,7 +12,7 @@ GameView::GameView(Game& game, Platform& platform) : Painter(game, platform), at
 GameView::~GameView() { attached_.attach(nullptr); }
 
 void GameView::drawDigit(Surface& surface, int x, int y, int d, const Surface& strip) {
-    MaskedDraw(surface, x, y, GLYPH_W, GLYPH_H, strip, pictures(DIGIT_MASK), GLYPH_W * d, 0);
+    drawMasked(surface, x, y, GLYPH_W, GLYPH_H, strip, pictures(DIGIT_MASK), GLYPH_W * d, 0);
 }
 
 void GameView::drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip) {

@@ -12,18 +12,16 @@ void GameView::drawLabels() {
     const Game& g = game_;
     long long count = 0;
     bool withCount = true;
-    if (g.labels.phase == 0) {  // the link blinks
+    if (g.labels.phase == LabelPhase::Blink) {  // the link blinks
         if (g.link.clearTick == 0) return;
         count = g.link.length;
-    } else if (g.labels.phase == 1) {  // the hold after the clear; the bonus stands alone
+    } else {  // the hold after the clear; the bonus stands alone
         count = g.labels.linked;
         withCount = g.score.points != ALL_CLEAR_BONUS;
-    } else {
-        return;
     }
     drawNumber(backScreen, g.labels.pointsX, g.labels.pointsY, g.score.points, pictures(RED_DIGITS));
     if (withCount)
-        drawNumber(backScreen, g.labels.countX, g.labels.countY, count, pictures(g.score.newLongest == 1 ? RED_DIGITS : BLUE_DIGITS));
+        drawNumber(backScreen, g.labels.countX, g.labels.countY, count, pictures(g.score.newLongest ? RED_DIGITS : BLUE_DIGITS));
 }
 
 }  // namespace vh

@@ -33,7 +33,7 @@ void GameView::drawPanelValue(int panel, int p, long long n, const Surface& stri
     Surface& s = pictures(panel);
     const Place at = panelPlace(panel);
     const int w = GLYPH_W * p;
-    BitBlt(s, 0, 0, w, GLYPH_H, windowImage, at.x, at.y, Rop::SRCCOPY);
+    blit(s, 0, 0, w, GLYPH_H, windowImage, at.x, at.y, Rop::Copy);
     for (int i = 0; i < p; ++i) drawDigit(s, GLYPH_W * i, 0, 0, strip);
     // Flush right over the zeros; digits beyond the panel's places would lie
     // left of it, so a longer number shows its last p digits.
@@ -41,7 +41,7 @@ void GameView::drawPanelValue(int panel, int p, long long n, const Surface& stri
     const int shown = std::min(static_cast<int>(t.size()), p);
     for (int i = 1; i <= shown; ++i) {
         const int x = w - GLYPH_W * i;
-        BitBlt(s, x, 0, GLYPH_W, GLYPH_H, windowImage, at.x + x, at.y, Rop::SRCCOPY);
+        blit(s, x, 0, GLYPH_W, GLYPH_H, windowImage, at.x + x, at.y, Rop::Copy);
         drawDigit(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
     }
     platform_.show(s);
@@ -54,7 +54,7 @@ void GameView::drawZeroPanels() {
 
 void GameView::panels() {
     const Game& g = game_;
-    const bool records = g.panels.showRecords != 0;
+    const bool records = g.panels.showRecords;
     const long long score = records ? recordNumber(g.score.records(1)) : g.panels.score;
     const long long pieces = records ? recordNumber(g.score.records(2)) : g.panels.pieces;
     const Surface& digits = pictures(records ? RED_DIGITS : BLUE_DIGITS);
@@ -64,9 +64,9 @@ void GameView::panels() {
 
 void GameView::piecesPanelAlternated() {
     const Game& g = game_;
-    const bool records = g.panels.showRecords != 0;
+    const bool records = g.panels.showRecords;
     long long n = 0;
-    if (g.panels.phase == 1)  // the longest link
+    if (g.panels.showingLongest)  // the longest link
         n = records ? recordNumber(g.score.records(3)) : g.panels.longest;
     else  // the pieces cleared
         n = records ? recordNumber(g.score.records(2)) : g.panels.pieces;

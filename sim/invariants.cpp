@@ -48,7 +48,7 @@ void checkCodes(const GameState& s, Report& broken) {
             broken("codes in range", "NEXT_ROW", c, "=", s.rise.nextRow(c));
     }
     // Row 0 holds a piece only for the instant before the game is lost.
-    if (s.playing == 1)
+    if (s.inPlay())
         for (int c = 1; c <= COLS; ++c)
             if (isPiece(s.board(0, c))) broken("row 0 empty while playing", "column", c);
 }
@@ -68,7 +68,7 @@ void checkCursor(const GameState& s, Report& broken) {
 void checkLink(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
     // A lost game leaves the link where it was while the board moved up.
-    if (s.playing != 1) return;
+    if (!s.inPlay()) return;
     int linked = 0;
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
@@ -77,7 +77,7 @@ void checkLink(const Look& before, const Look& now, Report& broken) {
             if (s.link.cells(r, c) != s.board(r, c))
                 broken("link only on pieces of the board", at(r, c), "link", s.link.cells(r, c), "board", s.board(r, c));
         }
-    if (s.link.pending == 0 && linked != 0) broken("link only on pieces of the board", linked, "linked, none pending");
+    if (!s.link.pending && linked != 0) broken("link only on pieces of the board", linked, "linked, none pending");
 
     // Right after a search, before any rise has moved link.cells without link.ends.
     if (now.linkSearches != before.linkSearches) {
@@ -94,7 +94,7 @@ void checkLink(const Look& before, const Look& now, Report& broken) {
 
 void checkOver(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
-    if (s.playing != 1) return;
+    if (!s.inPlay()) return;
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) {
             if (s.floating(r, c) == CELL_NONE) continue;
@@ -102,7 +102,7 @@ void checkOver(const Look& before, const Look& now, Report& broken) {
             // put there, it floats over a linked cell.
             if (s.floating(r, c) != before.state.floating(r, c) && s.link.cells(r, c) == CELL_NONE)
                 broken("floating pieces only over linked cells", at(r, c), "floating", s.floating(r, c));
-            if (s.link.pending == 0) broken("floating pieces only over linked cells", at(r, c), "floats with no link pending");
+            if (!s.link.pending) broken("floating pieces only over linked cells", at(r, c), "floats with no link pending");
         }
 }
 
@@ -115,7 +115,7 @@ struct Tally {
 
 Tally tally(const Look& look, bool endedNow) {
     const GameState& s = look.state;
-    if (s.playing == 1) return {true, s.score.total, s.score.pieces};
+    if (s.inPlay()) return {true, s.score.total, s.score.pieces};
     if (endedNow) return {true, s.panels.score, s.panels.pieces};
     return {false, 0, 0};
 }
@@ -124,9 +124,9 @@ void checkScore(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
     for (long long v : {static_cast<long long>(s.score.total), static_cast<long long>(s.panels.score)})
         if (v < 0 || v > SCORE_CAP || v % 100 != 0) broken("score within the cap and a sum of points", "score", v);
-    if (before.state.playing != 1) return;
+    if (!before.state.inPlay()) return;
     const Tally was = tally(before, false);
-    const Tally is = tally(now, s.playing == 0);
+    const Tally is = tally(now, !s.inPlay());
     if (!is.known) return;
     const long long gained = is.score - was.score, cleared = is.panels - was.panels;
     if (gained == 0 && cleared == 0) return;
@@ -171,27 +171,27 @@ void checkSlots(const Look& now, Report& broken) {
         }
     };
     if (!now.inMain) return only("no game running", {});
-    if (s.playing == 0) return only("curtain", {T_CURTAIN});
-    if (s.paused == 1) return only("paused", {});
+    if (!s.inPlay()) return only("curtain", {T_CURTAIN});
+    if (s.phase == Phase::Paused) return only("paused", {});
 
     int rise = 0;
     for (int t = T_RISE; t <= T_BLINK; ++t) rise += on[t] ? 1 : 0;
     if (rise != 1 || on[T_CURTAIN]) broken("slots of the phase", "playing, armed:", armed);
     const bool building = s.rise.buildLeft >= 1 && s.rise.buildLeft <= COLS;
-    const bool phaseOk = (on[T_RISE] && s.rise.active == 0 && s.rise.buildLeft == 0 && s.rise.scrollY == 0) ||
-                         (on[T_SCROLL] && s.rise.active == 1 && s.rise.buildLeft == 0) ||
-                         ((on[T_BUILD] || on[T_SLIDE]) && s.rise.active == 1 && building) ||
-                         (on[T_BLINK] && s.rise.active == 0 && s.rise.buildLeft == 0);
+    const bool phaseOk = (on[T_RISE] && !s.rise.active && s.rise.buildLeft == 0 && s.rise.scrollY == 0) ||
+                         (on[T_SCROLL] && s.rise.active && s.rise.buildLeft == 0) ||
+                         ((on[T_BUILD] || on[T_SLIDE]) && s.rise.active && building) ||
+                         (on[T_BLINK] && !s.rise.active && s.rise.buildLeft == 0);
     if (rise == 1 && !phaseOk)
         broken("slots of the phase", "rise slots", armed, "with rise.active", s.rise.active, "rise.buildLeft", s.rise.buildLeft,
                "rise.scrollY", s.rise.scrollY);
     // A swap onto a blinking link before the first frame of a plain swap is
     // drawn arms T_CARRY beside T_SWAP; T_CARRY then plays its frames on
     // after T_SWAP has ended the swap. So T_CARRY may outlive swap.active.
-    if ((s.swap.active == 1 && !on[T_SWAP] && !on[T_CARRY]) || (on[T_SWAP] && s.swap.active != 1))
+    if ((s.swap.active && !on[T_SWAP] && !on[T_CARRY]) || (on[T_SWAP] && !s.swap.active))
         broken("slots of the phase", "SWAPPING", s.swap.active, "armed:", armed);
-    if (on[T_CARRY] && s.swap.carrying != 1) broken("slots of the phase", "T_CARRY without CARRYING, armed:", armed);
-    if (on[T_CLEAR] != (s.link.pending == 1))
+    if (on[T_CARRY] && !s.swap.carrying) broken("slots of the phase", "T_CARRY without CARRYING, armed:", armed);
+    if (on[T_CLEAR] != (s.link.pending))
         broken("slots of the phase", "link.pending", s.link.pending, "armed:", armed);
     if (on[T_CLEAR] && on[T_POINTS]) broken("slots of the phase", "clear and labels together, armed:", armed);
 }

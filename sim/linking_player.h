@@ -47,7 +47,7 @@ inline int keyToward(const Game& g, int col, int row) {
 // One key press toward a linking swap, when the board is still; true when
 // a key was pressed.
 inline bool playTowardALink(Game& g) {
-    if (g.playing != 1 || g.paused == 1 || g.swap.active == 1 || g.link.pending == 1 || g.rise.active == 1) return false;
+    if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) return false;
     int col = 0, row = 0;
     if (!findLinkingSwap(g.board, col, row)) return false;
     g.keyDown(keyToward(g, col, row), key::NO_SHIFT);

@@ -71,11 +71,11 @@ public:
                 fault("the session never ended");
                 break;
             }
-            if (g_.playing == 1 && platform_.now - playStart_ > kPlayLimitMs) stop();
+            if (g_.inPlay() && platform_.now - playStart_ > kPlayLimitMs) stop();
             followTimer1();
             // Paused, nothing is armed and only the player moves the game on.
             long long wait = g_.msUntilDue();
-            if (wait < 0 && g_.paused == 1) wait = std::numeric_limits<std::uint32_t>::max();
+            if (wait < 0 && g_.phase == Phase::Paused) wait = std::numeric_limits<std::uint32_t>::max();
             if (wait < 0) {
                 fault("the main loop runs with no slot armed");
                 break;
@@ -83,7 +83,7 @@ public:
             const std::uint32_t untilAct = nextAct_ - platform_.now;
             const std::uint32_t untilTimer =
                 timer1On_ ? nextTimer1_ - platform_.now : std::numeric_limits<std::uint32_t>::max();
-            if (wait <= untilAct && wait <= untilTimer && g_.paused == 0) {
+            if (wait <= untilAct && wait <= untilTimer && g_.phase != Phase::Paused) {
                 platform_.now += static_cast<std::uint32_t>(wait);
                 g_.runPass();
                 ++out_.passes;
@@ -160,7 +160,7 @@ private:
 
     void stop() {
         if (chance(50) && enabled(Menu::Stop)) input("menu STOPG", [&] { g_.menuCommand(Menu::Stop); });
-        else if (g_.playing == 1) input("strip stop", [&] { g_.stripPressed(strip::LEFT.x + pick(strip::LEFT.w)); });
+        else if (g_.inPlay()) input("strip stop", [&] { g_.stripPressed(strip::LEFT.x + pick(strip::LEFT.w)); });
     }
 
     void pause() {
@@ -195,7 +195,7 @@ private:
 
     // The key toward a swap that makes a link, when the player sees one.
     bool plannedKey(int& code) {
-        if (g_.swap.active == 1 || g_.link.pending == 1 || g_.rise.active == 1) return false;
+        if (g_.swap.active || g_.link.pending || g_.rise.active) return false;
         if (!sameBoard(planBoard_, g_.board)) {
             planBoard_ = g_.board;
             planFound_ = findLinkingSwap(g_.board, planCol_, planRow_);
@@ -206,9 +206,9 @@ private:
     }
 
     void act() {
-        if (g_.playing == 1 && g_.paused == 0) return actPlaying();
+        if (g_.phase == Phase::Playing) return actPlaying();
         const int roll = pick(1000);
-        if (g_.playing == 1) {  // paused
+        if (g_.inPlay()) {  // paused
             if (roll < 200) pause();
             else if (roll < 250) records();
             else if (roll < 300) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
@@ -218,7 +218,7 @@ private:
         }
         // Behind a curtain.
         if (roll < 20 && static_cast<int>(out_.plays.size()) < kMaxPlays) {
-            if (g_.curtain.closing == 1 && g_.curtain.y != 0) ++out_.restarts;
+            if (g_.curtain.closing && g_.curtain.y != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
         else if (roll < 90) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
@@ -273,12 +273,12 @@ private:
     // Follows the play under way and records it when it ends.
     void notePlay(const GameState& s) {
         const GameState& was = last_.state;
-        if (s.playing == 1 && was.playing == 0) {
+        if (s.inPlay() && !was.inPlay()) {
             play_ = Play{};
             playStart_ = platform_.now;
         }
-        if (s.playing == 1) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.rise.delay));
-        if (s.playing == 0 && was.playing == 1) {
+        if (s.inPlay()) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.rise.delay));
+        if (!s.inPlay() && was.inPlay()) {
             play_.score = s.panels.score;
             play_.pieces = s.panels.pieces;
             play_.longest = s.panels.longest;
@@ -297,7 +297,7 @@ private:
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",
                          platform_.now, armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay, s.rise.scrollY,
-                         s.rise.buildLeft, s.link.pending, s.link.clearTick, s.score.total, s.score.pieces);
+                         s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total, s.score.pieces);
         }
         if (!sameBoard(s.board, last_.state.board)) {
             std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.board, 0).c_str());

@@ -35,8 +35,8 @@ PictureDecoding::PictureDecoding(const Surface& windowImage)
           const QImage background = backgroundPicture();
           d.outcome.backgroundLoaded = !background.isNull();
           if (d.outcome.backgroundLoaded)
-              BitBlt(d.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
-                     Rop::SRCCOPY);
+              blit(d.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
+                     Rop::Copy);
           return d;
       })) {}
 

@@ -60,8 +60,8 @@ void ReplayWatcher::showPauseLamp() {
     Button lamp = Button::PauseOff;
     if (paused_ && player_)
         lamp = Button::PauseLit;
-    else if (game_.playing == 1 && game_.ending == 0)
-        lamp = game_.paused == 1 ? Button::PauseLit : Button::PauseReady;
+    else if (game_.inPlay())
+        lamp = game_.phase == Phase::Paused ? Button::PauseLit : Button::PauseReady;
     view_.button(lamp);
 }
 
@@ -172,7 +172,7 @@ void ReplayWatcher::stop() {
     // button stops it, and its closing curtain runs; one already closing
     // closes. Before the player's record goes back, so the stop cannot
     // take it.
-    if (game_.inMainLoop() && game_.curtain.closing == 0) game_.menuCommand(Menu::Stop);
+    if (game_.inMainLoop() && !game_.curtain.closing) game_.menuCommand(Menu::Stop);
     putBackPlayersOwn();
     keeper_.recorder().setEnabled(true);
     still_.reset();
@@ -239,7 +239,7 @@ ReplayMenuState ReplayWatcher::menuState() const {
         s.moreToCome = player_->nextInputMs().has_value();
         s.canGoBack = moment() > 0;
         // Between the opening curtain and the game's end.
-        s.canPlayOn = game_.inMainLoop() && game_.playing == 1 && game_.ending == 0;
+        s.canPlayOn = game_.inMainLoop() && game_.inPlay();
     }
     return s;
 }

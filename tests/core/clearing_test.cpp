@@ -32,7 +32,7 @@ protected:
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
-        while (g.timers.on(T_CLEAR) && g.link.pending == 1 && ticks < limit) {
+        while (g.timers.on(T_CLEAR) && g.link.pending && ticks < limit) {
             g.clearStep();
             ++ticks;
         }
@@ -69,8 +69,9 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     for (int rr = 2; rr <= ROWS; ++rr)
         for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.board(rr, c), CELL_EMPTY);
     EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
-    EXPECT_EQ((std::vector<int>{g.jingleOn, g.link.pending, g.link.clearTick, g.labels.phase, g.score.clears}),
-              (std::vector<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ((std::vector<int>{g.jingleOn, g.link.pending, g.link.clearTick, g.score.clears}),
+              (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(g.labels.phase, LabelPhase::Hold);
     EXPECT_FALSE(g.timers.on(T_CLEAR));
     EXPECT_TRUE(g.timers.on(T_POINTS));
 }
@@ -97,7 +98,8 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_TRUE(g.timers.on(T_POINTS));
     g.labelHoldStep();
     EXPECT_FALSE(g.timers.on(T_POINTS));
-    EXPECT_EQ((std::vector<int>{g.score.newLongest, g.labels.phase, g.labels.count}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{g.score.newLongest, g.labels.count}), (std::vector<int>{0, 0}));
+    EXPECT_EQ(g.labels.phase, LabelPhase::Blink);
 }
 
 TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
@@ -108,7 +110,8 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     blinkToTheClear();
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
     EXPECT_EQ(g.score.records(1).text(), "9999900   ");
-    EXPECT_EQ((std::vector<int>{g.score.capped, g.playing, g.ending, g.score.clears}), (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(g.phase, Phase::Closing);
+    EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, 0}));
     // The closing curtain ends on the capped message.
     g.enterMainLoop();
     for (int i = 0; i < 11 && g.inMainLoop(); ++i) {
@@ -117,7 +120,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     }
     ASSERT_FALSE(g.inMainLoop());
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
+    blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);
     EXPECT_TRUE(sameImage(bottom, pic(pic::CAPPED_STRIP)));
 }
 
@@ -135,8 +138,8 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     EXPECT_EQ(g.score.total, 500);
     // Found at once: a new blink, the hold of the first labels cut short.
     EXPECT_EQ(g.link.length, 5);
-    EXPECT_EQ(g.link.cause, 2);
-    EXPECT_EQ(g.link.pending, 1);
+    EXPECT_EQ(g.link.cause, LinkCause::Chain);
+    EXPECT_TRUE(g.link.pending);
     EXPECT_TRUE(g.timers.on(T_CLEAR));
     EXPECT_FALSE(g.timers.on(T_POINTS));
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);

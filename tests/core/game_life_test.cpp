@@ -36,7 +36,7 @@ constexpr const char* kZoneNames[3] = {"left", "middle", "right"};
 class GameLife : public BoardTest {
 protected:
     GameLife() {
-        // As the Load handler leaves the window.
+        // As the window opening leaves the window.
         soundOn(g, platform);
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         masked(view.pictures(pic::STRIP), 25, 29, 0, 0);
@@ -92,10 +92,10 @@ protected:
     void play() {
         g.startGame();
         steps(10);
-        ASSERT_EQ(g.playing, 1);
+        ASSERT_EQ(g.phase, Phase::Playing);
     }
     void pause(int on) {
-        g.paused = on;
+        g.phase = on == 1 ? Phase::Paused : Phase::Playing;
         g.applyPause();
     }
     void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
@@ -128,7 +128,8 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     struct Moment {
         const char* name;
         std::function<void()> act;
-        int playing, ending, paused, curtainClose, curtainY;
+        Phase phase;
+        int curtainClose, curtainY;
         std::array<int, 3> strip;  // left, middle, right; 0 unchanged
         bool start, pauseg, pausegChecked, stopg;
         std::vector<int> armed;
@@ -137,51 +138,51 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     };
     const std::vector<Moment> moments = {
         // name, act,
-        //   playing ending paused CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
+        //   phase, CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
         {"start", [&] { g.startGame(); },
-         0, 0, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
-         0, 0, 0, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
+         Phase::Opening, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
         {"last opening step", [&] { steps(1); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         {"pausing", [&] { pause(1); },
-         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+         Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a link is found", [&] { g.link.pending = 1; g.arm(T_CLEAR); },
-         1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
+        {"a link is found", [&] { g.link.pending = true; g.arm(T_CLEAR); },
+         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
         {"pausing while the link blinks", [&] { pause(1); },
-         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+         Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming restarts the jingle", [&] { pause(0); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE, T_CLEAR}, {kClick, kJingle}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE, T_CLEAR}, {kClick, kJingle}, true},
         {"pausing again", [&] { pause(1); },
-         1, 0, 1, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
+         Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"stopped while paused", [&] { end(1); },
-         0, 1, 0, 1, 150, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Closing, 1, 150, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten closing steps", [&] { steps(10); },
-         0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
+         Phase::Closing, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
         {"last closing step after a stop", [&] { steps(1); },
-         0, 1, 0, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
+         Phase::Idle, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
         {"start after a game", [&] { g.startGame(); },
-         0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
-        {"a link is found again", [&] { g.link.pending = 1; g.arm(T_CLEAR); g.arm(T_SWAP); },
-         1, 0, 0, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+        {"a link is found again", [&] { g.link.pending = true; g.arm(T_CLEAR); g.arm(T_SWAP); },
+         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
         {"lost", [&] { end(0); },
-         0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Closing, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"five closing steps", [&] { steps(5); },
-         0, 1, 0, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(5, kGameOver), true},
+         Phase::Closing, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(5, kGameOver), true},
         {"START chosen during the closing curtain", [&] { g.startGame(); },
-         0, 1, 0, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps of the new game", [&] { steps(10); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         {"resuming with no link pending", [&] { pause(1); pause(0); },
-         1, 0, 0, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick, kClick}, true},
+         Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick, kClick}, true},
         {"lost again", [&] { end(0); },
-         0, 1, 0, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Closing, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"eleven closing steps of a lost game", [&] { steps(11); },
-         0, 1, 0, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(11, kGameOver), false},
+         Phase::Idle, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(11, kGameOver), false},
     };
 
     for (const Moment& m : moments) {
@@ -191,9 +192,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         platform.shown.clear();
         m.act();
 
-        EXPECT_EQ(g.playing, m.playing);
-        EXPECT_EQ(g.ending, m.ending);
-        EXPECT_EQ(g.paused, m.paused);
+        EXPECT_EQ(g.phase, m.phase);
         EXPECT_EQ(g.curtain.closing, m.curtainClose);
         EXPECT_EQ(g.curtain.y, m.curtainY);
 
@@ -220,11 +219,12 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
     g.board.fill(PIECE_DIP);
     g.floating.fill(PIECE_PEAK);
     g.rise.emptyRun.fill(4);
-    std::int32_t* const reset[] = {&g.score.clears,   &g.score.capped,  &g.panels.pieces, &g.panels.longest,      &g.panels.score,
-                                   &g.rise.active,   &g.rise.scrollY,      &g.rise.buildLeft,  &g.rise.scrolling,     &g.swap.active,
-                                   &g.swap.frame, &g.link.clearTick, &g.link.pending, &g.swap.carrying,
-                                   &g.jingleOn, &g.panels.showRecords};
+    std::int32_t* const reset[] = {&g.score.clears, &g.panels.pieces, &g.panels.longest, &g.panels.score,
+                                   &g.rise.scrollY, &g.rise.buildLeft, &g.swap.frame,    &g.link.clearTick};
+    bool* const cleared[] = {&g.score.capped,   &g.rise.active,    &g.rise.scrolling, &g.swap.active,
+                             &g.link.pending,   &g.swap.carrying,  &g.jingleOn,       &g.panels.showRecords};
     for (std::int32_t* f : reset) *f = 1;
+    for (bool* f : cleared) *f = true;
     g.endMode = EndMode::Lost;
     g.rise.delay = 8;
     g.link.clearTicks = 20;
@@ -244,6 +244,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.floating(r, c), CELL_NONE) << r << ", " << c;
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.rise.emptyRun(c), 0);
     for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(*reset[i], 0) << "reset field " << i;
+    for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(*cleared[i]) << "cleared flag " << i;
     EXPECT_EQ(g.endMode, EndMode::None);
     EXPECT_EQ(g.rise.delay, 40);
     EXPECT_EQ(g.link.clearTicks, 150);
@@ -263,7 +264,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
     for (int c = 1; c <= 5; ++c) g.board(7, c) = PIECE_DIP;
     g.checkLinks();
-    ASSERT_EQ(g.link.pending, 1);
+    ASSERT_TRUE(g.link.pending);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -368,13 +369,13 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
             ASSERT_EQ(g.curtain.y, 0);
-            ASSERT_EQ(g.playing, 0);
+            ASSERT_NE(g.phase, Phase::Playing);
         }
         g.startGame();
         EXPECT_TRUE(stripShows(before, {25, 23, 0}));
         steps(10);
         EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
-        ASSERT_EQ(g.playing, 1);
+        ASSERT_EQ(g.phase, Phase::Playing);
         end(1);
         steps(11);
     }

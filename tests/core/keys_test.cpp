@@ -100,9 +100,9 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRefusals,
     ::testing::Values(
-        Refusal{"NotPlaying", [](Keys&, Game& g) { g.playing = 0; }, key::SPACE, key::NO_SHIFT},
-        Refusal{"Ending", [](Keys&, Game& g) { g.ending = 1; }, key::LEFT, key::NO_SHIFT},
-        Refusal{"Paused", [](Keys&, Game& g) { g.paused = 1; }, key::UP, key::NO_SHIFT},
+        Refusal{"NotPlaying", [](Keys&, Game& g) { g.phase = Phase::Idle; }, key::SPACE, key::NO_SHIFT},
+        Refusal{"Ending", [](Keys&, Game& g) { g.phase = Phase::Closing; }, key::LEFT, key::NO_SHIFT},
+        Refusal{"Paused", [](Keys&, Game& g) { g.phase = Phase::Paused; }, key::UP, key::NO_SHIFT},
         Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
         Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
         Refusal{"UpAtRow1", [](Keys& t, Game&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
@@ -115,23 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
                 key::DOWN, key::NO_SHIFT},
         Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
         Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
-        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = 1; }, key::UP, key::SHIFT},
+        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = true; }, key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
-                    g.rise.active = 1;
+                    g.rise.active = true;
                     t.cursorAt(3, 1);
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
                 [](Keys&, Game& g) {
-                    g.swap.active = 1;
+                    g.swap.active = true;
                     g.swap.row = 7;
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
                 [](Keys&, Game& g) {
                     g.link.cells(5, 3) = PIECE_DIP;
-                    g.swap.active = 1;
+                    g.swap.active = true;
                     g.swap.frame = 2;
                 },
                 key::SPACE, key::NO_SHIFT},
@@ -205,10 +205,10 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
 
     // Refused while the board scrolls or a swap animates in the top row.
     g.rise.count = 0;
-    g.rise.scrolling = 1;
+    g.rise.scrolling = true;
     g.keyDown(key::ENTER, key::NO_SHIFT);
-    g.rise.scrolling = 0;
-    g.swap.active = 1;
+    g.rise.scrolling = false;
+    g.swap.active = true;
     g.swap.row = 1;
     g.keyDown(key::ENTER, key::NO_SHIFT);
     EXPECT_EQ(g.rise.count, 0);
@@ -233,12 +233,12 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
-    g.link.cause = 2;
+    g.link.cause = LinkCause::Chain;
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
-    EXPECT_EQ(g.link.cause, 0) << "the search ran after the fifth frame";
+    EXPECT_EQ(g.link.cause, LinkCause::Swap) << "the search ran after the fifth frame";
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 
@@ -315,14 +315,14 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     g.board(k.row, 3) = PIECE_BACK;
     paintBackground();
     g.keyDown(k.key, key::SHIFT);
-    EXPECT_EQ(g.swap.carrying, 1);
+    EXPECT_TRUE(g.swap.carrying);
     EXPECT_TRUE(g.timers.on(T_CARRY));
     EXPECT_FALSE(g.timers.on(T_SWAP));
     g.keyDown(k.key, key::SHIFT);  // refused while carrying
     EXPECT_EQ(g.board(k.row + 1, 3), PIECE_BACK);
     animate();
     EXPECT_EQ(g.cursor.row, k.rowAfter);
-    EXPECT_EQ(g.swap.carrying, 0);
+    EXPECT_FALSE(g.swap.carrying);
     EXPECT_FALSE(g.timers.on(T_CARRY));
 }
 
@@ -334,7 +334,7 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     paintBackground();
     g.keyDown(key::SPACE, key::NO_SHIFT);
     g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
-    EXPECT_EQ(g.swap.carrying, 0);
+    EXPECT_FALSE(g.swap.carrying);
     EXPECT_FALSE(g.timers.on(T_CARRY));
     animate();
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);

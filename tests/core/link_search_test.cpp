@@ -147,12 +147,12 @@ protected:
 
 TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
     setBoard(g.board, {"vvvv.", "^^^^."});
-    g.link.cause = 1;
-    g.link.pending = 1;
+    g.link.cause = LinkCause::NewRow;
+    g.link.pending = true;
     g.checkLinks();
     EXPECT_EQ(g.link.length, 0);
-    EXPECT_EQ(g.link.pending, 0);
-    EXPECT_EQ(g.link.cause, 0);
+    EXPECT_FALSE(g.link.pending);
+    EXPECT_EQ(g.link.cause, LinkCause::Swap);
     EXPECT_FALSE(g.timers.on(T_CLEAR));
     EXPECT_TRUE(platform.sounds.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
 TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     setBoard(g.board, {"vvvvv"});
     g.timers.on(T_POINTS) = true;
-    g.rise.scrolling = 1;
+    g.rise.scrolling = true;
     g.labels.count = 12;
     g.checkLinks();
     EXPECT_EQ(g.link.length, 5);
@@ -171,7 +171,7 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     EXPECT_FALSE(g.timers.on(T_POINTS));
     EXPECT_EQ(g.score.points, 500);
     EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
-    EXPECT_EQ(g.jingleOn, 1);
+    EXPECT_TRUE(g.jingleOn);
 }
 
 TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
@@ -179,14 +179,14 @@ TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     g.checkLinks();
     g.link.clearTick = 40;
     g.score.longest = 9;
-    g.score.newLongest = 0;
+    g.score.newLongest = false;
     platform.sounds.clear();
     g.board(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
     g.checkLinks();
     EXPECT_EQ(g.link.length, 6);
     EXPECT_EQ(g.link.clearTick, 40);
     EXPECT_EQ(g.score.longest, 9);
-    EXPECT_EQ(g.score.newLongest, 0);
+    EXPECT_FALSE(g.score.newLongest);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds already";
 }
 

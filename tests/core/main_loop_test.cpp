@@ -140,12 +140,12 @@ TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
 TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
     game.arm(T_BUILD);
     clock.now = 10;
-    game.quitLoop = 1;  // the Unload handler
+    game.quitLoop = true;  // the window closing
     EXPECT_FALSE(game.runPass());
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(game.msUntilDue(), -1);
     EXPECT_FALSE(game.inMainLoop());
-    game.quitLoop = 0;
+    game.quitLoop = false;
     EXPECT_FALSE(game.runPass()) << "once ended, the loop stays ended";
     EXPECT_TRUE(fired.empty());
 }

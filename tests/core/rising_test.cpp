@@ -31,18 +31,18 @@ protected:
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     g.arm(T_RISE);
     g.rise.delay = 3;
-    g.link.pending = 1;
+    g.link.pending = true;
     for (int i = 0; i < 10; ++i) g.riseTick();
     EXPECT_EQ(g.rise.count, 0);
-    g.link.pending = 0;
+    g.link.pending = false;
     for (int i = 0; i < 3; ++i) g.riseTick();
     EXPECT_EQ(g.rise.count, 3);
     // A swap animating in the top row holds the rise back.
-    g.swap.active = 1;
+    g.swap.active = true;
     g.swap.row = 1;
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
-    g.swap.active = 0;
+    g.swap.active = false;
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
     EXPECT_EQ((std::vector<int>{g.rise.active, g.rise.count}), (std::vector<int>{1, 0}));
@@ -59,7 +59,7 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
         const int y = 3 * tick;
         ASSERT_EQ(g.rise.scrollY, y);
         Surface want = layer;
-        BitBlt(want, 0, 0, 125, 150 - y, layer, 0, y, Rop::SRCCOPY);
+        blit(want, 0, 0, 125, 150 - y, layer, 0, y, Rop::Copy);
         put(want, pic(pic::INCOMING_STRIP), 0, 150 - y);
         // Only the strip's top rows fit under the board so far.
         andWith(want, pic(0), 50, 0, 25, 30);
@@ -89,7 +89,8 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
     g.checkLinks();
     g.arm(T_SCROLL);
     for (int i = 0; i < 5; ++i) g.scrollStep();
-    EXPECT_EQ((std::vector<int>{g.playing, g.ending, g.curtain.closing}), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(g.phase, Phase::Closing);
+    EXPECT_TRUE(g.curtain.closing);
     EXPECT_EQ(g.endMode, EndMode::Lost);
     EXPECT_EQ(g.cursor.row, 5);
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
@@ -140,7 +141,7 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     g.arm(T_BLINK);
     g.rowBlinkStep();
     EXPECT_EQ(g.link.length, 5);
-    EXPECT_EQ(g.link.cause, 1);
+    EXPECT_EQ(g.link.cause, LinkCause::NewRow);
     EXPECT_EQ(g.labels.pointsY, 120) << "the labels of a new row sit above it";
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_CLEAR}));
 }

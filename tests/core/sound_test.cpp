@@ -49,7 +49,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     game.appDir = "/game/";
     platform.checked[Menu::Sound] = c.checkedBefore;
     game.link.pending = c.linkPending;
-    game.paused = c.paused;
+    game.phase = c.paused == 1 ? Phase::Paused : Phase::Playing;
     game.jingleOn = c.jingleBefore;
 
     game.switchSound();

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     g.startGame();
-    ASSERT_TRUE(run([&] { return g.playing == 1; }, 2000)) << "the opening curtain";
+    ASSERT_TRUE(run([&] { return g.inPlay(); }, 2000)) << "the opening curtain";
     // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
     ASSERT_TRUE(run([&] { return g.timers.on(T_BLINK); }, 41 * 120 + 400));
     int pieces = 0;
@@ -48,14 +48,13 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     const int score = g.score.total, cleared = g.score.pieces, longest = g.score.longest;
 
     // Left alone, the rows reach the top.
-    ASSERT_TRUE(run([&] { return g.ending == 1; }, 10 * 60 * 1000)) << "the game never ended";
-    EXPECT_EQ(g.playing, 0);
+    ASSERT_TRUE(run([&] { return g.phase == Phase::Closing; }, 10 * 60 * 1000)) << "the game never ended";
     ASSERT_TRUE(run([&] { return !g.inMainLoop(); }, 2000)) << "the closing curtain";
     EXPECT_EQ(g.score.records(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
     EXPECT_EQ(g.score.records(2).number(), cleared);
     EXPECT_EQ(g.score.records(3).number(), longest);
     Surface bottom(125, 15);
-    BitBlt(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::SRCCOPY);
+    blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));
     for (int s = 1; s <= SLOTS; ++s) EXPECT_FALSE(g.timers.on(s)) << "slot " << s;
 }

@@ -197,7 +197,7 @@ TEST_F(LinkBlinkTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     g.floating(4, 2) = PIECE_DIP;
     g.cursor.x = 100, g.cursor.y = 105;
     g.link.clearTick = 5;
-    g.link.length = 6, g.score.points = 1200, g.score.newLongest = 0;
+    g.link.length = 6, g.score.points = 1200, g.score.newLongest = false;
     g.labels.pointsX = 16, g.labels.pointsY = 45, g.labels.countX = 32, g.labels.countY = 61;
 
     Surface e = blinkedBackground(5, 0, 1, 14);

@@ -100,7 +100,7 @@ TEST_F(PictureSetTest, ButtonMasksLetOnlyTheFourCornersThrough) {
 
 TEST_F(PictureSetTest, AMaskedButtonPaintsItsWhitePixelsOpaque) {
     Surface strip(75, 19, colour::DarkGrey);
-    MaskedDraw(strip, 0, 0, 75, 19, pic(23), pic(24));
+    drawMasked(strip, 0, 0, 75, 19, pic(23), pic(24));
     for (int y = 0; y < 19; ++y)
         for (int x = 0; x < 75; ++x)
             ASSERT_EQ(strip.pixel(x, y), isCorner(strip, x, y) ? colour::DarkGrey : pic(23).pixel(x, y));
@@ -136,21 +136,21 @@ TEST_F(PictureSetTest, TitleMaskCoversThePennantWithoutHoles) {
 
 TEST_F(PictureSetTest, AMaskedEmptyCellInsideAnEmptyCellChangesNothing) {
     Surface board(125, 150);
-    BitBlt(board, 25, 15, 25, 15, pic(1), 0, 0, Rop::SRCCOPY);
+    blit(board, 25, 15, 25, 15, pic(1), 0, 0, Rop::Copy);
     const Surface before = board;
-    MaskedDraw(board, 26, 16, 23, 13, pic(1), pic(2), 1, 1);
+    drawMasked(board, 26, 16, 23, 13, pic(1), pic(2), 1, 1);
     EXPECT_EQ(board, before);
 }
 
 TEST_F(PictureSetTest, AndDrawingTheCellAlreadyThereOrTheBracketsTwiceChangesNothingMore) {
     Surface board(125, 150);
-    BitBlt(board, 0, 0, 25, 15, pic(7), 0, 0, Rop::SRCCOPY);
+    blit(board, 0, 0, 25, 15, pic(7), 0, 0, Rop::Copy);
     const Surface withPiece = board;
-    AndDraw(board, 0, 0, 25, 15, pic(7));
+    drawAnd(board, 0, 0, 25, 15, pic(7));
     EXPECT_EQ(board, withPiece);
-    AndDraw(board, 0, 0, 25, 15, pic(11));
+    drawAnd(board, 0, 0, 25, 15, pic(11));
     const Surface once = board;
-    AndDraw(board, 0, 0, 25, 15, pic(11));
+    drawAnd(board, 0, 0, 25, 15, pic(11));
     EXPECT_EQ(board, once);
     EXPECT_NE(once, withPiece);
 }

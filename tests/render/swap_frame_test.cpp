@@ -40,7 +40,7 @@ protected:
         g.board(row, col == 5 ? 4 : col + 1) = PIECE_BACK;
         g.board(row + 1, col == 1 ? 2 : col - 1) = PIECE_PEAK;
         paintBackground();
-        g.swap.active = 1;
+        g.swap.active = true;
         g.swap.row = row, g.swap.col = col;
         g.swap.x = (col - 1) * 25, g.swap.y = (row - 1) * 15;
     }

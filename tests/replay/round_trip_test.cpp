@@ -113,7 +113,7 @@ TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
     replay::Player player(g, r, [&](std::uint32_t t) { watching.now = t; });
     player.playTo(middle);
     EXPECT_FALSE(player.finished());
-    EXPECT_EQ(g.playing, 1);
+    EXPECT_EQ(g.phase, Phase::Playing);
     EXPECT_EQ(player.ms(), middle);
     EXPECT_EQ(watching.now, r.events.front().tick + middle);
     ASSERT_TRUE(player.nextMs());

@@ -28,7 +28,7 @@ protected:
 
     Places afterSwap(int linked, int col, int row) {
         g.link.length = linked;
-        g.link.cause = 0;
+        g.link.cause = LinkCause::Swap;
         g.cursor.col = col, g.cursor.row = row;
         g.labels.points = 0;
         g.placeLabels();
@@ -69,7 +69,7 @@ TEST_F(PlaceLabelsTest, AfterASwapFromTheCursorsUpperCell) {
 TEST_F(PlaceLabelsTest, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
     g.labels.pointsX = 7, g.labels.pointsY = 33;
     g.link.length = 6;
-    g.link.cause = 1;
+    g.link.cause = LinkCause::NewRow;
     g.link.cells(9, 1) = PIECE_BACK;  // not row 10
     g.link.cells(10, 3) = g.link.cells(10, 4) = PIECE_PEAK;
     g.placeLabels();
@@ -106,14 +106,14 @@ TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
         for (const Drop& d : k.dropped) g.link.dropped(d.r, d.c) = d.v;
         g.labels.pointsX = 20, g.labels.pointsY = 50, g.labels.countX = g.labels.countY = -99;
         g.link.length = 6;
-        g.link.cause = 2;
+        g.link.cause = LinkCause::Chain;
         g.labels.points = 0;
         g.placeLabels();
         EXPECT_EQ(places(), k.at) << k.what;
     }
 }
 
-TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountAgain) {
+TEST_F(PlaceLabelsTest, SamePointsKeepThePlacesButPlaceTheCountAgain) {
     afterSwap(6, 3, 5);  // 1200 at (40, 45)
     g.labels.pointsY = 41;     // risen meanwhile
     g.labels.countX = g.labels.countY = -99;
@@ -121,17 +121,8 @@ TEST_F(PlaceLabelsTest, SamePointsOrAnUnknownCauseKeepThePlacesButPlaceTheCountA
     g.placeLabels();
     EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
 
-    g.link.length = 7;  // more pieces joined: 2100
-    g.link.cause = 3;
-    g.labels.countX = g.labels.countY = -99;
-    g.placeLabels();
-    EXPECT_EQ(g.score.points, 2100);
-    EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
-    EXPECT_EQ(g.labels.points, 2100);
-    EXPECT_EQ(g.labels.linked, 7);
-
-    g.link.length = 8;
-    g.link.cause = 0;
+    g.link.length = 8;  // more pieces joined: 3200
+    g.link.cause = LinkCause::Swap;
     g.placeLabels();
     EXPECT_EQ(places(), (Places{0, 105, 16, 121}));
 }
@@ -147,25 +138,25 @@ protected:
 TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
     const struct {
         const char* what;
-        int phase, clearTick, floatTick, hold, newMax;
+        LabelPhase phase;
+        int clearTick, floatTick, hold, newMax;
         int points, linked, pointsY;
         const char* pointsText;  // nullptr: nothing drawn
         const char* countText;   // nullptr: no count label
         int countStrip;
         int rise;
     } cases[] = {
-        {"blink, tick 0", 0, 0, 0, 0, 0, 1200, 6, 45, nullptr, nullptr, 0, 0},
-        {"blink, tick 3", 0, 3, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 0},
-        {"blink, tick 5", 0, 5, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 1},
-        {"blink, tick 10 held", 0, 10, 0, 1, 0, 1200, 6, 45, "1200", "6", 17, 0},
-        {"blink, new maximum", 0, 4, 0, 0, 1, 1200, 6, 45, "1200", "6", 16, 0},
-        {"blink, a chain's count", 0, 150, 0, 0, 0, 6000, 10, 45, "6000", "10", 17, 1},
-        {"hold, shows the count it was placed with", 1, 0, 155, 0, 0, 1200, 0, 45, "1200", "6", 17, 1},
-        {"hold, tick 156", 1, 0, 156, 0, 1, 1200, 0, 45, "1200", "6", 16, 0},
-        {"hold, held frame", 1, 0, 160, 1, 0, 1200, 0, 45, "1200", "6", 17, 0},
-        {"all-clear bonus stands alone", 1, 0, 160, 0, 0, 10000, 0, 45, "10000", nullptr, 0, 1},
-        {"no labels", 2, 5, 155, 0, 0, 1200, 6, 45, nullptr, nullptr, 0, 0},
-        {"past the top edge", 0, 5, 0, 0, 0, 1200, 6, -9, "1200", "6", 17, 1},
+        {"blink, tick 0", LabelPhase::Blink, 0, 0, 0, 0, 1200, 6, 45, nullptr, nullptr, 0, 0},
+        {"blink, tick 3", LabelPhase::Blink, 3, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 0},
+        {"blink, tick 5", LabelPhase::Blink, 5, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 1},
+        {"blink, tick 10 held", LabelPhase::Blink, 10, 0, 1, 0, 1200, 6, 45, "1200", "6", 17, 0},
+        {"blink, new maximum", LabelPhase::Blink, 4, 0, 0, 1, 1200, 6, 45, "1200", "6", 16, 0},
+        {"blink, a chain's count", LabelPhase::Blink, 150, 0, 0, 0, 6000, 10, 45, "6000", "10", 17, 1},
+        {"hold, shows the count it was placed with", LabelPhase::Hold, 0, 155, 0, 0, 1200, 0, 45, "1200", "6", 17, 1},
+        {"hold, tick 156", LabelPhase::Hold, 0, 156, 0, 1, 1200, 0, 45, "1200", "6", 16, 0},
+        {"hold, held frame", LabelPhase::Hold, 0, 160, 1, 0, 1200, 0, 45, "1200", "6", 17, 0},
+        {"all-clear bonus stands alone", LabelPhase::Hold, 0, 160, 0, 0, 10000, 0, 45, "10000", nullptr, 0, 1},
+        {"past the top edge", LabelPhase::Blink, 5, 0, 0, 0, 1200, 6, -9, "1200", "6", 17, 1},
     };
     for (const auto& k : cases) {
         g.labels.phase = k.phase, g.link.clearTick = k.clearTick, g.labels.tick = k.floatTick;

@@ -69,18 +69,18 @@ TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel)
         {"records mode, not a number", 1, 0, 0, 0, 0, 0, 0, 0, {"x", "30", "12"}, "0000000", {"0030", "0012"}, 16},
     };
     for (const auto& k : cases) {
-        g.panels.showRecords = k.showRecords, g.playing = k.playing;
+        g.panels.showRecords = k.showRecords, g.phase = k.playing == 1 ? Phase::Playing : Phase::Idle;
         g.score.total = k.total, g.score.pieces = k.panels, g.score.longest = k.gameMax;
         g.panels.score = k.dispScore, g.panels.pieces = k.dispPanels, g.panels.longest = k.dispMax;
         for (int i = 1; i <= 3; ++i) g.score.records(i).store(k.records[i - 1]);
-        g.panels.phase = 1;
+        g.panels.showingLongest = true;
         platform.panelTimer = false;
         platform.shown.clear();
 
         g.showPanels();
         EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
         EXPECT_TRUE(platform.panelTimer) << k.what;
-        EXPECT_EQ(g.panels.phase, 0) << k.what;
+        EXPECT_FALSE(g.panels.showingLongest) << k.what;
         EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)})) << k.what;
         for (std::size_t t = 1; t < k.pieces.size(); ++t) {
             g.panelTick();
@@ -94,15 +94,15 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     g.score.records(1).store("5000");
     g.score.records(2).store("40");
     g.score.records(3).store("9");
-    g.playing = 1;
+    g.phase = Phase::Playing;
     g.score.total = 5000, g.score.pieces = 35, g.score.longest = 7;
     g.showPanels();
     EXPECT_EQ(g.score.records(2).text(), "40        ") << "an equal score leaves the records";
 
-    g.panels.showRecords = 1;  // the panels were in records mode ...
+    g.panels.showRecords = true;  // the panels were in records mode ...
     g.showPanels();
     EXPECT_EQ(g.score.records(2).text(), "40        ");
-    g.panels.showRecords = 0;  // ... before the clear returned them
+    g.panels.showRecords = false;  // ... before the clear returned them
     g.score.total = 5500, g.score.pieces = 41, g.score.longest = 11;
     g.showPanels();
     EXPECT_EQ(g.score.records(1).text(), "5500      ");
@@ -110,7 +110,7 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     EXPECT_EQ(g.score.records(3).text(), "11        ");
     EXPECT_TRUE(reads("0005500", "0041", 17));
 
-    g.playing = 0;  // between games nothing is taken over
+    g.phase = Phase::Idle;  // between games nothing is taken over
     g.score.total = 0;
     g.panels.score = 9000;
     g.showPanels();

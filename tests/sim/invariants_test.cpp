@@ -22,7 +22,7 @@ protected:
         platform.now = 1000;
         g.appDir = "./";
         g.startGame();
-        EXPECT_TRUE(runUntil(g, platform, [&] { return g.playing == 1; }, 2000));
+        EXPECT_TRUE(runUntil(g, platform, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);
         for (int c = 1; c <= COLS; ++c) g.board(10, c) = PIECE_DIP;
         g.checkLinks();
@@ -66,7 +66,7 @@ TEST_F(Invariants, EachCatchesItsFault) {
         {"records from one game", [](GameState& s) { storeRecords(s.score.records, 500, 5, 6); }},
         {"slots of the phase", [](GameState& s) { s.timers.on(T_SCROLL) = true; }},
         {"slots of the phase", [](GameState& s) { s.timers.on(T_CLEAR) = false; }},
-        {"slots of the phase", [](GameState& s) { s.swap.active = 1; }},
+        {"slots of the phase", [](GameState& s) { s.swap.active = true; }},
     };
     for (const Case& c : cases) {
         const auto broken = brokenBy(c.breakIt);

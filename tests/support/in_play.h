@@ -16,7 +16,7 @@ inline void soundOn(Game& g, VirtualPlatform& platform) {
 }
 
 inline void inPlay(Game& g) {
-    g.playing = 1;
+    g.phase = Phase::Playing;
     g.link.clearTicks = 150;
     g.rise.delay = 40;
     g.cursor.col = 3;

@@ -62,15 +62,15 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             Game game(fake);
             game.appDir = "/game/";
             game.link.pending = c.pending;
-            game.paused = c.paused;
-            game.jingleOn = 0;
+            game.phase = c.paused == 1 ? Phase::Paused : Phase::Playing;
+            game.jingleOn = false;
             AboutBox about(game, nullptr);
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
             const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
-            EXPECT_EQ(game.jingleOn, 0) << "closing the box leaves the flag alone";
+            EXPECT_FALSE(game.jingleOn) << "closing the box leaves the flag alone";
         }
 }
 

@@ -50,7 +50,7 @@ protected:
             fake.now += 100;
             game.runPass();
         }
-        ASSERT_EQ(game.playing, 1);
+        ASSERT_EQ(game.phase, Phase::Playing);
         fake.sounds.clear();
     }
 
@@ -74,7 +74,7 @@ TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
     EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_EQ(view.pictures(pic::STRIP), strip);
-    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(game.phase, Phase::Opening);
 }
 
 TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
@@ -82,19 +82,18 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     game.stripPressed(50);  // the start button only shows the game runs
     EXPECT_TRUE(fake.sounds.empty());
     game.stripPressed(100);
-    EXPECT_EQ(game.paused, 1);
+    EXPECT_EQ(game.phase, Phase::Paused);
     EXPECT_TRUE(stripShows(28, 29, 100, 25));
     game.stripPressed(124);
-    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(game.phase, Phase::Playing);
     EXPECT_TRUE(stripShows(27, 29, 100, 25));
     game.stripPressed(24);  // a player stop
-    EXPECT_EQ(game.playing, 0);
-    EXPECT_EQ(game.ending, 1);
+    EXPECT_EQ(game.phase, Phase::Closing);
     EXPECT_EQ(game.endMode, EndMode::Stopped);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
     EXPECT_EQ(fake.windowCloses, 0);
     game.stripPressed(110);  // pause while the stop is under way
-    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(game.phase, Phase::Closing);
 }
 
 TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingleSounds) {
@@ -111,7 +110,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
     }
     // In records mode the score panel shows the high score in red.
     game.score.records(1).store("1200");
-    game.panels.showRecords = 0;
+    game.panels.showRecords = false;
     game.recordsPressed();
     const Surface& panel = view.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
@@ -123,7 +122,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
 
 TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     game.menuCommand(Menu::Pause);  // idle: nothing
-    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(game.phase, Phase::Idle);
     for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
         game.menuCommand(m);
@@ -133,14 +132,13 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     game.menuCommand(Menu::Start);  // ignored while playing
     EXPECT_EQ(game.curtain.y, 0);
     game.menuCommand(Menu::Pause);
-    EXPECT_EQ(game.paused, 1);
+    EXPECT_EQ(game.phase, Phase::Paused);
     EXPECT_TRUE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Stop);  // stops also while paused
-    EXPECT_EQ(game.ending, 1);
-    EXPECT_EQ(game.playing, 0);
+    EXPECT_EQ(game.phase, Phase::Closing);
     EXPECT_FALSE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Start);  // during the closing curtain: a new game at once
-    EXPECT_EQ(game.curtain.closing, 0);
+    EXPECT_FALSE(game.curtain.closing);
     EXPECT_EQ(game.curtain.y, 15);
     game.menuCommand(Menu::Quit);
     EXPECT_EQ(fake.windowCloses, 1);
@@ -176,8 +174,7 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
     };
     for (const auto& c : cases) {
         Game& g = window.game();
-        g.playing = c.playing;
-        g.paused = c.paused;
+        g.phase = c.playing == 0 ? Phase::Idle : c.paused == 1 ? Phase::Paused : Phase::Playing;
         g.panels.showRecords = c.records;
         EXPECT_EQ(tipAt(c.index, c.x), QString::fromUtf8(c.tip)) << c.index << " x " << c.x;
     }

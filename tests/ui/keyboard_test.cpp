@@ -55,7 +55,8 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         g.cursor.row = 5;
         g.cursor.x = 50;
         g.cursor.y = 60;
-        g.swap.carrying = g.swap.active = g.swap.frame = g.rise.count = 0;
+        g.swap.carrying = g.swap.active = false;
+        g.swap.frame = g.rise.count = 0;
         press(c.key, c.modifiers);
         EXPECT_EQ((std::vector<int>{g.cursor.col, g.cursor.row, g.swap.carrying, g.swap.active, g.rise.count}),
                   (std::vector<int>{c.col, c.row, c.carrying, c.swapping, c.riseCount}))
@@ -68,7 +69,7 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
     EXPECT_EQ(g.cursor.col, 1);
-    g.paused = 1;
+    g.phase = Phase::Paused;
     press(Qt::Key_Right, Qt::NoModifier, true);
     EXPECT_EQ(g.cursor.col, 1);
 }
@@ -77,8 +78,8 @@ TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
     Game& g = window.game();
     g.enterMainLoop();
     press(Qt::Key_Space, Qt::NoModifier);
-    ASSERT_EQ(g.swap.active, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return g.swap.active == 0; }, 2000)) << "the five frames played";
+    ASSERT_TRUE(g.swap.active);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.swap.active; }, 2000)) << "the five frames played";
 }
 
 }  // namespace

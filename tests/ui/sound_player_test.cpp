@@ -37,7 +37,7 @@ QString step(unsigned flags, const QString& file) { return QString("play:%1:%2")
 struct ProbeRun {
     int exitCode = -1;
     qint64 wallMs = -1;       // from start to end of the whole probe
-    std::vector<int> callMs;  // how long each sndPlaySoundA took
+    std::vector<int> callMs;  // how long each playSound call took
     QStringList said;         // its lines on stderr
 };
 
