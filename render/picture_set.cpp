@@ -1,7 +1,5 @@
 #include "render/picture_set.h"
 
-#include <algorithm>
-
 #include "core/game_state.h"
 #include "render/layout.h"
 
@@ -24,17 +22,13 @@ PictureSize pictureSize(int k) {
     }
 }
 
-bool isStoredPicture(int k) {
-    return std::find(kStoredPictures.begin(), kStoredPictures.end(), k) != kStoredPictures.end();
-}
-
 Surfaces::Surfaces() {
     for (Surface* s : {&screen, &backScreen, &boardLayer}) *s = Surface(BOARD_W, BOARD_H, colour::White);
     screenFrame = Surface(BOARD_W + 4, BOARD_H + 4, colour::DarkGrey);
     pauseSnapshot = Surface(BOARD_W, BOARD_H, colour::White);
     tint = Surface(BOARD_W, BOARD_H, colour::White);
-    for (int k : {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::RECORDS}) pictures(k) = Surface(pictureSize(k).w, pictureSize(k).h, colour::DarkGrey);
-    pictures(pic::NEXT_ROW) = Surface(pictureSize(pic::NEXT_ROW).w, pictureSize(pic::NEXT_ROW).h, colour::White);
+    for (int k : kRunTimePictures)
+        pictures(k) = Surface(pictureSize(k).w, pictureSize(k).h, k == pic::NEXT_ROW ? colour::White : colour::DarkGrey);
     windowImage = Surface(layout::CLIENT_W, layout::CLIENT_H, colour::LightGrey);
 }
 

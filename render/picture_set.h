@@ -11,11 +11,6 @@ namespace vh {
 
 constexpr int PICTURE_COUNT = 44;
 
-// Pictures that ship with the program; the others are drawn at run time.
-constexpr std::array<int, 39> kStoredPictures = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                                 13, 14, 15, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28,
-                                                 29, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43};
-
 struct PictureSize {
     int w;
     int h;
@@ -23,7 +18,6 @@ struct PictureSize {
 
 // Width and height of pictures(k).
 PictureSize pictureSize(int k);
-bool isStoredPicture(int k);
 
 constexpr int BACKGROUND_W = 162;
 constexpr int BACKGROUND_H = 243;
@@ -49,6 +43,24 @@ constexpr int GAP_STRIP = 37, CURTAIN_STRIP = 38;
 constexpr int PAUSE_LABEL = 39, PAUSE_LABEL_MASK = 40;
 constexpr int GAME_OVER_STRIP = 42, CAPPED_STRIP = 43;
 }  // namespace pic
+
+// The panels, the strip, the records button and the next row are drawn while
+// the program runs; every other picture ships with it, drawn by the asset
+// tool, which writes exactly these.
+constexpr std::array<int, 5> kRunTimePictures = {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::NEXT_ROW,
+                                                 pic::RECORDS};
+constexpr bool isStoredPicture(int k) {
+    for (int r : kRunTimePictures)
+        if (r == k) return false;
+    return k >= 0 && k < PICTURE_COUNT;
+}
+constexpr auto kStoredPictures = [] {
+    std::array<int, PICTURE_COUNT - kRunTimePictures.size()> stored{};
+    std::size_t n = 0;
+    for (int k = 0; k < PICTURE_COUNT; ++k)
+        if (isStoredPicture(k)) stored[n++] = k;
+    return stored;
+}();
 
 using PictureSet = Array<Surface, 0, PICTURE_COUNT - 1>;
 

@@ -8,7 +8,6 @@
 
 #include "ui/main_loop_driver.h"
 #include "ui/surface_view.h"
-#include "ui/sound_flags.h"
 
 namespace vh {
 
@@ -28,10 +27,7 @@ void QtPlatform::playSound(const std::string& path, SoundAction action) {
     // A sound played to its end holds the window's thread, so the game stands still.
     std::optional<MainLoopDriver::Suspension> still;
     if (action == SoundAction::PlayToEnd && driver_) still.emplace(*driver_);
-    unsigned flags = SND_SYNC;
-    if (action == SoundAction::Play) flags = SND_ASYNC;
-    if (action == SoundAction::Stop) flags = SND_PURGE;
-    sound_.play(path, flags);
+    sound_.play(path, action);
 }
 
 void QtPlatform::setMenuEnabled(Menu item, bool enabled) {

@@ -81,8 +81,8 @@ SoundPort* SoundModule::player() {
     return player_.get();
 }
 
-void SoundModule::play(const std::string& file, unsigned flags) {
-    if (SoundPort* p = player()) p->play(file, flags);
+void SoundModule::play(const std::string& file, SoundAction action) {
+    if (SoundPort* p = player()) p->play(file, action);
 }
 
 void SoundModule::loadOncePainted(QWidget* view) {

@@ -26,8 +26,7 @@ public:
     SoundModule();
     ~SoundModule() override;
 
-    // Flags as in ui/sound_flags.h.
-    void play(const std::string& file, unsigned flags);
+    void play(const std::string& file, SoundAction action);
     // Loads the module a moment after view has been painted for the first
     // time, once the desktop has the window on screen; a sound asked for
     // sooner loads it at once.

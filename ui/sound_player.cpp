@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QWaveDecoder>
 
-#include "ui/sound_flags.h"
 #include "settings/regular_file.h"
 
 namespace vh {
@@ -112,29 +111,18 @@ void withoutAudioBackendChatter(QtMsgType type, const QMessageLogContext& contex
 
 PcmSource::PcmSource(QObject* parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
 
-void PcmSource::load(QByteArray pcm, bool loop) {
+void PcmSource::load(QByteArray pcm) {
     pcm_ = std::move(pcm);
-    loop_ = loop;
     at_ = 0;
 }
 
-qint64 PcmSource::bytesAvailable() const {
-    return (loop_ ? pcm_.size() : pcm_.size() - at_) + QIODevice::bytesAvailable();
-}
+qint64 PcmSource::bytesAvailable() const { return pcm_.size() - at_ + QIODevice::bytesAvailable(); }
 
 qint64 PcmSource::readData(char* data, qint64 maxSize) {
-    qint64 done = 0;
-    while (done < maxSize) {
-        if (at_ == pcm_.size()) {
-            if (!loop_) break;
-            at_ = 0;
-        }
-        const qint64 n = std::min(maxSize - done, pcm_.size() - at_);
-        std::copy_n(pcm_.constData() + at_, n, data + done);
-        at_ += n;
-        done += n;
-    }
-    return done;
+    const qint64 n = std::min(maxSize, pcm_.size() - at_);
+    std::copy_n(pcm_.constData() + at_, n, data);
+    at_ += n;
+    return n;
 }
 
 SoundOutput::SoundOutput(std::shared_ptr<const std::atomic<quint64>> latest)
@@ -151,11 +139,10 @@ void SoundOutput::stop() {
         emit finished(syncId_);
     }
     if (sink_) sink_->stop();
-    source_.load({}, false);
+    source_.load({});
 }
 
-void SoundOutput::play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool loop,
-                       bool sync) {
+void SoundOutput::play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool sync) {
     stop();
     auto overtaken = [this, id] { return id != latest_->load(); };
     // This may wait on the audio server for a long time; meanwhile newer
@@ -189,7 +176,7 @@ void SoundOutput::play(quint64 id, const QString& file, const QByteArray& pcm, c
         device_ = device;
         format_ = format;
     }
-    source_.load(pcm, loop);
+    source_.load(pcm);
     sink_->start(&source_);
     if (sink_->error() != QAudio::NoError) {
         sayOnce(QStringLiteral("output"), QStringLiteral("the audio output %1 refused to play; the game plays without sound")
@@ -266,8 +253,8 @@ void SoundPlayer::stop() {
     QMetaObject::invokeMethod(output_, &SoundOutput::stop, Qt::QueuedConnection);
 }
 
-void SoundPlayer::play(const std::string& file, unsigned flags) {
-    if (flags & SND_PURGE) {
+void SoundPlayer::play(const std::string& file, SoundAction action) {
+    if (action == SoundAction::Stop) {
         stop();
         return;
     }
@@ -279,7 +266,7 @@ void SoundPlayer::play(const std::string& file, unsigned flags) {
         stop();
         return;
     }
-    const bool sync = !(flags & SND_ASYNC);
+    const bool sync = action == SoundAction::PlayToEnd;
     const quint64 id = ++*latest_;
 
     QEventLoop wait;
@@ -288,9 +275,7 @@ void SoundPlayer::play(const std::string& file, unsigned flags) {
     });
     QMetaObject::invokeMethod(
         output_,
-        [out = output_, id, name = shown(file), s, loop = (flags & SND_LOOP) != 0, sync] {
-            out->play(id, name, s.pcm, s.format, loop, sync);
-        },
+        [out = output_, id, name = shown(file), s, sync] { out->play(id, name, s.pcm, s.format, sync); },
         Qt::QueuedConnection);
     if (!sync) return;
 

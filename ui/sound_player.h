@@ -28,8 +28,7 @@ class QTimer;
 
 namespace vh {
 
-// The samples of one sound, read once through or round and round. One
-// source serves every sound in turn: Qt's PulseAudio output may still read
+// The samples of one sound, read once through. One source serves every sound in turn: Qt's PulseAudio output may still read
 // from the device it was given after it has been stopped, so the device
 // lives as long as the output does.
 class PcmSource : public QIODevice {
@@ -37,7 +36,7 @@ class PcmSource : public QIODevice {
 public:
     explicit PcmSource(QObject* parent = nullptr);
     // The next sound, from its start.
-    void load(QByteArray pcm, bool loop);
+    void load(QByteArray pcm);
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
@@ -47,7 +46,6 @@ protected:
 
 private:
     QByteArray pcm_;
-    bool loop_ = false;
     qint64 at_ = 0;
 };
 
@@ -61,7 +59,7 @@ public:
     ~SoundOutput() override;
 
     // file names the sound in what the player is told.
-    void play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool loop, bool sync);
+    void play(quint64 id, const QString& file, const QByteArray& pcm, const QAudioFormat& format, bool sync);
     void stop();
 
 signals:
@@ -90,12 +88,12 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Flags as the game passes them: SND_ASYNC starts and returns, SND_SYNC
-    // returns when the sound has played (never later than a second after its
-    // length, so a stuck output cannot hold the window), SND_LOOP with
-    // SND_ASYNC repeats, SND_PURGE stops. None of them waits on the audio
-    // system. file is the system's bytes, which need not be UTF-8.
-    void play(const std::string& file, unsigned flags) override;
+    // Play starts the sound and returns; PlayToEnd returns when it has
+    // played (never later than a second after its length, so a stuck output
+    // cannot hold the window); Stop stops the sound playing. None of them
+    // waits on the audio system. file is the system's bytes, which need not
+    // be UTF-8.
+    void play(const std::string& file, SoundAction action) override;
     void stop();
 
     // Keeps Qt's audio backend from saying on stderr what the player says

@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "core/platform.h"
+
 namespace vh {
 
 class SoundPort {
 public:
     virtual ~SoundPort() = default;
-    // Flags as in ui/sound_flags.h.
-    virtual void play(const std::string& file, unsigned flags) = 0;
+    virtual void play(const std::string& file, SoundAction action) = 0;
 };
 
 // A new player, owned by the caller. The first call also keeps Qt's audio

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/sound_flags.h"
+#include "core/platform.h"
 #include "pulse_server.h"
 
 namespace vh {
@@ -32,7 +32,11 @@ const QString kWaveDir = QStringLiteral(VORNHAZE_WAVE_DIR);
 
 QString wave(const char* name) { return kWaveDir + "/" + name; }
 
-QString step(unsigned flags, const QString& file) { return QString("play:%1:%2").arg(flags).arg(file); }
+QString step(SoundAction action, const QString& file) {
+    const char* name = action == SoundAction::PlayToEnd ? "to-end" : action == SoundAction::Stop ? "stop" : "play";
+    return QString("play:%1:%2").arg(QLatin1String(name), file);
+}
+constexpr SoundAction PLAY = SoundAction::Play, TO_END = SoundAction::PlayToEnd, STOP = SoundAction::Stop;
 
 struct ProbeRun {
     int exitCode = -1;
@@ -80,7 +84,10 @@ int peak(const QByteArray& raw) {
     return loudest;
 }
 
-TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
+// The jingle plays three and a half seconds and more. Stopped after two, its
+// stream leaves the server at once; left alone, it would stay until the probe
+// ends, three seconds later.
+TEST(SoundPlayer, TheJingleReachesTheServerAndStopEndsItBeforeItsEnd) {
     PulseServer server;
     ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
     QProcess recorder;
@@ -94,15 +101,15 @@ TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
     started.start();
     startProbe(probe, server.clientEnvironment(),
                // A null sink renders to its monitor well over a second late.
-               {step(SND_LOOP | SND_ASYNC, wave("CLICK.WAV")), "wait:3000", step(SND_PURGE, kWaveDir), "wait:3000"});
-    bool streamSeen = false, streamGoneWhileProbeRuns = false;
+               {step(PLAY, wave("COMPLETE.WAV")), "wait:2000", step(STOP, kWaveDir), "wait:3000"});
+    qint64 seenMs = -1, goneMs = -1;
     QElapsedTimer t;
     t.start();
     while (probe.state() != QProcess::NotRunning && t.elapsed() < 20000) {
         const int inputs = server.sinkInputs();
-        if (inputs > 0) streamSeen = true;
-        if (streamSeen && inputs == 0) {
-            streamGoneWhileProbeRuns = true;
+        if (inputs > 0 && seenMs < 0) seenMs = t.elapsed();
+        if (seenMs >= 0 && inputs == 0) {
+            goneMs = t.elapsed();
             break;
         }
         QThread::msleep(30);
@@ -112,8 +119,9 @@ TEST(SoundPlayer, ALoopingSoundReachesTheServerAndPurgeStopsIt) {
     recorder.waitForFinished(3000);
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(streamSeen) << "the sound never reached the server";
-    EXPECT_TRUE(streamGoneWhileProbeRuns) << "SND_PURGE left the stream playing";
+    ASSERT_GE(seenMs, 0) << "the sound never reached the server";
+    ASSERT_GE(goneMs, 0) << "the stream never left the server";
+    EXPECT_LT(goneMs - seenMs, 3500) << "the stop left the stream playing until the probe ended";
     QFile monitor(server.path("monitor.raw"));
     ASSERT_TRUE(monitor.open(QIODevice::ReadOnly));
     EXPECT_GT(peak(monitor.readAll()), 2000) << "the null sink heard nothing";
@@ -128,7 +136,7 @@ TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEndedEvenWithAFrozenServer) {
         ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
         if (frozen) server.freeze();
         // BONUS.WAV plays 1.35 s; the call holds at most that and a second more.
-        const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_SYNC, wave("BONUS.WAV"))});
+        const ProbeRun run = runProbe(server.clientEnvironment(), {step(TO_END, wave("BONUS.WAV"))});
         EXPECT_EQ(run.exitCode, 0);
         ASSERT_EQ(run.callMs.size(), 1u);
         EXPECT_GE(run.callMs[0], 1300) << "returned before the sound had played";
@@ -141,8 +149,8 @@ TEST(SoundPlayer, ASynchronousSoundReturnsWhenItHasEndedEvenWithAFrozenServer) {
 TEST(SoundPlayer, ASynchronousClickWaitsItsOwnLengthOnAFreshAndOnAUsedOutput) {
     PulseServer server;
     ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
-    const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_SYNC, wave("CLICK.WAV")), step(SND_ASYNC, wave("BONUS.WAV")),
-                                                               "wait:1600", step(SND_SYNC, wave("CLICK.WAV"))});
+    const ProbeRun run = runProbe(server.clientEnvironment(), {step(TO_END, wave("CLICK.WAV")), step(PLAY, wave("BONUS.WAV")),
+                                                               "wait:1600", step(TO_END, wave("CLICK.WAV"))});
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.callMs.size(), 3u);
     // CLICK.WAV plays 45 ms; the output's buffer comes on top. The grace for
@@ -184,8 +192,8 @@ TEST(SoundPlayer, AFileWithMoreChannelsThanTheOutputTakesIsSilentAloneAndNamed) 
 
     PulseServer server;
     ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
-    const ProbeRun run = runProbe(server.clientEnvironment(), {step(SND_ASYNC, dir.filePath("WIDE.WAV")), "wait:200",
-                                                               step(SND_SYNC, wave("CHANGE.WAV")), step(SND_SYNC, dir.filePath("WIDE.WAV"))});
+    const ProbeRun run = runProbe(server.clientEnvironment(), {step(PLAY, dir.filePath("WIDE.WAV")), "wait:200",
+                                                               step(TO_END, wave("CHANGE.WAV")), step(TO_END, dir.filePath("WIDE.WAV"))});
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.said.size(), 1) << run.said.join('\n').toStdString();
     const QRegularExpression line("^vornhaze: cannot play " + QRegularExpression::escape(dir.filePath("WIDE.WAV")) +
@@ -205,7 +213,7 @@ enum class Server { None, Running, Frozen };
 struct SilentCase {
     const char* name;
     Server server;
-    std::vector<std::pair<unsigned, QString>> plays;
+    std::vector<std::pair<SoundAction, QString>> plays;
     QStringList said;  // @ stands for the test's folder
 };
 
@@ -235,7 +243,7 @@ TEST_P(SilentSound, TheGameGoesOnAtOnce) {
         env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-server-here"));
     }
     QStringList steps;
-    for (const auto& [flags, file] : c.plays) steps << step(flags, QString(file).replace("@", dir.path()));
+    for (const auto& [action, file] : c.plays) steps << step(action, QString(file).replace("@", dir.path()));
     steps << "wait:100";
     const ProbeRun run = runProbe(env, steps);
     EXPECT_EQ(run.exitCode, 0);
@@ -253,22 +261,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SilentCase{"NoAudioServer",
                    Server::None,
-                   {{SND_SYNC, wave("COMPLETE.WAV")},
-                    {SND_ASYNC, wave("COMPLETE.WAV")},
-                    {SND_LOOP | SND_ASYNC, wave("CLICK.WAV")},
-                    {SND_PURGE, kWaveDir}},
+                   {{TO_END, wave("COMPLETE.WAV")},
+                    {PLAY, wave("COMPLETE.WAV")},
+                    {PLAY, wave("CLICK.WAV")},
+                    {STOP, kWaveDir}},
                    {"no audio output was found (is the sound server running?); the game plays without sound"}},
         SilentCase{"MissingBrokenAndOddFiles",
                    Server::Running,
-                   {{SND_SYNC, "@/MISSING.WAV"},
-                    {SND_ASYNC, "@/MISSING.WAV"},
-                    {SND_SYNC, "@/BROKEN.WAV"},
-                    {SND_LOOP | SND_ASYNC, "@/BROKEN.WAV"},
-                    {SND_SYNC, "@"},
-                    {SND_ASYNC, "@/PIPE.WAV"},
-                    {SND_SYNC, "@/PIPE.WAV"},
-                    {SND_ASYNC, "@/GONE/CLICK.WAV"},
-                    {SND_ASYNC, "@/GONE/MOVE.WAV"}},
+                   {{TO_END, "@/MISSING.WAV"},
+                    {PLAY, "@/MISSING.WAV"},
+                    {TO_END, "@/BROKEN.WAV"},
+                    {PLAY, "@/BROKEN.WAV"},
+                    {TO_END, "@"},
+                    {PLAY, "@/PIPE.WAV"},
+                    {TO_END, "@/PIPE.WAV"},
+                    {PLAY, "@/GONE/CLICK.WAV"},
+                    {PLAY, "@/GONE/MOVE.WAV"}},
                    {"cannot play @/MISSING.WAV: it does not exist",
                     "cannot play @/BROKEN.WAV: it is not a WAV file with sound in it",
                     "cannot play @: it is not a regular file", "cannot play @/PIPE.WAV: it is not a regular file",
@@ -277,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
         // only on the sound thread.
         SilentCase{"FrozenAudioServer",
                    Server::Frozen,
-                   {{SND_ASYNC, wave("CLICK.WAV")},
-                    {SND_ASYNC, wave("MOVE.WAV")},
-                    {SND_LOOP | SND_ASYNC, wave("COMPLETE.WAV")},
-                    {SND_PURGE, kWaveDir},
-                    {SND_ASYNC, wave("GAMEOVER.WAV")}},
+                   {{PLAY, wave("CLICK.WAV")},
+                    {PLAY, wave("MOVE.WAV")},
+                    {PLAY, wave("COMPLETE.WAV")},
+                    {STOP, kWaveDir},
+                    {PLAY, wave("GAMEOVER.WAV")}},
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,8 +2,9 @@
 // so that the audio server it talks to is the one its environment names.
 //
 //   sound_probe STEP...   with STEP one of
-//     play:FLAGS:FILE   play(FILE, FLAGS); prints "call MS" with the
-//                       milliseconds the call took
+//     play:ACTION:FILE  play(FILE, ACTION), ACTION one of play, to-end and
+//                       stop; prints "call MS" with the milliseconds the
+//                       call took
 //     wait:MS           lets the event loop run (the sound plays on)
 
 #include <chrono>
@@ -26,10 +27,17 @@ int run(int argc, char** argv) {
         if (step.rfind("play:", 0) == 0) {
             const auto colon = step.find(':', 5);
             if (colon == std::string::npos) return 2;
-            const unsigned flags = static_cast<unsigned>(std::stoul(step.substr(5, colon - 5), nullptr, 0));
+            const std::string action = step.substr(5, colon - 5);
+            vh::SoundAction a = vh::SoundAction::Play;
+            if (action == "to-end")
+                a = vh::SoundAction::PlayToEnd;
+            else if (action == "stop")
+                a = vh::SoundAction::Stop;
+            else if (action != "play")
+                return 2;
             QElapsedTimer t;
             t.start();
-            player.play(step.substr(colon + 1), flags);
+            player.play(step.substr(colon + 1), a);
             std::printf("call %lld\n", static_cast<long long>(t.elapsed()));
             std::fflush(stdout);
         } else if (step.rfind("wait:", 0) == 0) {
