@@ -1,5 +1,6 @@
 # Draws and synthesises the assets afresh into a scratch folder and checks
 # that every file equals the committed one, byte for byte.
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${TOOL}" "${SCRATCH}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -19,5 +20,17 @@ foreach(f IN LISTS made)
 endforeach()
 if(differ)
   message(FATAL_ERROR "regenerated assets differ from the committed ones: ${differ}")
+endif()
+# The build ships every picture and sound it finds: none may be left over
+# from an older tool.
+file(GLOB committed RELATIVE "${ASSETS}" "${ASSETS}/pictures/*" "${ASSETS}/WAVE/*")
+set(stale "")
+foreach(f IN LISTS committed)
+  if(NOT f IN_LIST made)
+    list(APPEND stale "${f}")
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "committed assets the tool no longer writes: ${stale}")
 endif()
 message(STATUS "${count} asset files regenerated, all equal")

@@ -22,7 +22,8 @@ QImage drawIcon();                    // 32 x 32, transparent where alpha is 0
 // Writes the icon as themeDir/NxN/apps/name.png at N = 32, 64, 128, 256.
 bool saveHicolorIcons(const QImage& icon, const QString& themeDir, const QString& name);
 
-// False when a file could not be written (each is said on stderr).
-bool synthesiseSounds(const std::filesystem::path& waveDir);
+// Writes each sound of the game where the program looks for it, under
+// assetsDir. False when a file could not be written (each is said on stderr).
+bool synthesiseSounds(const std::filesystem::path& assetsDir);
 
 }  // namespace vh::art

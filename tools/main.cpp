@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(out / "WAVE", made);
     if (made) std::fprintf(stderr, "vornhaze-assets: cannot make %s: %s\n", (out / "WAVE").string().c_str(), made.message().c_str());
-    ok &= !made && art::synthesiseSounds(out / "WAVE");
+    ok &= !made && art::synthesiseSounds(out);
 
     if (!sheetPath.isEmpty()) ok &= contactSheet(set, background, icon).save(sheetPath);
     if (!ok) std::fprintf(stderr, "vornhaze-assets: some files could not be written\n");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound.h"
 #include "tools/art.h"
 
 namespace vh::art {
@@ -315,18 +316,18 @@ Buffer gameOver() {
 
 }  // namespace
 
-bool synthesiseSounds(const std::filesystem::path& waveDir) {
+bool synthesiseSounds(const std::filesystem::path& assetsDir) {
     const struct {
-        const char* name;
+        const char* file;
         Buffer samples;
     } sounds[] = {
-        {"CLICK.WAV", click()},     {"MOVE.WAV", move()},   {"CHANGE.WAV", change()},
-        {"COMPLETE.WAV", complete()}, {"BONUS.WAV", bonus()}, {"GAMEOVER.WAV", gameOver()},
+        {se::CLICK, click()},       {se::MOVE, move()},   {se::CHANGE, change()},
+        {se::COMPLETE, complete()}, {se::BONUS, bonus()}, {se::GAMEOVER, gameOver()},
     };
     bool all = true;
     for (const auto& sound : sounds)
-        if (!writeWave(waveDir / sound.name, sound.samples)) {
-            std::fprintf(stderr, "vornhaze-assets: could not write %s\n", (waveDir / sound.name).string().c_str());
+        if (!writeWave(assetsDir / sound.file, sound.samples)) {
+            std::fprintf(stderr, "vornhaze-assets: could not write %s\n", (assetsDir / sound.file).string().c_str());
             all = false;
         }
     return all;
