@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/link_search.h"
+#include "reference/link_search_literal.h"
 #include "core/game.h"
 #include "core/virtual_platform.h"
 #include "support/board_text.h"

@@ -8,7 +8,6 @@
 namespace vh {
 
 using BoardCells = Grid<Code, 0, ROWS, 1, COLS>;
-using CornerList = Array<Code, 1, 50>;
 
 // The corner ids of a piece's two ends at cell (r, c).
 Code leftEnd(Code piece, int r, int c);
@@ -18,11 +17,5 @@ Code rightEnd(Code piece, int r, int c);
 // with the ids of their ends, using work as the board that loses its loose
 // pieces. Returns the number of linked pieces.
 int findLinks(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends);
-
-// The same rules done literally and apart from findLinks, cell scan by cell
-// scan through workEnds, queue and visited: the reference findLinks must
-// agree with, kept for the tests, the fuzzer and the benchmark.
-int findLinksLiteral(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends,
-                       EndsGrid<Code>& workEnds, CornerList& queue, CornerList& visited);
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/link_search.h"
+#include "reference/link_search_literal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vh;
