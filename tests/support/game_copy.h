@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace vh::gamecopy {
@@ -27,6 +28,19 @@ inline bool place(const QString& root, const QString& program) {
     if (!QFile::copy(program, dir.filePath("game/vornhaze")) || !copySoundModule(program, dir.filePath("game")))
         return false;
     return QFile::setPermissions(dir.filePath("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+// The environment the copy under root runs in: its own runtime folder and
+// configuration folder, on X through xcb, and no leak report at its end (the
+// desktop's libraries keep memory to the end on purpose).
+inline QProcessEnvironment environment(const QString& root) {
+    const QDir dir(root);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    return env;
 }
 
 }  // namespace vh::gamecopy

@@ -54,12 +54,7 @@ protected:
     }
     // The game with its sounds left out, in a folder of its own; its window.
     QString startGame(const QStringList& args = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", path("run"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        game_.setProcessEnvironment(env);
+        game_.setProcessEnvironment(gamecopy::environment(dir_.path()));
         game_.start(path("game/vornhaze"), args);
         EXPECT_TRUE(game_.waitForStarted());
         return xsession::waitForGameWindow();

@@ -44,7 +44,8 @@ const QByteArray kSaved = "[STATUS]\nSE=1\n[RECORD]\nSCORE=4200\nPANEL=17\nCLEAR
 // mounts a case makes on it.
 class Place {
 public:
-    Place() : env(QProcessEnvironment::systemEnvironment()) {
+    Place() {
+        env = gamecopy::environment(dir_.path());
         program = path("game/vornhaze");
         workDir = dir_.path();
         QDir d(dir_.path());
@@ -53,13 +54,9 @@ public:
         d.mkpath("home");
         d.mkpath("tmp");
         for (const char* f : {"run", "run2", "home", "tmp"}) ::chmod(QFile::encodeName(path(f)).constData(), 0700);
-        env.insert("XDG_RUNTIME_DIR", path("run"));
         env.insert("HOME", path("home"));
         // Where Qt puts a runtime folder of its own when the one named is unusable.
         env.insert("TMPDIR", path("tmp"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         furnish();
     }
     ~Place() {

@@ -51,11 +51,7 @@ protected:
         // A folder of its own for the program, so its settings file is this test's.
         ASSERT_TRUE(gamecopy::place(dir_.path(), VORNHAZE_PROGRAM));
         QDir(dir_.path()).mkpath("game/WAVE");
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("XDG_RUNTIME_DIR", path("run"));
-        env_.insert("XDG_CONFIG_HOME", path("config"));
-        env_.insert("QT_QPA_PLATFORM", "xcb");
-        env_.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env_ = gamecopy::environment(dir_.path());
         loadPictureSet(pictures_);
     }
     void TearDown() override {

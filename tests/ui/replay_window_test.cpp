@@ -60,14 +60,7 @@ protected:
     }
 
     static QString path(const QString& name) { return QDir(dir_->path()).filePath(name); }
-    static QProcessEnvironment environment() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", path("run"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        return env;
-    }
+    static QProcessEnvironment environment() { return gamecopy::environment(dir_->path()); }
     QString start(const QStringList& args) {
         game_.setProcessEnvironment(environment());
         game_.start(path("game/vornhaze"), args);

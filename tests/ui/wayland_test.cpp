@@ -29,12 +29,9 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(gamecopy::place(dir_.path(), VORNHAZE_PROGRAM));
         QDir(dir_.path()).mkpath("shots");
-        env_ = QProcessEnvironment::systemEnvironment();
+        env_ = gamecopy::environment(dir_.path());
         env_.remove("DISPLAY");
-        env_.insert("XDG_RUNTIME_DIR", path("run"));
-        env_.insert("XDG_CONFIG_HOME", path("config"));
         env_.insert("WAYLAND_DISPLAY", socket_);
-        env_.insert("ASAN_OPTIONS", "detect_leaks=0");
         // The screenshooter answers only when the compositor runs with --debug.
         weston_.setProcessEnvironment(env_);
         weston_.start("weston", {"--backend=headless-backend.so", "--socket=" + socket_, "--idle-time=0", "--use-pixman",
