@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "score/game_view.h"
 #include "ui/picture_loader.h"
 
@@ -16,7 +16,7 @@ using namespace vh;
 // tick with its sparkle, two pieces floating over it, a swap in its second
 // frame and both labels.
 struct BusyGame {
-    VirtualPlatform platform;  // nothing is shown
+    VirtualDesk platform;  // nothing is shown
     Game g{platform};
     GameView view{g, platform};
 

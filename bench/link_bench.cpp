@@ -55,7 +55,6 @@ BENCHMARK(BM_FindLinksLiteral)->ArgName("board")->DenseRange(Empty, Worst);
 // The whole procedure on the worst board, labels and timers included.
 void BM_CheckLinksWorst(benchmark::State& state) {
     VirtualPlatform platform;
-    platform.keepShown = false;
     Game g(platform);
     const BoardCells b = board(Worst);
     for (int r = 0; r <= ROWS; ++r)

@@ -20,7 +20,7 @@
 
 #include "core/keys.h"
 #include "core/game.h"
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "score/game_view.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 // The tick counter is whole milliseconds of the same clock the lateness is
 // measured on, so a slot's due time is known to the nanosecond.
-class BenchPlatform : public vh::VirtualPlatform {
+class BenchPlatform : public vh::VirtualDesk {
 public:
     BenchPlatform() { keepShown = false; }
     Clock::time_point start = Clock::now();

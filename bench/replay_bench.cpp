@@ -19,7 +19,6 @@ namespace {
 
 vh::replay::Replay playedGame(std::uint64_t seed) {
         vh::VirtualPlatform platform;
-        platform.keepShown = false;
         platform.checked[vh::Menu::Sound] = true;
         vh::Game g(platform);
         vh::replay::Recorder recorder(g);

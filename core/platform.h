@@ -1,14 +1,12 @@
 #pragma once
 // What the game takes from the platform, and nothing more. The Qt front end
 // implements it; headless runs and the tests use VirtualPlatform, with a
-// virtual clock and a log of sounds, menus and shown surfaces.
+// virtual clock and a log of sounds and menus.
 
 #include <cstdint>
 #include <string>
 
 namespace vh {
-
-class Surface;
 
 // Menu items that the game enables, disables or checks: the game menu and
 // its items, the options menu with the sound switch and the about box.
@@ -33,9 +31,6 @@ public:
     virtual void setMenuEnabled(Menu item, bool enabled) = 0;
     virtual void setMenuChecked(Menu item, bool checked) = 0;
     virtual bool menuChecked(Menu item) const = 0;
-
-    // Shows the surface's image on screen at once, if the surface is shown.
-    virtual void show(const Surface& surface) = 0;
 
     // The timer that ticks once a second while on, for the pieces panel's
     // alternation; switching it on starts its second afresh.

@@ -1,7 +1,7 @@
 #pragma once
 // The platform of every headless run (tests, benchmarks, the simulator): a
-// clock that moves only when told, and logs of every sound call, menu change
-// and surface shown.
+// clock that moves only when told, and logs of every sound call and menu
+// change.
 
 #include <cstddef>
 #include <map>
@@ -24,9 +24,6 @@ public:
     std::vector<Sound> sounds;
     std::map<Menu, bool> enabled;
     std::map<Menu, bool> checked;
-    std::vector<const Surface*> shown;
-    bool keepShown = true;  // long runs count them only
-    std::size_t showCount = 0;
     bool panelTimer = false;
     int windowCloses = 0;
 
@@ -37,10 +34,6 @@ public:
     bool menuChecked(Menu item) const override {
         auto it = checked.find(item);
         return it != checked.end() && it->second;
-    }
-    void show(const Surface& s) override {
-        ++showCount;
-        if (keepShown) shown.push_back(&s);
     }
     void setPanelTimer(bool on) override { panelTimer = on; }
     void closeWindow() override { ++windowCloses; }

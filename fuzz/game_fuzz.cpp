@@ -20,7 +20,6 @@ using namespace vh;
 class Driver {
 public:
     explicit Driver(std::uint64_t seed) {
-        platform.keepShown = false;
         platform.checked[Menu::Sound] = (seed & 1) != 0;
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included

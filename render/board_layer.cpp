@@ -41,7 +41,7 @@ void Painter::freshBoard() {
     fillEmptyCells(boardLayer);
     blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     drawCursor();
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 }  // namespace vh

@@ -5,7 +5,7 @@
 
 namespace vh {
 
-Painter::Painter(const Game& game, Platform& platform) : game_(game), platform_(platform) {}
+Painter::Painter(const Game& game, Screen& screen) : game_(game), screen_(screen) {}
 
 void Painter::fillEmptyCells(Surface& surface) {
     for (int r = 1; r <= ROWS; ++r)
@@ -31,7 +31,7 @@ void Painter::frame(Frame kind) {
     drawLabels();
     tintDanger();
     present();
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::composeBackground() {

@@ -31,20 +31,20 @@ void Painter::curtainStep() {
     } else {
         blit(screen, 0, y, BOARD_W, CELL_H, pictures(PLATE_STRIP), 0, 0, Rop::Copy);
     }
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::endLabel() {
     blit(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.score.capped ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
            0, Rop::Copy);
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::lostBoard() {
     blit(screen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     tint.fill(colour::White);
     blit(screen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::Xor);
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::boardHidden() {
@@ -52,12 +52,12 @@ void Painter::boardHidden() {
     fillEmptyCells(screen);
     drawMasked(screen, PAUSE_LABEL_X, PAUSE_LABEL_Y, PAUSE_LABEL_W, PAUSE_LABEL_H, pictures(PAUSE_LABEL),
                pictures(PAUSE_LABEL_MASK));
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::boardShownAgain() {
     blit(screen, 0, 0, BOARD_W, BOARD_H, pauseSnapshot, 0, 0, Rop::Copy);
-    platform_.show(screen);
+    screen_.show(screen);
 }
 
 void Painter::button(Button b) {
@@ -69,7 +69,7 @@ void Painter::button(Button b) {
         const PictureSize size = pictureSize(RECORDS);
         drawMasked(pictures(RECORDS), 0, 0, size.w, size.h, pictures(b == Button::RecordsUp ? RECORDS_UP : RECORDS_DOWN),
                    pictures(BUTTON_MASK));
-        platform_.show(pictures(RECORDS));
+        screen_.show(pictures(RECORDS));
         return;
     }
     Look look{};
@@ -85,7 +85,7 @@ void Painter::button(Button b) {
         case Button::RecordsDown: break;
     }
     drawMasked(pictures(STRIP), look.zone.x, 0, look.zone.w, strip::H, pictures(look.picture), pictures(look.mask));
-    platform_.show(pictures(STRIP));
+    screen_.show(pictures(STRIP));
 }
 
 }  // namespace vh

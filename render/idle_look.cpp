@@ -32,13 +32,13 @@ void Painter::idle() {
     drawMasked(bar, strip::MIDDLE.x, 0, strip::MIDDLE.w, strip::H, pictures(START_UP), pictures(START_MASK));
     drawMasked(bar, strip::LEFT.x, 0, strip::LEFT.w, strip::H, pictures(STOP_UP), pictures(BUTTON_MASK));
     drawMasked(bar, strip::RIGHT.x, 0, strip::RIGHT.w, strip::H, pictures(PAUSE_OFF), pictures(BUTTON_MASK));
-    platform_.show(bar);
+    screen_.show(bar);
 
     Surface& button = pictures(RECORDS);
     const PictureSize size = pictureSize(RECORDS);
     blit(button, 0, 0, size.w, size.h, windowImage, L::RECORDS_X, L::RECORDS_Y, Rop::Copy);
     drawMasked(button, 0, 0, size.w, size.h, pictures(RECORDS_UP), pictures(BUTTON_MASK));
-    platform_.show(button);
+    screen_.show(button);
 
     // Plates over the board; the eleventh row lies below it.
     for (int y = 0; y <= BOARD_H; y += CELL_H)

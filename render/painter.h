@@ -4,15 +4,15 @@
 // panels) draws the labels and the panels through its two hooks.
 
 #include "core/game.h"
-#include "core/platform.h"
 #include "core/view.h"
 #include "render/picture_set.h"
+#include "render/screen.h"
 
 namespace vh {
 
 class Painter : public View, public Surfaces {
 public:
-    Painter(const Game& game, Platform& platform);
+    Painter(const Game& game, Screen& screen);
 
     void boardLaid() override;
     void cellLaid(int x, int y, Code v) override;
@@ -49,7 +49,7 @@ protected:
     virtual void drawZeroPanels() = 0;
 
     const Game& game_;
-    Platform& platform_;
+    Screen& screen_;
 };
 
 }  // namespace vh

@@ -12,10 +12,6 @@ void HeldClock::playSound(const std::string& path, SoundAction action) {
     if (!quiet_) real_.playSound(path, action);
 }
 
-void HeldClock::show(const Surface& surface) {
-    if (!quiet_) real_.show(surface);
-}
-
 void HeldClock::closeWindow() {
     // A replay's quit was the recorded player's, not the watcher's.
     if (!driven_) real_.closeWindow();

@@ -19,7 +19,6 @@ public:
     void setMenuEnabled(Menu item, bool enabled) override { real_.setMenuEnabled(item, enabled); }
     void setMenuChecked(Menu item, bool checked) override { real_.setMenuChecked(item, checked); }
     bool menuChecked(Menu item) const override { return real_.menuChecked(item); }
-    void show(const Surface& surface) override;
     void setPanelTimer(bool on) override { real_.setPanelTimer(on); }
     void closeWindow() override;
 
@@ -34,8 +33,10 @@ public:
     void goLive();
 
     // Quiet: no sound and no frame shown, for playing ahead headless in the
-    // window (back ten seconds, --at); the window redraws afterwards.
+    // window (back ten seconds, --at); the window redraws afterwards. The
+    // window's screen asks quiet() before it shows a frame.
     void setQuiet(bool quiet) { quiet_ = quiet; }
+    bool quiet() const { return quiet_; }
 
 private:
     Platform& real_;

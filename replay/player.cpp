@@ -78,7 +78,6 @@ std::optional<std::uint32_t> Player::nextInputMs() const {
 
 Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     VirtualPlatform platform;
-    platform.keepShown = false;
     Game game(platform);
     Player player(game, replay, [&platform](std::uint32_t t) { platform.now = t; });
     if (ms) player.playTo(*ms);

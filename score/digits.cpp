@@ -7,7 +7,7 @@ namespace vh {
 
 using namespace pic;
 
-GameView::GameView(Game& game, Platform& platform) : Painter(game, platform), attached_(game) { game.attach(this); }
+GameView::GameView(Game& game, Screen& screen) : Painter(game, screen), attached_(game) { game.attach(this); }
 
 GameView::~GameView() { attached_.attach(nullptr); }
 

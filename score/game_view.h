@@ -8,7 +8,7 @@ namespace vh {
 
 class GameView final : public Painter {
 public:
-    GameView(Game& game, Platform& platform);
+    GameView(Game& game, Screen& screen);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;

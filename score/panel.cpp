@@ -44,7 +44,7 @@ void GameView::drawPanelValue(int panel, int p, long long n, const Surface& stri
         blit(s, x, 0, GLYPH_W, GLYPH_H, windowImage, at.x + x, at.y, Rop::Copy);
         drawDigit(s, x, 0, t[t.size() - static_cast<std::size_t>(i)] - '0', strip);
     }
-    platform_.show(s);
+    screen_.show(s);
 }
 
 void GameView::drawZeroPanels() {

@@ -44,7 +44,6 @@ class Runner {
 public:
     Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
-        platform_.keepShown = false;
         // Any tick count, so that some sessions run across its wrap.
         platform_.now = dice_.Next();
         platform_.checked[Menu::Sound] = chance(80);

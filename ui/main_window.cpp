@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_)
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
     keeper_ = new ReplayKeeper(game_, clock_, this);
-    watcher_ = new ReplayWatcher(game_, view_, clock_, *driver_, *keeper_, this);
+    watcher_ = new ReplayWatcher(game_, view_, clock_, platform_, *driver_, *keeper_, this);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
     connect(driver_, &MainLoopDriver::passed, this, [this] {

@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "score/game_view.h"
 #include "replay/held_clock.h"
+#include "ui/held_screen.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -114,7 +115,9 @@ private:
     // The game's clock: the real one, or a replay's while one is watched.
     replay::HeldClock clock_;
     Game game_;
-    GameView view_{game_, clock_};
+    // The window's screen, silent while a replay is played ahead unseen.
+    HeldScreen screen_{platform_, clock_};
+    GameView view_{game_, screen_};
     // The pictures being decoded, until load() takes them.
     std::unique_ptr<PictureDecoding> pictureDecoding_;
     std::unique_ptr<SingleInstance> instance_;

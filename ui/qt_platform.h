@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include "core/platform.h"
+#include "render/screen.h"
 #include "ui/sound_module.h"
 
 class QAction;
@@ -18,7 +19,7 @@ namespace vh {
 class MainLoopDriver;
 class SurfaceView;
 
-class QtPlatform : public Platform {
+class QtPlatform : public Platform, public Screen {
 public:
     QtPlatform();
 

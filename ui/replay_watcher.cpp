@@ -10,9 +10,9 @@
 
 namespace vh {
 
-ReplayWatcher::ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, MainLoopDriver& driver,
+ReplayWatcher::ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, Screen& screen, MainLoopDriver& driver,
                              ReplayKeeper& keeper, QObject* parent)
-    : QObject(parent), game_(game), view_(view), clock_(clock), driver_(driver), keeper_(keeper) {
+    : QObject(parent), game_(game), view_(view), clock_(clock), screen_(screen), driver_(driver), keeper_(keeper) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ReplayWatcher::advance);
@@ -66,8 +66,8 @@ void ReplayWatcher::showPauseLamp() {
 }
 
 void ReplayWatcher::redraw() {
-    clock_.show(view_.screen);
-    for (int p : {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::RECORDS}) clock_.show(view_.pictures(p));
+    screen_.show(view_.screen);
+    for (int p : {pic::SCORE_PANEL, pic::PIECES_PANEL, pic::STRIP, pic::RECORDS}) screen_.show(view_.pictures(p));
 }
 
 void ReplayWatcher::advance() {

@@ -20,6 +20,7 @@
 
 #include "core/fixed_text.h"
 #include "core/records.h"
+#include "render/screen.h"
 #include "replay/replay.h"
 #include "ui/main_loop_driver.h"
 #include "ui/replay_menu.h"
@@ -38,7 +39,8 @@ class Player;
 class ReplayWatcher : public QObject {
     Q_OBJECT
 public:
-    ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, MainLoopDriver& driver,
+    // screen is the window's own, which the clock's quiet does not silence.
+    ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, Screen& screen, MainLoopDriver& driver,
                   ReplayKeeper& keeper, QObject* parent);
     ~ReplayWatcher() override;
 
@@ -93,6 +95,7 @@ private:
     Game& game_;
     Painter& view_;
     replay::HeldClock& clock_;
+    Screen& screen_;
     MainLoopDriver& driver_;
     ReplayKeeper& keeper_;
     replay::Replay replay_;

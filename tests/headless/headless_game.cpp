@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "render/virtual_screen.h"
 #include "score/game_view.h"
 #include "sim/headless_run.h"
 #include "sim/linking_player.h"
@@ -24,7 +25,7 @@ void check(bool ok, const char* what) {
 int main() {
     using namespace vh;
     using namespace vh::sim;
-    VirtualPlatform platform;
+    VirtualDesk platform;
     platform.keepShown = false;
     platform.checked[Menu::Sound] = true;
     platform.now = 1;

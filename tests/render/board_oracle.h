@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "score/game_view.h"
 #include "ui/picture_loader.h"
 
@@ -96,7 +96,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    VirtualPlatform platform;
+    VirtualDesk platform;
     Game g{platform};
     GameView view{g, platform};
 };

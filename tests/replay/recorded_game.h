@@ -69,7 +69,6 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
         out.replays.push_back(std::move(r));
         out.boards.push_back(g.board);
     };
-    platform.keepShown = false;
     platform.checked[Menu::Sound] = true;
     g.appDir = "/game/";
     g.rng.Seed(seed);

@@ -18,7 +18,6 @@ namespace {
 class Invariants : public ::testing::Test {
 protected:
     Invariants() {
-        platform.keepShown = false;
         platform.now = 1000;
         g.appDir = "./";
         g.startGame();

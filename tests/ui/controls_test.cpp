@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/surface_view.h"
@@ -54,7 +54,7 @@ protected:
         fake.sounds.clear();
     }
 
-    VirtualPlatform fake;
+    VirtualDesk fake;
     Game game{fake};
     GameView view{game, fake};
 };

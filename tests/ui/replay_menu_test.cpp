@@ -22,7 +22,7 @@
 #include <set>
 
 #include "core/keys.h"
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "replay/recorder.h"
 #include "replay/shelf.h"
 #include "sim/headless_run.h"
@@ -42,7 +42,6 @@ using Item = ReplayItem;
 // A game of a few seconds, stopped by its player, as the recorder keeps it.
 replay::Replay stoppedGame() {
     VirtualPlatform platform;
-    platform.keepShown = false;
     Game g(platform);
     g.rng.Seed(5);
     replay::Recorder recorder(g);
@@ -136,7 +135,7 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
     ASSERT_TRUE(game.outcome);
     // The board headless at a moment, and the moment of the next input after it.
     auto headless = [&game](std::uint32_t ms) {
-        VirtualPlatform platform;
+        VirtualDesk platform;
         platform.keepShown = false;
         auto g = std::make_unique<Game>(platform);
         GameView view(*g, platform);

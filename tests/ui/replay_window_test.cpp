@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
 #include "render/layout.h"
 #include "replay/player.h"
 #include "replay/replay_text.h"
@@ -191,7 +191,7 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
     for (const std::uint32_t at : {read.replay.lengthMs() / 3, read.replay.lengthMs() / 3 * 2}) {
         SCOPED_TRACE(seconds(at).toStdString());
         // The frame the game itself draws at that moment, played headless.
-        VirtualPlatform platform;
+        VirtualDesk platform;
         Game game(platform);
         GameView expected(game, platform);
         loadPictureSet(expected.pictures);
