@@ -51,6 +51,8 @@ struct LinkScore {
     int pieces, points;
 };
 
+void PrintTo(const LinkScore& c, std::ostream* os) { *os << c.name; }
+
 class LinkScores : public Clearing, public ::testing::WithParamInterface<LinkScore> {};
 
 TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {

@@ -80,6 +80,8 @@ struct Refusal {
     int shift;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 class KeyRefusals : public Keys, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
@@ -145,6 +147,8 @@ struct Move {
     std::vector<int> after;  // column, row, x, y
     bool sound;
 };
+
+void PrintTo(const Move& c, std::ostream* os) { *os << c.name; }
 
 class CursorMoves : public Keys, public ::testing::WithParamInterface<Move> {};
 
@@ -305,6 +309,8 @@ struct Carry {
     int key, row, rising;
     int rowAfter;
 };
+
+void PrintTo(const Carry& c, std::ostream* os) { *os << c.name; }
 
 class Carrying : public Keys, public ::testing::WithParamInterface<Carry> {};
 

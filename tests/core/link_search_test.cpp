@@ -24,6 +24,8 @@ struct LinkCase {
     std::vector<const char*> link;   // the same rows, linked pieces only
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
 class LinkBoards : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkBoards, KeepExactlyThePiecesOnAChainFromEdgeToEdge) {

@@ -23,6 +23,8 @@ struct PaceCase {
     Pace after;
 };
 
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
+
 class PaceRules : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(PaceRules, MoveOneStepAlongTheLadder) {
