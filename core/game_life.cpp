@@ -56,10 +56,10 @@ void Game::startGame() {
     link.ends.fill(0);
     rise.emptyRun.fill(0);
 
-    // score.total, score.pieces, score.points, link.length and score.longest are zero already, from
-    // the window opening or the last endGame. rise.count carries over from the
-    // last game on purpose: a game that ended just before a rise makes the
-    // next game's first rise come early.
+    // The score, its pieces and points, the link's length and the longest
+    // link are zero already, from the window opening or the last endGame.
+    // rise.count carries over from the last game on purpose: a game that
+    // ended just before a rise makes the next game's first rise come early.
     rise.delay = 40;
     link.clearTicks = 150;
     score.clears = 0;

@@ -103,9 +103,9 @@ struct Swap {
 // The rows that rise from below: the wait between rises, the scroll, the new
 // row built cell by cell, its slide and its blink.
 struct Rise {
-    std::int32_t count = 0;   // ticks of the rise slot since the last rise
-    std::int32_t delay = 0;   // ticks between rises: the pace
-    bool active = false;  // a new row is coming in
+    std::int32_t count = 0;  // ticks of the rise slot since the last rise
+    std::int32_t delay = 0;  // ticks between rises: the pace
+    bool active = false;     // a new row is coming in
     bool scrolling = false;
     std::int32_t scrollY = 0;
     std::int32_t scrollStep = 0;
@@ -114,7 +114,7 @@ struct Rise {
     Array<Code, 1, COLS> nextRow;
     Array<std::int32_t, 1, COLS> emptyRun;  // empty cells in a row per column
     Array<std::int32_t, 1, 2> coin;         // the two bits of the last piece drawn
-    Array<bool, 1, COLS> blinkMask;  // the cells of the new row that blink
+    Array<bool, 1, COLS> blinkMask;         // the cells of the new row that blink
 };
 
 // The link found on the board, its blink and its clearing.

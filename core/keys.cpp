@@ -42,9 +42,9 @@ void Game::keyAction(int code) {
     switch (code) {
         case key::ENTER:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
-            if (link.clearTick != 0) link.clearTick = link.clearTicks;                   // the link clears on its next tick
+            if (link.clearTick != 0) link.clearTick = link.clearTicks;              // the link clears on its next tick
             if (timers.on(T_BLINK) && rise.blinkFrame <= 27) rise.blinkFrame = 28;  // the row blink ends
-            rise.count = rise.delay;                                          // the next rise starts now
+            rise.count = rise.delay;                                                // the next rise starts now
             return;
         case key::LEFT:
             if (cursor.col == 1) return;

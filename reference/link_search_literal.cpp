@@ -4,9 +4,10 @@
 
 namespace vh {
 
-// Written apart from the game's search, sharing none of its steps, so that each checks the other: the ends come from the pieces'
-// shapes, an end is joined when any other piece of work has an end at the
-// same corner, and every walk scans the whole board.
+// Written apart from the game's search, sharing none of its steps, so that
+// each checks the other: the ends come from the pieces' shapes, an end is
+// joined when any other piece of work has an end at the same corner, and
+// every walk scans the whole board.
 int findLinksLiteral(const BoardCells& board, BoardGrid<Code>& work, BoardGrid<Code>& link, EndsGrid<Code>& ends,
                        EndsGrid<Code>& workEnds, CornerList& queue, CornerList& visited) {
     // A piece's left and right end: \ top left to bottom right, / bottom

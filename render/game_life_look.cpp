@@ -67,8 +67,8 @@ void Painter::button(Button b) {
     };
     if (b == Button::RecordsUp || b == Button::RecordsDown) {
         const PictureSize size = pictureSize(RECORDS);
-        drawMasked(pictures(RECORDS), 0, 0, size.w, size.h, pictures(b == Button::RecordsUp ? RECORDS_UP : RECORDS_DOWN),
-                   pictures(BUTTON_MASK));
+        const int face = b == Button::RecordsUp ? RECORDS_UP : RECORDS_DOWN;
+        drawMasked(pictures(RECORDS), 0, 0, size.w, size.h, pictures(face), pictures(BUTTON_MASK));
         screen_.show(pictures(RECORDS));
         return;
     }

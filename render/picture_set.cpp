@@ -27,8 +27,10 @@ Surfaces::Surfaces() {
     screenFrame = Surface(BOARD_W + 4, BOARD_H + 4, colour::DarkGrey);
     pauseSnapshot = Surface(BOARD_W, BOARD_H, colour::White);
     tint = Surface(BOARD_W, BOARD_H, colour::White);
-    for (int k : kRunTimePictures)
-        pictures(k) = Surface(pictureSize(k).w, pictureSize(k).h, k == pic::NEXT_ROW ? colour::White : colour::DarkGrey);
+    for (int k : kRunTimePictures) {
+        const Colour background = k == pic::NEXT_ROW ? colour::White : colour::DarkGrey;
+        pictures(k) = Surface(pictureSize(k).w, pictureSize(k).h, background);
+    }
     windowImage = Surface(layout::CLIENT_W, layout::CLIENT_H, colour::LightGrey);
 }
 

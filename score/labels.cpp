@@ -21,7 +21,8 @@ void GameView::drawLabels() {
     }
     drawNumber(backScreen, g.labels.pointsX, g.labels.pointsY, g.score.points, pictures(RED_DIGITS));
     if (withCount)
-        drawNumber(backScreen, g.labels.countX, g.labels.countY, count, pictures(g.score.newLongest ? RED_DIGITS : BLUE_DIGITS));
+        drawNumber(backScreen, g.labels.countX, g.labels.countY, count,
+                   pictures(g.score.newLongest ? RED_DIGITS : BLUE_DIGITS));
 }
 
 }  // namespace vh

@@ -42,7 +42,8 @@ void checkCodes(const GameState& s, Report& broken) {
         for (int r = 1; r <= ROWS; ++r) {
             if (!isPieceOrNone(s.link.cells(r, c))) broken("codes in range", "link", at(r, c), "=", s.link.cells(r, c));
             if (!isPieceOrNone(s.floating(r, c))) broken("codes in range", "floating", at(r, c), "=", s.floating(r, c));
-            if (!isPieceOrNone(s.link.dropped(r, c))) broken("codes in range", "DROPPED", at(r, c), "=", s.link.dropped(r, c));
+            if (!isPieceOrNone(s.link.dropped(r, c)))
+                broken("codes in range", "dropped", at(r, c), "=", s.link.dropped(r, c));
         }
         if (s.rise.nextRow(c) != CELL_NONE && !isCell(s.rise.nextRow(c)))
             broken("codes in range", "NEXT_ROW", c, "=", s.rise.nextRow(c));
@@ -85,14 +86,15 @@ void checkLink(const Look& before, const Look& now, Report& broken) {
             for (int c = 1; c <= COLS; ++c) {
                 const bool inLink = s.link.cells(r, c) != CELL_NONE;
                 if ((s.link.ends(1, r, c) != 0) != inLink || (s.link.ends(2, r, c) != 0) != inLink)
-                    broken("ends exactly where the link is", at(r, c), "link", s.link.cells(r, c), "ends", s.link.ends(1, r, c),
-                           s.link.ends(2, r, c));
+                    broken("ends exactly where the link is", at(r, c), "link", s.link.cells(r, c), "ends",
+                           s.link.ends(1, r, c), s.link.ends(2, r, c));
             }
-        if (s.link.length != linked) broken("ends exactly where the link is", "link length", s.link.length, "but", linked, "in the link");
+        if (s.link.length != linked)
+            broken("ends exactly where the link is", "link length", s.link.length, "but", linked, "in the link");
     }
 }
 
-void checkOver(const Look& before, const Look& now, Report& broken) {
+void checkFloating(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
     if (!s.inPlay()) return;
     for (int r = 1; r <= ROWS; ++r)
@@ -102,7 +104,8 @@ void checkOver(const Look& before, const Look& now, Report& broken) {
             // put there, it floats over a linked cell.
             if (s.floating(r, c) != before.state.floating(r, c) && s.link.cells(r, c) == CELL_NONE)
                 broken("floating pieces only over linked cells", at(r, c), "floating", s.floating(r, c));
-            if (!s.link.pending) broken("floating pieces only over linked cells", at(r, c), "floats with no link pending");
+            if (!s.link.pending)
+                broken("floating pieces only over linked cells", at(r, c), "floats with no link pending");
         }
 }
 
@@ -149,7 +152,8 @@ void checkRecords(const Look& before, const Look& now, Report& broken) {
     if (!changed) return;
     // All three are replaced together, from what the panels show of the game.
     const GameState& s = now.state;
-    if (recordNumber(is(1)) != s.panels.score || recordNumber(is(2)) != s.panels.pieces || recordNumber(is(3)) != s.panels.longest)
+    if (recordNumber(is(1)) != s.panels.score || recordNumber(is(2)) != s.panels.pieces ||
+        recordNumber(is(3)) != s.panels.longest)
         broken("records from one game", "records", recordNumber(is(1)), recordNumber(is(2)), recordNumber(is(3)),
                "but the game", s.panels.score, s.panels.pieces, s.panels.longest);
 }
@@ -183,8 +187,8 @@ void checkSlots(const Look& now, Report& broken) {
                          ((on[T_BUILD] || on[T_SLIDE]) && s.rise.active && building) ||
                          (on[T_BLINK] && !s.rise.active && s.rise.buildLeft == 0);
     if (rise == 1 && !phaseOk)
-        broken("slots of the phase", "rise slots", armed, "with rise.active", s.rise.active, "rise.buildLeft", s.rise.buildLeft,
-               "rise.scrollY", s.rise.scrollY);
+        broken("slots of the phase", "rise slots", armed, "with rise.active", s.rise.active, "rise.buildLeft",
+               s.rise.buildLeft, "rise.scrollY", s.rise.scrollY);
     // A swap onto a blinking link before the first frame of a plain swap is
     // drawn arms T_CARRY beside T_SWAP; T_CARRY then plays its frames on
     // after T_SWAP has ended the swap. So T_CARRY may outlive swap.active.
@@ -206,7 +210,7 @@ std::vector<std::string> brokenInvariants(const Look& before, const Look& now) {
     checkCodes(now.state, broken);
     checkCursor(now.state, broken);
     checkLink(before, now, broken);
-    checkOver(before, now, broken);
+    checkFloating(before, now, broken);
     checkScore(before, now, broken);
     checkRecords(before, now, broken);
     checkSlots(now, broken);

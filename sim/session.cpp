@@ -295,8 +295,9 @@ private:
             std::fprintf(trace_,
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",
-                         platform_.now, armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay, s.rise.scrollY,
-                         s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total, s.score.pieces);
+                         platform_.now, armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay,
+                         s.rise.scrollY, s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total,
+                         s.score.pieces);
         }
         if (!sameBoard(s.board, last_.state.board)) {
             std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.board, 0).c_str());
