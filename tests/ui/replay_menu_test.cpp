@@ -103,7 +103,11 @@ TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
 
     w.replayMenu().action(Item::Last)->trigger();  // watching from the start
     ASSERT_TRUE(w.watcher().watching());
-    EXPECT_EQ(states(w).first, with(with(choices, {Item::Pause, Item::Stop}), {Item::Normal, Item::Double, Item::Quadruple}));
+    // Ten seconds back turns on as soon as the replay has moved a millisecond,
+    // which a slow machine may already have done here.
+    std::set<Item> enabled = states(w).first;
+    enabled.erase(Item::Back);
+    EXPECT_EQ(enabled, with(with(choices, {Item::Pause, Item::Stop}), {Item::Normal, Item::Double, Item::Quadruple}));
 
     w.replayMenu().action(Item::Quadruple)->trigger();
     w.replayMenu().action(Item::Pause)->trigger();
