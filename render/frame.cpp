@@ -5,7 +5,8 @@
 
 namespace vh {
 
-Painter::Painter(const Game& game, Screen& screen) : game_(game), screen_(screen) {}
+Painter::Painter(const Game& game, Screen& screen, Surfaces surfaces)
+    : Surfaces(std::move(surfaces)), game_(game), screen_(screen) {}
 
 void Painter::fillEmptyCells(Surface& surface) {
     for (int r = 1; r <= ROWS; ++r)

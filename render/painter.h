@@ -12,7 +12,7 @@ namespace vh {
 
 class Painter : public View, public Surfaces {
 public:
-    Painter(const Game& game, Screen& screen);
+    Painter(const Game& game, Screen& screen, Surfaces surfaces = Surfaces());
 
     void boardLaid() override;
     void cellLaid(int x, int y, Code v) override;

@@ -86,6 +86,10 @@ struct Surfaces {
     Surface windowImage;
 
     Surfaces();
+    // Every surface empty, for an owner that makes sized ones elsewhere and
+    // moves them in before the first frame.
+    struct Empty {};
+    explicit Surfaces(Empty) {}
 };
 
 }  // namespace vh

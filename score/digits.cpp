@@ -7,7 +7,10 @@ namespace vh {
 
 using namespace pic;
 
-GameView::GameView(Game& game, Screen& screen) : Painter(game, screen), attached_(game) { game.attach(this); }
+GameView::GameView(Game& game, Screen& screen, Surfaces surfaces)
+    : Painter(game, screen, std::move(surfaces)), attached_(game) {
+    game.attach(this);
+}
 
 GameView::~GameView() { attached_.attach(nullptr); }
 

@@ -8,7 +8,7 @@ namespace vh {
 
 class GameView final : public Painter {
 public:
-    GameView(Game& game, Screen& screen);
+    GameView(Game& game, Screen& screen, Surfaces surfaces = Surfaces());
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;

@@ -49,7 +49,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_)
     // for a fork must not happen while another thread holds a lock the child
     // still needs.
     menuBar();
-    pictureDecoding_ = std::make_unique<PictureDecoding>(view_.windowImage);
+    pictureDecoding_ = std::make_unique<PictureDecoding>();
     setWindowTitle(QString::fromUtf8(text::CAPTION));
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -323,7 +323,7 @@ bool MainWindow::load() {
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(view_.pictures, view_.windowImage);
+    const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(view_);
     pictureDecoding_.reset();
     if (!pictures.picturesComplete || !pictures.backgroundLoaded)
         std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");

@@ -117,7 +117,8 @@ private:
     Game game_;
     // The window's screen, silent while a replay is played ahead unseen.
     HeldScreen screen_{platform_, clock_};
-    GameView view_{game_, screen_};
+    // Its surfaces are made on the decoding thread while the window starts.
+    GameView view_{game_, screen_, Surfaces(Surfaces::Empty{})};
     // The pictures being decoded, until load() takes them.
     std::unique_ptr<PictureDecoding> pictureDecoding_;
     std::unique_ptr<SingleInstance> instance_;

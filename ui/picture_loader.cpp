@@ -27,23 +27,21 @@ bool loadPictureSet(PictureSet& set) {
     return complete;
 }
 
-PictureDecoding::PictureDecoding(const Surface& windowImage)
-    : decoded_(std::async(std::launch::async, [windowImage] {
+PictureDecoding::PictureDecoding()
+    : decoded_(std::async(std::launch::async, [] {
           Decoded d;
-          d.outcome.picturesComplete = loadPictureSet(d.set);
-          d.windowImage = windowImage;
+          d.outcome.picturesComplete = loadPictureSet(d.surfaces.pictures);
           const QImage background = backgroundPicture();
           d.outcome.backgroundLoaded = !background.isNull();
           if (d.outcome.backgroundLoaded)
-              blit(d.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
+              blit(d.surfaces.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
                      Rop::Copy);
           return d;
       })) {}
 
-PictureDecoding::Outcome PictureDecoding::takeInto(PictureSet& set, Surface& windowImage) {
+PictureDecoding::Outcome PictureDecoding::takeInto(Surfaces& surfaces) {
     Decoded d = decoded_.get();
-    for (int k : kStoredPictures) set(k) = std::move(d.set(k));
-    windowImage = std::move(d.windowImage);
+    surfaces = std::move(d.surfaces);
     return d.outcome;
 }
 

@@ -22,24 +22,22 @@ QImage iconPicture();
 
 Surface surfaceFromImage(const QImage& image);
 
-// The stored pictures, and the background laid on a copy of the window's
-// image, decoded on a thread of their own from construction on, while the
-// window loads its fonts on the other core.
+// Every surface of the window in its size, the stored pictures decoded and
+// the background laid on the window's image, made on a thread of their own
+// from construction on, while the window loads its fonts on the other core.
 class PictureDecoding {
 public:
-    explicit PictureDecoding(const Surface& windowImage);
+    PictureDecoding();
     struct Outcome {
         bool picturesComplete;  // as loadPictureSet returns
         bool backgroundLoaded;
     };
-    // Waits for the decoding, moves every stored picture into set and the
-    // window's image, its background laid, into windowImage. Once only.
-    Outcome takeInto(PictureSet& set, Surface& windowImage);
+    // Waits for the decoding and moves every surface in. Once only.
+    Outcome takeInto(Surfaces& surfaces);
 
 private:
     struct Decoded {
-        PictureSet set;
-        Surface windowImage;
+        Surfaces surfaces;
         Outcome outcome{};
     };
     std::future<Decoded> decoded_;
