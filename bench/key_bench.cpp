@@ -7,14 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ui/main_window.h"
-#include "ui/picture_loader.h"
 #include "ui/sound_module.h"
 #include "ui/zoom.h"
 
@@ -22,21 +23,31 @@ namespace {
 
 void BM_KeyToPresentedFrame(benchmark::State& state) {
     vh::MainWindow window;
-    window.zoom().choose(static_cast<int>(state.range(0)));
-    vh::Game& g = window.game();
-    vh::loadPictureSet(window.gameView().pictures);
-    g.phase = vh::Phase::Playing;
-    g.cursor.col = 3, g.cursor.row = 5, g.cursor.x = 50, g.cursor.y = 60;
+    window.zoom().setForThisRun(static_cast<int>(state.range(0)));
+    if (!window.load()) {
+        state.SkipWithError("another copy of the game holds the settings");
+        return;
+    }
     window.show();
-    QApplication::processEvents();
-    bool right = true;
+    // A game started as the player starts one, past its opening curtain.
+    window.action(vh::Menu::Start)->trigger();
+    QElapsedTimer opening;
+    opening.start();
+    while (!window.game().inPlay() && opening.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!window.game().inPlay()) {
+        state.SkipWithError("the opening curtain did not open");
+        return;
+    }
+    const int column = window.game().cursor.col;
+    bool right = column < vh::COLS;
     for (auto _ : state) {
-        // Back and forth between columns 3 and 4: every press moves and redraws.
+        // To and fro between two columns: every press moves and redraws.
         QKeyEvent press(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(&window, &press);
         right = !right;
     }
-    if (g.cursor.col < 3 || g.cursor.col > 4) state.SkipWithError("the cursor did not move as pressed");
+    if (std::abs(window.game().cursor.col - column) > 1) state.SkipWithError("the cursor did not move as pressed");
+    window.action(vh::Menu::Stop)->trigger();
 }
 BENCHMARK(BM_KeyToPresentedFrame)->ArgName("zoom")->Arg(1)->Arg(4);
 
@@ -44,6 +55,10 @@ BENCHMARK(BM_KeyToPresentedFrame)->ArgName("zoom")->Arg(1)->Arg(4);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its own settings and lock, and no sound files: the window, not the audio.
+    QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
