@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "render/virtual_screen.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "ui/picture_loader.h"
 
 namespace {
@@ -17,8 +17,9 @@ using namespace vh;
 // frame and both labels.
 struct BusyGame {
     VirtualDesk platform;  // nothing is shown
-    Game g{platform};
-    GameView view{g, platform};
+    Session session{platform, platform};
+    Game& g = session.game;
+    GameView& view = session.view;
 
     BusyGame() {
         platform.keepShown = false;

@@ -21,7 +21,7 @@
 #include "core/keys.h"
 #include "core/game.h"
 #include "render/virtual_screen.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 
@@ -65,48 +65,47 @@ struct Result {
 // and hurries the rows with Enter every third second.
 class RunningGame {
 public:
-    explicit RunningGame(BenchPlatform& platform) : platform_(platform), game_(platform), view_(game_, platform) {
-        vh::loadPictureSet(view_.pictures);
-        game_.platform.setMenuChecked(vh::Menu::Sound, false);
-        game_.rng.Seed(1);
-        game_.slotHook = [this](int s) { fire(s); };
+    explicit RunningGame(BenchPlatform& platform) : platform_(platform), session_(platform, platform) {
+        vh::loadPictureSet(session_.view.pictures);
+        session_.game.platform.setMenuChecked(vh::Menu::Sound, false);
+        session_.game.rng.Seed(1);
+        session_.game.slotHook = [this](int s) { fire(s); };
         QObject::connect(&keys_, &QTimer::timeout, [this] {
             static constexpr int presses[] = {vh::key::LEFT, vh::key::RIGHT, vh::key::LEFT,
                                               vh::key::RIGHT, vh::key::LEFT, vh::key::ENTER};
-            game_.keyDown(presses[presses_++ % 6], vh::key::NO_SHIFT);
+            session_.game.keyDown(presses[presses_++ % 6], vh::key::NO_SHIFT);
             if (reschedule_) reschedule_();
         });
     }
 
-    vh::Game& game() { return game_; }
+    vh::Game& game() { return session_.game; }
     void start(Result& result, std::function<void()> reschedule) {
         result_ = &result;
         reschedule_ = std::move(reschedule);
-        game_.startGame();
+        session_.game.startGame();
         remember();
         keys_.start(500);
     }
     void stop() {
         keys_.stop();
-        game_.leaveMainLoop();
+        session_.game.leaveMainLoop();
     }
 
 private:
     void remember() {
-        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = game_.timers.last(s);
+        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = session_.game.timers.last(s);
     }
     void fire(int s) {
-        const long long due = static_cast<long long>(last_[s] + game_.timers.interval(s)) * 1'000'000;
+        const long long due = static_cast<long long>(last_[s] + session_.game.timers.interval(s)) * 1'000'000;
         result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
-        auto hook = std::move(game_.slotHook);
-        game_.fireSlot(s);
-        game_.slotHook = std::move(hook);
+        auto hook = std::move(session_.game.slotHook);
+        session_.game.fireSlot(s);
+        session_.game.slotHook = std::move(hook);
         remember();
     }
 
     BenchPlatform& platform_;
-    vh::Game game_;
-    vh::GameView view_;
+    vh::Session session_;
     QTimer keys_;
     int presses_ = 0;
     Result* result_ = nullptr;

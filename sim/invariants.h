@@ -22,8 +22,8 @@ struct Look {
 Look lookAt(const Game& g);
 
 // The invariants that `now` breaks, given the look `before` it (the last
-// pass or input of the same session), each as one line that names it.
-// Empty when all hold. Both looks are taken after the session's first start.
+// pass or input of the same sitting), each as one line that names it.
+// Empty when all hold. Both looks are taken after the sitting's first start.
 std::vector<std::string> brokenInvariants(const Look& before, const Look& now);
 
 }  // namespace vh::sim

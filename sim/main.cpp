@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     const std::uint64_t first = only ? only : 1, last = only ? only : games;
     vh::sim::Summary summary;
     for (std::uint64_t n = first; n <= last; ++n) {
-        summary.add(seed, n, vh::sim::playSession(seed, n, trace ? stdout : nullptr));
+        summary.add(seed, n, vh::sim::playSitting(seed, n, trace ? stdout : nullptr));
         if (Clock::now() - shown > std::chrono::milliseconds(500)) {
             shown = Clock::now();
             std::fprintf(stderr, "\rgame %llu of %llu", static_cast<unsigned long long>(n - first + 1),

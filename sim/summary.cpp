@@ -8,12 +8,12 @@ namespace {
 constexpr std::size_t kBrokenLinesShown = 20;
 }  // namespace
 
-void Summary::add(std::uint64_t seed, std::uint64_t number, const Session& session) {
+void Summary::add(std::uint64_t seed, std::uint64_t number, const Sitting& sitting) {
     ++games_;
-    passes_ += session.passes;
-    inputs_ += session.inputs;
-    restarts_ += static_cast<std::uint64_t>(session.restarts);
-    for (const Play& p : session.plays) {
+    passes_ += sitting.passes;
+    inputs_ += sitting.inputs;
+    restarts_ += static_cast<std::uint64_t>(sitting.restarts);
+    for (const Play& p : sitting.plays) {
         scores_.push_back(p.score);
         longest_ = std::max(longest_, p.longest);
         if (p.fastestDelay >= 0 && p.fastestDelay <= 40) ++playsByFastest_[static_cast<std::size_t>(p.fastestDelay)];
@@ -23,9 +23,9 @@ void Summary::add(std::uint64_t seed, std::uint64_t number, const Session& sessi
             case Ending::Capped: ++capped_; break;
         }
     }
-    if (session.broken.empty()) return;
+    if (sitting.broken.empty()) return;
     ++brokenGames_;
-    for (const std::string& line : session.broken)
+    for (const std::string& line : sitting.broken)
         if (brokenLines_.size() < kBrokenLinesShown)
             brokenLines_.push_back("  --seed " + std::to_string(seed) + " --game " + std::to_string(number) + ": " +
                                    line);

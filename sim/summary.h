@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "sim/session.h"
+#include "sim/sitting.h"
 
 namespace vh::sim {
 
 class Summary {
 public:
-    void add(std::uint64_t seed, std::uint64_t number, const Session& session);
+    void add(std::uint64_t seed, std::uint64_t number, const Sitting& sitting);
     // Everything but the speed, which is the machine's and not the game's.
     std::string text() const;
     bool clean() const { return brokenGames_ == 0; }

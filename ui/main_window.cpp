@@ -43,7 +43,7 @@ namespace vh {
 
 namespace L = layout;
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_), game_(clock_) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_) {
     // The menu bar connects to the desktop's bus as it is made, which may
     // start a bus of its own by a fork; only then does a second thread start,
     // for a fork must not happen while another thread holds a lock the child
@@ -58,11 +58,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_)
     panelTimer_->setInterval(1000);
     platform_.usePanelTimer(panelTimer_);
     platform_.setWindow(this);
-    driver_ = new MainLoopDriver(game_, this);
+    driver_ = new MainLoopDriver(session_.game, this);
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
-    keeper_ = new ReplayKeeper(game_, clock_, this);
-    watcher_ = new ReplayWatcher(game_, view_, clock_, platform_, *driver_, *keeper_, this);
+    keeper_ = new ReplayKeeper(session_.game, clock_, this);
+    watcher_ = new ReplayWatcher(session_.game, session_.view, clock_, platform_, *driver_, *keeper_, this);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
     connect(driver_, &MainLoopDriver::passed, this, [this] {
@@ -118,7 +118,7 @@ void MainWindow::buildMenus() {
     // An open menu holds the game still, and opening it silences the sound.
     for (auto [menu, item] : {std::pair{gameMenu_, Menu::Game}, {optionMenu_, Menu::Options}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { game_.menuCommand(item); }); });
+        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { session_.game.menuCommand(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
     // A replay being watched stands still as well.
@@ -147,7 +147,7 @@ void MainWindow::buildMenus() {
                     default: break;
                 }
             }
-            handle([this, item] { game_.menuCommand(item); });
+            handle([this, item] { session_.game.menuCommand(item); });
             if (item == Menu::Sound) watcher_->soundSwitched();
         });
     }
@@ -165,14 +165,14 @@ void MainWindow::handle(const std::function<void()>& handler) {
 
 void MainWindow::saveSettings() {
     watcher_->keepRecord();
-    if (watcher_->settingsArePlayers()) settings_.saveIfChanged(game_, windowSettings());
+    if (watcher_->settingsArePlayers()) settings_.saveIfChanged(session_.game, windowSettings());
 }
 
 void MainWindow::showAbout() {
-    game_.menuCommand(Menu::About);
+    session_.game.menuCommand(Menu::About);
     MainLoopDriver::Suspension still(*driver_);
     watcher_->hold();
-    AboutBox about(game_, this);
+    AboutBox about(session_.game, this);
     about.exec();
     watcher_->release();
 }
@@ -237,7 +237,7 @@ void MainWindow::watchFromCommandLine(const replay::Replay& replay, const std::s
         watcher_->playOn();
         // Given paused: the player resumes with the pause button or key.
         if (!actions_[Menu::Pause]->isChecked() && actions_[Menu::Pause]->isEnabled())
-            handle([this] { game_.menuCommand(Menu::Pause); });
+            handle([this] { session_.game.menuCommand(Menu::Pause); });
     }
     driver_->reschedule();
     showReplayState();
@@ -261,10 +261,10 @@ void MainWindow::buildControls() {
         platform_.addView(s, v);
         return v;
     };
-    auto* client = show(view_.windowImage, this, 0, 0);
+    auto* client = show(session_.view.windowImage, this, 0, 0);
     setCentralWidget(client);
-    SurfaceView* frame = show(view_.screenFrame, client, L::FRAME_X, L::FRAME_Y);
-    show(view_.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    SurfaceView* frame = show(session_.view.screenFrame, client, L::FRAME_X, L::FRAME_Y);
+    show(session_.view.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
     struct Shown {
         int picture;
         Control control;
@@ -275,37 +275,37 @@ void MainWindow::buildControls() {
                               {pic::STRIP, Control::Strip, {L::STRIP_X, L::STRIP_Y}},
                               {pic::RECORDS, Control::Records, {L::RECORDS_X, L::RECORDS_Y}}};
     for (const Shown& c : controls) {
-        SurfaceView* v = show(view_.pictures(c.picture), client, c.place.x(), c.place.y());
+        SurfaceView* v = show(session_.view.pictures(c.picture), client, c.place.x(), c.place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this, [this, v, control = c.control](int x, int) {
-            tips_[v] = text::tip(game_.tooltip(control, x));
+            tips_[v] = text::tip(session_.game.tooltip(control, x));
             v->setToolTip(text::shown(tips_[v]));
         });
     }
-    connect(views_[&view_.pictures(pic::STRIP)], &SurfaceView::mouseDown, this, [this](int x, int) {
+    connect(views_[&session_.view.pictures(pic::STRIP)], &SurfaceView::mouseDown, this, [this](int x, int) {
         if (watcher_->watching())
             stripPressedWhileWatching(x);
         else
-            handle([this, x] { game_.stripPressed(x); });
+            handle([this, x] { session_.game.stripPressed(x); });
     });
     // While a replay is watched, the player's clicks and the window's own
     // panel timer do not reach the game: the replay holds its own.
     auto player = [this](const std::function<void()>& h) {
         if (!watcher_->watching()) handle(h);
     };
-    connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
-            [this, player](int, int) { player([this] { game_.recordsPressed(); }); });
-    connect(views_[&view_.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
-            [this, player](int, int) { player([this] { game_.recordsReleased(); }); });
-    connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { game_.panelTick(); }); });
-    accessible_ = new AccessibleControls(game_, *views_[&view_.pictures(pic::STRIP)], *views_[&view_.pictures(pic::RECORDS)],
-                                         *views_[&view_.pictures(pic::SCORE_PANEL)],
-                                         *views_[&view_.pictures(pic::PIECES_PANEL)], player);
+    connect(views_[&session_.view.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
+            [this, player](int, int) { player([this] { session_.game.recordsPressed(); }); });
+    connect(views_[&session_.view.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
+            [this, player](int, int) { player([this] { session_.game.recordsReleased(); }); });
+    connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { session_.game.panelTick(); }); });
+    accessible_ = new AccessibleControls(session_.game, *views_[&session_.view.pictures(pic::STRIP)], *views_[&session_.view.pictures(pic::RECORDS)],
+                                         *views_[&session_.view.pictures(pic::SCORE_PANEL)],
+                                         *views_[&session_.view.pictures(pic::PIECES_PANEL)], player);
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 
 bool MainWindow::load() {
-    Game& g = game_;
+    Game& g = session_.game;
     const ProgramPlaces places = programPlaces();
     instance_ = std::make_unique<SingleInstance>(places.iniPath);
     if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
@@ -323,7 +323,7 @@ bool MainWindow::load() {
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
 
-    const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(view_);
+    const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(session_.view);
     pictureDecoding_.reset();
     if (!pictures.picturesComplete || !pictures.backgroundLoaded)
         std::fprintf(stderr, "vornhaze: pictures compiled into the program cannot be loaded; they show white\n");
@@ -390,7 +390,7 @@ void MainWindow::showTexts() {
 }
 
 void MainWindow::drawFrame() {
-    Surface& f = view_.screenFrame;
+    Surface& f = session_.view.screenFrame;
     const int W = f.width(), H = f.height();
     auto line = [&f](int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)
@@ -421,7 +421,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (watcher_->watching()) return;  // the replay holds the player's keys
     const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
-    handle([this, code, shift] { game_.keyDown(code, shift); });
+    handle([this, code, shift] { session_.game.keyDown(code, shift); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -440,7 +440,7 @@ std::vector<settings::Value> MainWindow::windowSettings() const {
 void MainWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Game& g = game_;
+    Game& g = session_.game;
     // A game whose curtain still closes is kept; the player's own values
     // go back before the settings file is written.
     keeper_->close();

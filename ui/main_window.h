@@ -12,7 +12,7 @@
 #include <QMainWindow>
 
 #include "core/game.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "replay/held_clock.h"
 #include "ui/held_screen.h"
 #include "ui/qt_platform.h"
@@ -53,8 +53,8 @@ public:
     // window must not be shown and the program ends.
     bool load();
 
-    Game& game() { return game_; }
-    GameView& gameView() { return view_; }
+    Game& game() { return session_.game; }
+    GameView& gameView() { return session_.view; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     QMenu* languageMenu() const { return languageMenu_; }
@@ -114,11 +114,11 @@ private:
     QtPlatform platform_;
     // The game's clock: the real one, or a replay's while one is watched.
     replay::HeldClock clock_;
-    Game game_;
     // The window's screen, silent while a replay is played ahead unseen.
     HeldScreen screen_{platform_, clock_};
-    // Its surfaces are made on the decoding thread while the window starts.
-    GameView view_{game_, screen_, Surfaces(Surfaces::Empty{})};
+    // The game and its view; the view's surfaces are made on the decoding
+    // thread while the window starts.
+    Session session_{clock_, screen_, Surfaces(Surfaces::Empty{})};
     // The pictures being decoded, until load() takes them.
     std::unique_ptr<PictureDecoding> pictureDecoding_;
     std::unique_ptr<SingleInstance> instance_;

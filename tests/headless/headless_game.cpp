@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "render/virtual_screen.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "sim/headless_run.h"
 #include "sim/linking_player.h"
 
@@ -29,8 +29,8 @@ int main() {
     platform.keepShown = false;
     platform.checked[Menu::Sound] = true;
     platform.now = 1;
-    Game g(platform);
-    GameView view(g, platform);
+    Session session(platform, platform);
+    Game& g = session.game;
     g.appDir = "./";
     g.rng.Seed(7);
 

@@ -10,7 +10,7 @@
 
 #include "core/game.h"
 #include "render/virtual_screen.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "ui/picture_loader.h"
 
 namespace vh::test {
@@ -97,8 +97,9 @@ protected:
     }
 
     VirtualDesk platform;
-    Game g{platform};
-    GameView view{g, platform};
+    Session session{platform, platform};
+    Game& g = session.game;
+    GameView& view = session.view;
 };
 
 }  // namespace vh::test

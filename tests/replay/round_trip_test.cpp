@@ -9,7 +9,7 @@
 #include "replay/player.h"
 #include "replay/replay_text.h"
 #include "sim/board_text.h"
-#include "sim/session.h"
+#include "sim/sitting.h"
 
 namespace vh {
 namespace {
@@ -97,9 +97,9 @@ TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
 // This simulated game's second play starts while the first one's new row
 // was still blinking: the blink's count carries over into the new game.
 TEST(RoundTrip, AGameStartedAfterOneEndedInARowsBlinkReplays) {
-    const sim::Session session = sim::playSession(11, 231);
-    ASSERT_EQ(session.plays.size(), 2u);
-    EXPECT_TRUE(session.broken.empty()) << session.broken.front();
+    const sim::Sitting sitting = sim::playSitting(11, 231);
+    ASSERT_EQ(sitting.plays.size(), 2u);
+    EXPECT_TRUE(sitting.broken.empty()) << sitting.broken.front();
 }
 
 TEST(Player, StopsAtAMomentAndGoesOnFromIt) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "render/virtual_screen.h"
+#include "session/session.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/surface_view.h"
@@ -55,8 +56,9 @@ protected:
     }
 
     VirtualDesk fake;
-    Game game{fake};
-    GameView view{game, fake};
+    Session session{fake, fake};
+    Game& game = session.game;
+    GameView& view = session.view;
 };
 
 TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) {

@@ -27,7 +27,7 @@
 #include "replay/shelf.h"
 #include "sim/headless_run.h"
 #include "render/layout.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "replay/player.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
@@ -141,10 +141,10 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
     auto headless = [&game](std::uint32_t ms) {
         VirtualDesk platform;
         platform.keepShown = false;
-        auto g = std::make_unique<Game>(platform);
-        GameView view(*g, platform);
+        Session session(platform, platform);
+        GameView& view = session.view;
         loadPictureSet(view.pictures);
-        replay::Player player(*g, game, [&platform](std::uint32_t tick) { platform.now = tick; });
+        replay::Player player(session.game, game, [&platform](std::uint32_t tick) { platform.now = tick; });
         player.playTo(ms);
         return std::pair{QImage(reinterpret_cast<const uchar*>(view.screen.bits()), view.screen.width(),
                                 view.screen.height(), QImage::Format_RGB32).copy(),

@@ -23,7 +23,7 @@
 #include "render/layout.h"
 #include "replay/player.h"
 #include "replay/replay_text.h"
-#include "score/game_view.h"
+#include "session/session.h"
 #include "support/game_copy.h"
 #include "support/x_session.h"
 #include "ui/picture_loader.h"
@@ -192,10 +192,9 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
         SCOPED_TRACE(seconds(at).toStdString());
         // The frame the game itself draws at that moment, played headless.
         VirtualDesk platform;
-        Game game(platform);
-        GameView expected(game, platform);
-        loadPictureSet(expected.pictures);
-        replay::Player player(game, read.replay, [&platform](std::uint32_t tick) { platform.now = tick; });
+        Session expected(platform, platform);
+        loadPictureSet(expected.view.pictures);
+        replay::Player player(expected.game, read.replay, [&platform](std::uint32_t tick) { platform.now = tick; });
         player.playTo(at);
 
         const QString window = start({"--replay", played_, "--at", seconds(at)});
@@ -204,9 +203,9 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
         int wrong = 0;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 125; ++x)
-                wrong += (shown.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected.screen.pixel(x, y);
+                wrong += (shown.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected.view.screen.pixel(x, y);
         EXPECT_EQ(wrong, 0) << "the board of that moment";
-        const Surface& panel = expected.pictures(pic::SCORE_PANEL);
+        const Surface& panel = expected.view.pictures(pic::SCORE_PANEL);
         wrong = 0;
         for (int y = 0; y < panel.height(); ++y)
             for (int x = 0; x < panel.width(); ++x)

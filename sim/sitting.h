@@ -2,7 +2,7 @@
 // One simulated game: a fresh game on the virtual platform, started
 // and played by a random player whose every choice is drawn from the game's
 // seed, until it ends and its closing curtain is over. The player may
-// start again during the closing curtain, so a session holds one to three
+// start again during the closing curtain, so a sitting holds one to three
 // plays. The invariants are checked after every pass and every input.
 
 #include <cstdint>
@@ -24,7 +24,7 @@ struct Play {
     Ending ending = Ending::Lost;
 };
 
-struct Session {
+struct Sitting {
     std::vector<Play> plays;
     std::vector<std::string> broken;  // "t=<ms> <rule>: ..." the first few
     std::uint64_t passes = 0;
@@ -37,6 +37,6 @@ std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t number);
 
 // Plays game `number` of the run from `seed`. With trace, every input and
 // every pass is printed there.
-Session playSession(std::uint64_t seed, std::uint64_t number, std::FILE* trace = nullptr);
+Sitting playSitting(std::uint64_t seed, std::uint64_t number, std::FILE* trace = nullptr);
 
 }  // namespace vh::sim

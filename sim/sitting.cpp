@@ -1,4 +1,4 @@
-#include "sim/session.h"
+#include "sim/sitting.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxPlays = 3;
 constexpr std::size_t kMaxBroken = 5;
 // A play the player has neither lost nor stopped in an hour of game time is
-// stopped; a session that runs on for this many passes is itself a fault.
+// stopped; a sitting that runs on for this many passes is itself a fault.
 constexpr std::uint32_t kPlayLimitMs = 60u * 60u * 1000u;
 constexpr std::uint64_t kPassLimit = 20'000'000;
 constexpr std::uint32_t kTimer1Ms = 1000;
@@ -44,7 +44,7 @@ class Runner {
 public:
     Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
-        // Any tick count, so that some sessions run across its wrap.
+        // Any tick count, so that some sittings run across its wrap.
         platform_.now = dice_.Next();
         platform_.checked[Menu::Sound] = chance(80);
         platform_.enabled[Menu::Start] = true;
@@ -61,13 +61,13 @@ public:
         recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };
     }
 
-    Session run() {
+    Sitting run() {
         last_ = lookAt(g_);
         start(chance(50));
         nextAct_ = platform_.now + gap();
         while (g_.inMainLoop()) {
             if (out_.passes > kPassLimit) {
-                fault("the session never ended");
+                fault("the sitting never ended");
                 break;
             }
             if (g_.inPlay() && platform_.now - playStart_ > kPlayLimitMs) stop();
@@ -109,7 +109,7 @@ private:
     replay::Recorder recorder_{g_};
     GameRandom dice_;
     std::FILE* trace_;
-    Session out_;
+    Sitting out_;
     Look last_;
     Play play_;
     std::uint32_t playStart_ = 0;
@@ -309,7 +309,7 @@ private:
 
 std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t number) { return splitmix(splitmix(seed) ^ number); }
 
-Session playSession(std::uint64_t seed, std::uint64_t number, std::FILE* trace) {
+Sitting playSitting(std::uint64_t seed, std::uint64_t number, std::FILE* trace) {
     return Runner(seed, number, trace).run();
 }
 
