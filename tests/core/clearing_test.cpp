@@ -21,8 +21,7 @@ class Clearing : public BoardTest {
 protected:
     Clearing() {
         soundOn(g, platform);
-        inPlay(g);
-        platform.now = 5000;
+        inPlay(g, platform);
     }
     void board(std::initializer_list<const char*> rows) {
         setBoard(g.board, rows);

@@ -24,11 +24,15 @@ class Keys : public BoardTest {
 protected:
     Keys() {
         soundOn(g, platform);
-        inPlay(g);
-        platform.now = 1000;
+        inPlay(g, platform);
     }
 
 public:
+    // Stopped from the menu, the closing curtain run to its end: idle.
+    void stoppedAndIdle() {
+        g.menuCommand(Menu::Stop);
+        sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
+    }
     void cursorAt(int col, int row) {
         g.cursor.col = col;
         g.cursor.row = row;
@@ -88,6 +92,9 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     const Refusal& k = GetParam();
     board({"..../", "\\...."});
     k.setUp(*this, g);
+    // Only what the refused key itself brings counts.
+    platform.shown.clear();
+    platform.sounds.clear();
     const std::vector<int> before = cursor();
     const std::string cells = boardText(g.board);
     const Surface screen = view.screen;
@@ -102,9 +109,9 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRefusals,
     ::testing::Values(
-        Refusal{"NotPlaying", [](Keys&, Game& g) { g.phase = Phase::Idle; }, key::SPACE, key::NO_SHIFT},
-        Refusal{"Ending", [](Keys&, Game& g) { g.phase = Phase::Closing; }, key::LEFT, key::NO_SHIFT},
-        Refusal{"Paused", [](Keys&, Game& g) { g.phase = Phase::Paused; }, key::UP, key::NO_SHIFT},
+        Refusal{"NotPlaying", [](Keys& t, Game&) { t.stoppedAndIdle(); }, key::SPACE, key::NO_SHIFT},
+        Refusal{"Ending", [](Keys&, Game& g) { g.menuCommand(Menu::Stop); }, key::LEFT, key::NO_SHIFT},
+        Refusal{"Paused", [](Keys&, Game& g) { g.menuCommand(Menu::Pause); }, key::UP, key::NO_SHIFT},
         Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
         Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
         Refusal{"UpAtRow1", [](Keys& t, Game&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},

@@ -17,7 +17,7 @@ class Rising : public BoardTest {
 protected:
     Rising() {
         soundOn(g, platform);
-        inPlay(g);
+        playingWithNoSlotArmed(g);
         g.rng.Seed(1);
         platform.now = 5000;
     }

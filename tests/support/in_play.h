@@ -1,12 +1,14 @@
 #pragma once
-// A game as it stands in the middle of play: a game running with its
-// slot intervals and the cursor where a game starts; sound on with the
-// program in /game/; and which slots are armed.
+// A game in the middle of play: started from the menu and played on to the
+// moment its opening curtain has gone; sound on with the program in /game/;
+// and which slots are armed.
 
 #include <vector>
 
 #include "core/game.h"
 #include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
+#include "sim/headless_run.h"
 
 namespace vh::test {
 
@@ -15,7 +17,19 @@ inline void soundOn(Game& g, VirtualPlatform& platform) {
     platform.checked[Menu::Sound] = true;
 }
 
-inline void inPlay(Game& g) {
+// The start's own sounds and frames are forgotten, so that a test sees only
+// what its own inputs bring.
+inline void inPlay(Game& g, VirtualDesk& platform) {
+    g.menuCommand(Menu::Start);
+    sim::runUntil(g, platform, [&g] { return g.inPlay(); }, 10000);
+    platform.sounds.clear();
+    platform.shown.clear();
+}
+
+// Playing, with the cursor where a game starts and no slot armed: the rise's
+// steps are tested one by one from states a test lays out, which the armed
+// rise slot of a started game would contradict.
+inline void playingWithNoSlotArmed(Game& g) {
     g.phase = Phase::Playing;
     g.link.clearTicks = 150;
     g.rise.delay = 40;

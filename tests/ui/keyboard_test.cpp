@@ -15,7 +15,7 @@ namespace {
 class Keyboard : public ::testing::Test {
 protected:
     Keyboard() {
-        test::inPlay(window.game());
+        test::playingWithNoSlotArmed(window.game());
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
