@@ -33,6 +33,21 @@ public:
         g.menuCommand(Menu::Stop);
         sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     }
+    // Walked there with the arrows, from where the cursor stands.
+    void walkTo(int col, int row) {
+        for (int i = 0; i < COLS + ROWS; ++i) {
+            const int k = g.cursor.col < col ? key::RIGHT : g.cursor.col > col ? key::LEFT
+                        : g.cursor.row < row ? key::DOWN : g.cursor.row > row ? key::UP : 0;
+            if (k == 0) return;
+            g.keyDown(k, key::NO_SHIFT);
+        }
+        ADD_FAILURE() << "the cursor did not reach column " << col << ", row " << row;
+    }
+    // Played on until the next row is being built below the board.
+    void untilARowIsBuilt() {
+        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.buildLeft > 0; }, 60000));
+        EXPECT_EQ(g.phase, Phase::Playing);
+    }
     void cursorAt(int col, int row) {
         g.cursor.col = col;
         g.cursor.row = row;
@@ -112,14 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotPlaying", [](Keys& t, Game&) { t.stoppedAndIdle(); }, key::SPACE, key::NO_SHIFT},
         Refusal{"Ending", [](Keys&, Game& g) { g.menuCommand(Menu::Stop); }, key::LEFT, key::NO_SHIFT},
         Refusal{"Paused", [](Keys&, Game& g) { g.menuCommand(Menu::Pause); }, key::UP, key::NO_SHIFT},
-        Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.cursorAt(1, 5); }, key::LEFT, key::NO_SHIFT},
-        Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.cursorAt(5, 5); }, key::RIGHT, key::SHIFT},
-        Refusal{"UpAtRow1", [](Keys& t, Game&) { t.cursorAt(3, 1); }, key::UP, key::NO_SHIFT},
-        Refusal{"DownAtRow9", [](Keys& t, Game&) { t.cursorAt(3, 9); }, key::DOWN, key::NO_SHIFT},
+        Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.walkTo(1, 5); }, key::LEFT, key::NO_SHIFT},
+        Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.walkTo(5, 5); }, key::RIGHT, key::SHIFT},
+        Refusal{"UpAtRow1", [](Keys& t, Game&) { t.walkTo(3, 1); }, key::UP, key::NO_SHIFT},
+        Refusal{"DownAtRow9", [](Keys& t, Game&) { t.walkTo(3, 9); }, key::DOWN, key::NO_SHIFT},
         Refusal{"DownAtRow8WhileARowIsBuilt",
-                [](Keys& t, Game& g) {
-                    t.cursorAt(3, 8);
-                    g.rise.buildLeft = 3;
+                [](Keys& t, Game&) {
+                    t.untilARowIsBuilt();
+                    t.walkTo(3, 8);
                 },
                 key::DOWN, key::NO_SHIFT},
         Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
