@@ -90,13 +90,13 @@ protected:
     }
 
     void play() {
-        g.startGame();
+        g.menuCommand(Menu::Start);
         steps(10);
         ASSERT_EQ(g.phase, Phase::Playing);
     }
+    // The pause item chosen as the player chooses it: 1 pauses, 0 resumes.
     void pause(int on) {
-        g.phase = on == 1 ? Phase::Paused : Phase::Playing;
-        g.applyPause();
+        if ((on == 1) != (g.phase == Phase::Paused)) g.menuCommand(Menu::Pause);
     }
     void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
 
@@ -277,10 +277,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
             EXPECT_EQ(g.link.ends(2, r, c), 0) << r << ", " << c;
         }
     g.board(8, 1) = PIECE_BACK;
-    g.cursor.col = 1;
-    g.cursor.row = 7;
-    g.cursor.x = 0;
-    g.cursor.y = 90;
+    walkCursorTo(g, 1, 7);
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.board(7, 1), PIECE_BACK) << "the piece is swapped into the board";
     EXPECT_EQ(g.floating(7, 1), CELL_NONE);

@@ -33,16 +33,7 @@ public:
         g.menuCommand(Menu::Stop);
         sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     }
-    // Walked there with the arrows, from where the cursor stands.
-    void walkTo(int col, int row) {
-        for (int i = 0; i < COLS + ROWS; ++i) {
-            const int k = g.cursor.col < col ? key::RIGHT : g.cursor.col > col ? key::LEFT
-                        : g.cursor.row < row ? key::DOWN : g.cursor.row > row ? key::UP : 0;
-            if (k == 0) return;
-            g.keyDown(k, key::NO_SHIFT);
-        }
-        ADD_FAILURE() << "the cursor did not reach column " << col << ", row " << row;
-    }
+    void walkTo(int col, int row) { walkCursorTo(g, col, row); }
     // Played on until the next row is being built below the board.
     void untilARowIsBuilt() {
         EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.buildLeft > 0; }, 60000));
@@ -297,7 +288,7 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
-    cursorAt(3, 6);
+    walkTo(3, 6);
     g.checkLinks();
     ASSERT_EQ(g.link.length, 10);
     const std::string cells = boardText(g.board);
@@ -320,8 +311,8 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
+    walkTo(2, 9);
     g.rise.blinkMask.fill(1);
-    cursorAt(2, 9);
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}), (std::vector<int>{1, 0, 1}));
 }

@@ -1,11 +1,14 @@
 #pragma once
 // A game in the middle of play: started from the menu and played on to the
 // moment its opening curtain has gone; sound on with the program in /game/;
-// and which slots are armed.
+// the cursor walked with the arrows; and which slots are armed.
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/game.h"
+#include "core/keys.h"
 #include "core/virtual_platform.h"
 #include "render/virtual_screen.h"
 #include "sim/headless_run.h"
@@ -38,6 +41,17 @@ inline void playingWithNoSlotArmed(Game& g) {
     g.cursor.x = 50;
     g.cursor.y = 60;
     for (int s = 1; s <= SLOTS; ++s) g.timers.interval(s) = slotInterval(s);
+}
+
+// The cursor walked to a cell with the arrows, from where it stands.
+inline void walkCursorTo(Game& g, int col, int row) {
+    for (int i = 0; i < COLS + ROWS; ++i) {
+        const int k = g.cursor.col < col ? key::RIGHT : g.cursor.col > col ? key::LEFT
+                    : g.cursor.row < row ? key::DOWN : g.cursor.row > row ? key::UP : 0;
+        if (k == 0) return;
+        g.keyDown(k, key::NO_SHIFT);
+    }
+    ADD_FAILURE() << "the cursor did not reach column " << col << ", row " << row;
 }
 
 inline std::vector<int> armedSlots(const Game& g) {
