@@ -34,6 +34,11 @@ public:
         sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     }
     void walkTo(int col, int row) { walkCursorTo(g, col, row); }
+    // Played on until the board starts to rise.
+    void untilARise() {
+        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.active; }, 60000));
+        EXPECT_EQ(g.phase, Phase::Playing);
+    }
     // Played on until the next row is being built below the board.
     void untilARowIsBuilt() {
         EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.buildLeft > 0; }, 60000));
@@ -132,15 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
         Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = true; }, key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
-                [](Keys& t, Game& g) {
-                    g.rise.active = true;
-                    t.cursorAt(3, 1);
+                [](Keys& t, Game&) {
+                    t.walkTo(3, 1);
+                    t.untilARise();
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
-                [](Keys&, Game& g) {
-                    g.swap.active = true;
-                    g.swap.row = 7;
+                [](Keys& t, Game& g) {
+                    t.walkTo(3, 7);
+                    g.keyDown(key::SPACE, key::NO_SHIFT);
+                    t.walkTo(3, 5);
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
