@@ -33,7 +33,8 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
     window.action(vh::Menu::Start)->trigger();
     QElapsedTimer opening;
     opening.start();
-    while (!window.game().inPlay() && opening.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (!window.game().inPlay() && opening.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (!window.game().inPlay()) {
         state.SkipWithError("the opening curtain did not open");
         return;

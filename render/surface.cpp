@@ -62,8 +62,7 @@ void drawMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& pictu
 }
 
 void drawAnd(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx, int sy) {
-    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::Erase);
-    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::Xor);
+    blit(dst, dx, dy, w, h, picture, sx, sy, Rop::And);
 }
 
 }  // namespace vh

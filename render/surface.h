@@ -60,8 +60,8 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 void drawMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, const Surface& mask,
                 int sx = 0, int sy = 0);
 
-// The tint idiom: the picture with Erase, then again with Xor,
-// which leaves picture AND destination.
+// The tint idiom: picture AND destination. (The picture with Erase, then
+// again with Xor, leaves the same pixels, s ^ (s & ~d) = s & d, in two copies.)
 void drawAnd(Surface& dst, int dx, int dy, int w, int h, const Surface& picture, int sx = 0, int sy = 0);
 
 }  // namespace vh

@@ -118,7 +118,8 @@ void MainWindow::buildMenus() {
     // An open menu holds the game still, and opening it silences the sound.
     for (auto [menu, item] : {std::pair{gameMenu_, Menu::Game}, {optionMenu_, Menu::Options}}) {
         connect(menu, &QMenu::aboutToShow, driver_, &MainLoopDriver::suspend);
-        connect(menu, &QMenu::aboutToShow, this, [this, item = item] { handle([this, item] { session_.game.menuCommand(item); }); });
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, item = item] { handle([this, item] { session_.game.menuCommand(item); }); });
         connect(menu, &QMenu::aboutToHide, driver_, &MainLoopDriver::resume);
     }
     // A replay being watched stands still as well.
@@ -282,7 +283,8 @@ void MainWindow::buildControls() {
             v->setToolTip(text::shown(tips_[v]));
         });
     }
-    connect(views_[&session_.view.pictures(pic::STRIP)], &SurfaceView::mouseDown, this, [this](int x, int) {
+    auto viewOf = [this](int picture) { return views_[&session_.view.pictures(picture)]; };
+    connect(viewOf(pic::STRIP), &SurfaceView::mouseDown, this, [this](int x, int) {
         if (watcher_->watching())
             stripPressedWhileWatching(x);
         else
@@ -293,14 +295,13 @@ void MainWindow::buildControls() {
     auto player = [this](const std::function<void()>& h) {
         if (!watcher_->watching()) handle(h);
     };
-    connect(views_[&session_.view.pictures(pic::RECORDS)], &SurfaceView::mouseDown, this,
+    connect(viewOf(pic::RECORDS), &SurfaceView::mouseDown, this,
             [this, player](int, int) { player([this] { session_.game.recordsPressed(); }); });
-    connect(views_[&session_.view.pictures(pic::RECORDS)], &SurfaceView::mouseUp, this,
+    connect(viewOf(pic::RECORDS), &SurfaceView::mouseUp, this,
             [this, player](int, int) { player([this] { session_.game.recordsReleased(); }); });
     connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { session_.game.panelTick(); }); });
-    accessible_ = new AccessibleControls(session_.game, *views_[&session_.view.pictures(pic::STRIP)], *views_[&session_.view.pictures(pic::RECORDS)],
-                                         *views_[&session_.view.pictures(pic::SCORE_PANEL)],
-                                         *views_[&session_.view.pictures(pic::PIECES_PANEL)], player);
+    accessible_ = new AccessibleControls(session_.game, *viewOf(pic::STRIP), *viewOf(pic::RECORDS),
+                                         *viewOf(pic::SCORE_PANEL), *viewOf(pic::PIECES_PANEL), player);
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 

@@ -34,8 +34,8 @@ PictureDecoding::PictureDecoding()
           const QImage background = backgroundPicture();
           d.outcome.backgroundLoaded = !background.isNull();
           if (d.outcome.backgroundLoaded)
-              blit(d.surfaces.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background), 0, 0,
-                     Rop::Copy);
+              blit(d.surfaces.windowImage, 0, 0, background.width(), background.height(), surfaceFromImage(background),
+                   0, 0, Rop::Copy);
           return d;
       })) {}
 

@@ -33,15 +33,9 @@ public:
         g.menuCommand(Menu::Stop);
         sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     }
-    void walkTo(int col, int row) { walkCursorTo(g, col, row); }
-    // Played on until the board starts to rise.
-    void untilARise() {
-        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.active; }, 60000));
-        EXPECT_EQ(g.phase, Phase::Playing);
-    }
-    // Played on until the next row is being built below the board.
-    void untilARowIsBuilt() {
-        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.buildLeft > 0; }, 60000));
+    // Played on, still playing, until done holds: a rise, a row being built.
+    void playUntil(const std::function<bool()>& done) {
+        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
         EXPECT_EQ(g.phase, Phase::Playing);
     }
     void cursorAt(int col, int row) {
@@ -123,30 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotPlaying", [](Keys& t, Game&) { t.stoppedAndIdle(); }, key::SPACE, key::NO_SHIFT},
         Refusal{"Ending", [](Keys&, Game& g) { g.menuCommand(Menu::Stop); }, key::LEFT, key::NO_SHIFT},
         Refusal{"Paused", [](Keys&, Game& g) { g.menuCommand(Menu::Pause); }, key::UP, key::NO_SHIFT},
-        Refusal{"LeftAtColumn1", [](Keys& t, Game&) { t.walkTo(1, 5); }, key::LEFT, key::NO_SHIFT},
-        Refusal{"RightAtColumn5", [](Keys& t, Game&) { t.walkTo(5, 5); }, key::RIGHT, key::SHIFT},
-        Refusal{"UpAtRow1", [](Keys& t, Game&) { t.walkTo(3, 1); }, key::UP, key::NO_SHIFT},
-        Refusal{"DownAtRow9", [](Keys& t, Game&) { t.walkTo(3, 9); }, key::DOWN, key::NO_SHIFT},
+        Refusal{"LeftAtColumn1", [](Keys&, Game& g) { walkCursorTo(g, 1, 5); }, key::LEFT, key::NO_SHIFT},
+        Refusal{"RightAtColumn5", [](Keys&, Game& g) { walkCursorTo(g, 5, 5); }, key::RIGHT, key::SHIFT},
+        Refusal{"UpAtRow1", [](Keys&, Game& g) { walkCursorTo(g, 3, 1); }, key::UP, key::NO_SHIFT},
+        Refusal{"DownAtRow9", [](Keys&, Game& g) { walkCursorTo(g, 3, 9); }, key::DOWN, key::NO_SHIFT},
         Refusal{"DownAtRow8WhileARowIsBuilt",
-                [](Keys& t, Game&) {
-                    t.untilARowIsBuilt();
-                    t.walkTo(3, 8);
+                [](Keys& t, Game& g) {
+                    t.playUntil([&g] { return g.rise.buildLeft > 0; });
+                    walkCursorTo(g, 3, 8);
                 },
                 key::DOWN, key::NO_SHIFT},
         Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
         Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
         Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = true; }, key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
-                [](Keys& t, Game&) {
-                    t.walkTo(3, 1);
-                    t.untilARise();
+                [](Keys& t, Game& g) {
+                    walkCursorTo(g, 3, 1);
+                    t.playUntil([&g] { return g.rise.active; });
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
-                [](Keys& t, Game& g) {
-                    t.walkTo(3, 7);
+                [](Keys&, Game& g) {
+                    walkCursorTo(g, 3, 7);
                     g.keyDown(key::SPACE, key::NO_SHIFT);
-                    t.walkTo(3, 5);
+                    walkCursorTo(g, 3, 5);
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
@@ -294,7 +288,7 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
-    walkTo(3, 6);
+    walkCursorTo(g, 3, 6);
     g.checkLinks();
     ASSERT_EQ(g.link.length, 10);
     const std::string cells = boardText(g.board);
@@ -317,7 +311,7 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
-    walkTo(2, 9);
+    walkCursorTo(g, 2, 9);
     g.rise.blinkMask.fill(1);
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}), (std::vector<int>{1, 0, 1}));

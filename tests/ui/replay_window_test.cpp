@@ -203,7 +203,8 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
         int wrong = 0;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 125; ++x)
-                wrong += (shown.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected.view.screen.pixel(x, y);
+                wrong += (shown.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) !=
+                         expected.view.screen.pixel(x, y);
         EXPECT_EQ(wrong, 0) << "the board of that moment";
         const Surface& panel = expected.view.pictures(pic::SCORE_PANEL);
         wrong = 0;
