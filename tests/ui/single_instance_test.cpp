@@ -30,7 +30,7 @@ pid_t deadPid() {
     return child;
 }
 
-enum class Outcome { Guarded, AnotherRuns, Unguarded };
+enum class LockOutcome { Guarded, AnotherRuns, Unguarded };
 
 // Holds a lock file as a copy elsewhere would: flock, with what it says.
 class HeldLock {
@@ -59,43 +59,43 @@ TEST(SingleInstanceLock, OnlyACopyHoldingTheLockOfTheSettingsFileStopsTheStart) 
         bool needsNonRoot;
         // Makes the situation in folder, where the settings file is "game/Vornhaze.ini".
         std::function<void(const std::string& folder)> setUp;
-        Outcome outcome;
+        LockOutcome outcome;
         const char* problem;  // part of the line said; empty for none
     };
     std::unique_ptr<HeldLock> held;
     std::unique_ptr<SingleInstance> live;
     const std::string lock = "game/.Vornhaze.ini.lock";
     const Case cases[] = {
-        {"no lock yet", false, [](const std::string&) {}, Outcome::Guarded, ""},
+        {"no lock yet", false, [](const std::string&) {}, LockOutcome::Guarded, ""},
         {"the settings folder not made yet", false,
          [](const std::string& f) { ASSERT_TRUE(QDir(QString::fromStdString(f + "/game")).removeRecursively()); },
-         Outcome::Guarded, ""},
+         LockOutcome::Guarded, ""},
         {"held by a live copy", false,
          [&live](const std::string& f) { live = std::make_unique<SingleInstance>(f + "/game/Vornhaze.ini"); },
-         Outcome::AnotherRuns, ""},
+         LockOutcome::AnotherRuns, ""},
         {"held by a copy that reached the settings file through a link", false,
          [&live](const std::string& f) {
              ASSERT_EQ(::symlink("game/Vornhaze.ini", (f + "/link.ini").c_str()), 0);
              live = std::make_unique<SingleInstance>(f + "/link.ini");
          },
-         Outcome::AnotherRuns, ""},
+         LockOutcome::AnotherRuns, ""},
         {"left by a copy that died", false,
          [&](const std::string& f) { writeFile(f + "/" + lock, std::to_string(deadPid()) + "\nthishost\n"); },
-         Outcome::Guarded, ""},
+         LockOutcome::Guarded, ""},
         {"left by a copy on another host that is gone", false,
-         [&](const std::string& f) { writeFile(f + "/" + lock, "999999\notherhost\n"); }, Outcome::Guarded, ""},
+         [&](const std::string& f) { writeFile(f + "/" + lock, "999999\notherhost\n"); }, LockOutcome::Guarded, ""},
         {"held from another host", false,
          [&](const std::string& f) { held = std::make_unique<HeldLock>(f + "/" + lock, "999999\notherhost\n"); },
-         Outcome::AnotherRuns, "in use by a copy of the game on host otherhost (lock file "},
+         LockOutcome::AnotherRuns, "in use by a copy of the game on host otherhost (lock file "},
         {"a folder in its place", false,
-         [&](const std::string& f) { ASSERT_EQ(::mkdir((f + "/" + lock).c_str(), 0700), 0); }, Outcome::Unguarded,
+         [&](const std::string& f) { ASSERT_EQ(::mkdir((f + "/" + lock).c_str(), 0700), 0); }, LockOutcome::Unguarded,
          "the game starts without it"},
         {"a link in its place", false,
          [&](const std::string& f) { ASSERT_EQ(::symlink("/dev/null", (f + "/" + lock).c_str()), 0); },
-         Outcome::Unguarded, "the game starts without it"},
+         LockOutcome::Unguarded, "the game starts without it"},
         // Nothing can be saved there, so there is nothing to protect.
         {"a read-only settings folder", true,
-         [](const std::string& f) { ASSERT_EQ(::chmod((f + "/game").c_str(), 0555), 0); }, Outcome::Unguarded, ""},
+         [](const std::string& f) { ASSERT_EQ(::chmod((f + "/game").c_str(), 0555), 0); }, LockOutcome::Unguarded, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,14 +113,14 @@ TEST(SingleInstanceLock, OnlyACopyHoldingTheLockOfTheSettingsFileStopsTheStart) 
         live.reset();
         held.reset();
 
-        EXPECT_EQ(instance->anotherRuns(), c.outcome == Outcome::AnotherRuns);
+        EXPECT_EQ(instance->anotherRuns(), c.outcome == LockOutcome::AnotherRuns);
         if (*c.problem) {
             EXPECT_NE(instance->problem().find(c.problem), std::string::npos) << instance->problem();
             EXPECT_NE(instance->problem().find(folder + "/" + lock), std::string::npos) << "the line names the file";
         } else {
             EXPECT_EQ(instance->problem(), "");
         }
-        if (c.outcome == Outcome::Guarded) {
+        if (c.outcome == LockOutcome::Guarded) {
             // Held now: a second copy is refused in silence, also through a link.
             const SingleInstance second(ini);
             EXPECT_TRUE(second.anotherRuns());
