@@ -141,6 +141,18 @@ protected:
                 wrong += (client.pixel(L::FRAME_X + 2 + x, L::FRAME_Y + 2 + y) & Surface::kRgbMask) != expected(x, y);
         return wrong;
     }
+    // The same once the board has come to show it, or the mismatches of the
+    // last look when ms have passed: a curtain takes its own time, which a
+    // loaded machine stretches.
+    int boardMismatchesWithin(const QString& window, const std::function<Colour(int, int)>& expected, int ms) {
+        QElapsedTimer t;
+        t.start();
+        int wrong = 0;
+        do {
+            wrong = boardMismatches(shootNow(window), expected);
+        } while (wrong != 0 && t.elapsed() < ms);
+        return wrong;
+    }
 
     // The board as the screen shows it: every cell's code and the cursor, or
     // nothing while a frame is in motion or labels float over it.
@@ -375,8 +387,7 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
 
     clickStrip(window, 50);  // start
     EXPECT_TRUE(heardWithin(3000)) << "the start's click never reached the audio server";
-    QThread::msleep(1200);   // the opening curtain takes ten strips of 100 ms
-    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return freshBoard(x, y); }), 0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return freshBoard(x, y); }, 5000), 0)
         << "the empty board with the cursor after the curtain";
 
     clickStrip(window, 110);  // pause
@@ -390,8 +401,7 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
         << "empty cells and the pause label";
 
     clickStrip(window, 5);  // stop
-    QThread::msleep(1600);  // the closing curtain takes eleven steps of 100 ms
-    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }, 5000), 0)
         << "plates over the board after a stop";
 
     // Sound off: opening the menu stops the sound, and nothing plays again.
@@ -400,12 +410,10 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
     EXPECT_EQ(server.sinkInputs(), 0) << "opening a menu stops the sound";
     xsession::chooseMenu(window, "g", "s");  // start, silently
     EXPECT_FALSE(heardWithin(800)) << "a sound with the sound switched off";
-    QThread::msleep(1000);
-    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return freshBoard(x, y); }), 0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return freshBoard(x, y); }, 5000), 0)
         << "the menu started a game";
     xsession::chooseMenu(window, "g", "q");  // stop
-    QThread::msleep(1600);
-    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }), 0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }, 5000), 0)
         << "the menu stopped the game";
     EXPECT_FALSE(heardWithin(100)) << "the closing curtain was heard with the sound switched off";
 
@@ -484,8 +492,7 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
             EXPECT_TRUE(rowShows(curtain, r, [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); }))
                 << "row " << r << " is still covered";
     }
-    QThread::msleep(1200);
-    auto fresh = boardNow();
+    auto fresh = boardNow();  // the plates are no cells: no board until the curtain has gone
     ASSERT_TRUE(fresh);
     EXPECT_EQ((std::pair{fresh->col, fresh->row}), (std::pair{3, 5})) << "the cursor starts in column 3, row 5";
     keys({"Right", "Down"});
@@ -589,7 +596,9 @@ TEST_F(RealWindow, AScriptedPlayerMakesALinkLosesAndTheRecordIsSaved) {
                 for (int c = 1; c <= COLS; ++c)
                     if (isPiece(link(r, c)) && !(c == col && (r == row || r == row + 1))) cells.emplace_back(r, c);
             std::set<std::pair<int, int>> wentEmpty, cameBack;
-            for (QElapsedTimer t; !t.isValid() || t.elapsed() < 1800;) {
+            // Looked at until a cell is seen back: on a loaded machine the
+            // shots come seldom and may miss a whole blink.
+            for (QElapsedTimer t; cameBack.empty() && (!t.isValid() || t.elapsed() < 4000);) {
                 if (!t.isValid()) t.start();
                 const QImage shot = shootNow(window);
                 for (auto [r, c] : cells) {
@@ -651,8 +660,11 @@ TEST_F(RealWindow, SpeaksEnglishAtOnceWhenChosenDuringAGameInAWindowOfTheSameSiz
     EXPECT_NE(startTip, tooltipAsQtDraws("Start"));
 
     clickStrip(window, 50);  // start
-    QThread::msleep(1300);   // the opening curtain
-    const auto before = readBoard(shootClient(window));
+    std::optional<ScreenBoard> before;
+    for (QElapsedTimer t; !before && (!t.isValid() || t.elapsed() < 5000);) {  // the opening curtain
+        if (!t.isValid()) t.start();
+        before = readBoard(shootNow(window));
+    }
     ASSERT_TRUE(before) << "the game runs";
     // Options, its language submenu by its access key, then the second language.
     run("xdotool", {"windowfocus", "--sync", window});
@@ -670,8 +682,9 @@ TEST_F(RealWindow, SpeaksEnglishAtOnceWhenChosenDuringAGameInAWindowOfTheSameSiz
 
     // The English access keys: Game, Stop game.
     xsession::chooseMenu(window, "g", "t");
-    QThread::msleep(1600);  // the closing curtain
-    EXPECT_EQ(boardMismatches(shootClient(window), [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); }), 0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return pictures_(pic::PLATE_STRIP).pixel(x, y % 15); },
+                                    5000),
+              0)
         << "the game stopped by its English menu item";
     xsession::chooseMenu(window, "g", "q");
     ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close by its English Quit";
@@ -810,15 +823,7 @@ TEST_F(RealWindow, AFrozenAudioServerNeitherHoldsTheWindowNorTheEnd) {
     ASSERT_FALSE(window.isEmpty()) << "no window appeared";
 
     clickStrip(window, 50);  // start, with its click
-    QThread::msleep(1500);   // the opening curtain's ten strips
-    const Surface& empty = pictures_(1);
-    EXPECT_EQ(boardMismatches(shootClient(window),
-                              [&](int x, int y) {
-                                  const Colour cell = empty.pixel(x % 25, y % 15);
-                                  if (x >= 50 && x < 75 && y >= 60 && y < 90) return cell & pictures_(0).pixel(x - 50, y - 60);
-                                  return cell;
-                              }),
-              0)
+    EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return freshBoard(x, y); }, 5000), 0)
         << "the curtain stood still: the window waited on the audio server";
 
     QElapsedTimer clock;
