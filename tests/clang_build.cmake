@@ -1,8 +1,10 @@
 # Builds the whole project with clang in a build folder of its own: the
 # game, the window, the simulator, the tests, the benchmarks, the tools and
 # the fuzzers, with warnings as errors as under g++. The fuzzers' smoke test
-# runs what this builds. Neither optimised nor with debug information, for
-# speed: it is here for the compiler's verdict.
+# runs what this builds. Neither optimised nor with debug information, and
+# each target's files compiled in batches, for speed: it is here for the
+# compiler's verdict (the g++ build compiles the game's files one by one, so
+# a file that misses an include still fails there).
 #   -DSOURCE=<project> -DBINARY=<scratch build folder>
 find_program(CLANGXX clang++)
 find_program(CLANG clang)
@@ -27,5 +29,5 @@ if(CCACHE)
 endif()
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=
-    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON ${launcher})
+    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON -DCMAKE_UNITY_BUILD=ON ${launcher})
 run(${CMAKE_COMMAND} --build ${BINARY} -j${cores})
