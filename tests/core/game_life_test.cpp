@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/scoring.h"
 #include "render/board_oracle.h"
+#include "support/board_text.h"
 #include "support/in_play.h"
 
 namespace vh::test {
@@ -98,7 +100,68 @@ protected:
     void pause(int on) {
         if ((on == 1) != (g.phase == Phase::Paused)) g.menuCommand(Menu::Pause);
     }
-    void end(int mode) { g.endGame(mode == 1 ? EndCause::Stopped : EndCause::Lost); }
+
+    // Played on until done holds, or false after `limitMs` of game time.
+    bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
+        return sim::runUntil(g, platform, done, limitMs);
+    }
+    template <class Rows = std::initializer_list<const char*>>
+    void lay(const Rows& rows) {
+        setBoard(g.board, rows);
+        paintBackground();
+    }
+    // Row 6 of dips but for the cursor's lower cell, whose back diagonal
+    // Space trades for the dip above it: a link of five, with the diagonal
+    // left loose in row 5.
+    static constexpr std::array<const char*, 6> kLinkAtTheCursor = {"..v..", "vv\\vv", ".....",
+                                                                    ".....", ".....", "....."};
+    // Space at the cursor, played on to the swap's fifth frame, whose search
+    // finds the link the swap has made.
+    void swapIntoALink() {
+        g.keyDown(key::SPACE, key::NO_SHIFT);
+        ASSERT_TRUE(playUntil([this] { return g.link.pending; }, 1000));
+    }
+    // The board laid out from rows, with a piece in the top row, and the next
+    // rise hurried with Enter: it pushes the piece over the top. The pass
+    // that loses the game takes the first step of the closing curtain too,
+    // below the board, where it shows nothing.
+    template <class Rows>
+    void loseToARise(const Rows& rows) {
+        lay(rows);
+        g.keyDown(key::ENTER, key::NO_SHIFT);
+        ASSERT_TRUE(playUntil([this] { return g.phase != Phase::Playing; }, 10000));
+        ASSERT_EQ(g.phase, Phase::Closing);
+        ASSERT_EQ(g.endMode, EndMode::Lost);
+    }
+    // A peak alone, in the top row.
+    void loseToARise() {
+        loseToARise(std::array<const char*, ROWS>{"^....", ".....", ".....", ".....", ".....", ".....", ".....",
+                                                  ".....", ".....", "....."});
+    }
+    // The cap played to: boards of fifty dips, each taken whole by the search
+    // after a swap and its clear hurried with Enter, for 230 000 points and
+    // the all-clear bonus; the forty-second passes the cap. Before each
+    // board a rise, hurried with Enter too, comes in over the empty board, so
+    // that none starts under a full one. Returns with the last board's link
+    // to clear on the next tick of its slot.
+    void oneTickFromTheCap() {
+        static constexpr std::array<const char*, ROWS> kDips = {"vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
+                                                                "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
+        constexpr int kBoard = linkPoints(5 * ROWS) + ALL_CLEAR_BONUS;
+        constexpr int kBoards = SCORE_CAP / kBoard + 1;
+        for (int n = 1; n <= kBoards; ++n) {
+            g.keyDown(key::ENTER, key::NO_SHIFT);
+            ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; }));
+            lay(kDips);
+            g.keyDown(key::SPACE, key::NO_SHIFT);
+            ASSERT_TRUE(playUntil([this] { return g.link.clearTick > 0; }));
+            ASSERT_EQ(g.link.length, 5 * ROWS);
+            g.keyDown(key::ENTER, key::NO_SHIFT);  // the link clears on its next tick
+            if (n == kBoards) break;
+            ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
+            ASSERT_EQ(g.score.total, n * kBoard);
+        }
+    }
 
     // Each zone of the strip shows picture p drawn through its mask over
     // what the zone showed before, or is unchanged where p is 0.
@@ -136,10 +199,12 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         std::vector<Sound> sounds;
         bool inMain;
     };
+    const Sound change{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
+    const Sound jingleEnds{"/game/WAVE/COMPLETE.WAV", SoundAction::Stop};
     const std::vector<Moment> moments = {
         // name, act,
         //   phase, CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
-        {"start", [&] { g.startGame(); },
+        {"start", [&] { g.menuCommand(Menu::Start); },
          Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
          Phase::Opening, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
@@ -149,40 +214,44 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a link is found", [&] { g.link.pending = true; g.arm(T_CLEAR); },
-         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {}, true},
+        {"a swap makes a link", [&] { lay(kLinkAtTheCursor); swapIntoALink(); },
+         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {change, kJingle}, true},
         {"pausing while the link blinks", [&] { pause(1); },
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming restarts the jingle", [&] { pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE, T_CLEAR}, {kClick, kJingle}, true},
         {"pausing again", [&] { pause(1); },
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
-        {"stopped while paused", [&] { end(1); },
+        {"stopped while paused", [&] { g.menuCommand(Menu::Stop); },
          Phase::Closing, 1, 150, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten closing steps", [&] { steps(10); },
          Phase::Closing, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
         {"last closing step after a stop", [&] { steps(1); },
          Phase::Idle, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
-        {"start after a game", [&] { g.startGame(); },
+        {"start after a game", [&] { g.menuCommand(Menu::Start); },
          Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
-        {"a link is found again", [&] { g.link.pending = true; g.arm(T_CLEAR); g.arm(T_SWAP); },
-         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {}, true},
-        {"lost", [&] { end(0); },
-         Phase::Closing, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
-        {"five closing steps", [&] { steps(5); },
-         Phase::Closing, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(5, kGameOver), true},
-        {"START chosen during the closing curtain", [&] { g.startGame(); },
+        // The second Space floats the diagonal over the link, silent under the jingle.
+        {"a link is found again, and a swap runs over it",
+         [&] { lay(kLinkAtTheCursor); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
+         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {change, kJingle}, true},
+        {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
+         Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
+        {"lost to a rise", [&] { loseToARise(); },
+         Phase::Closing, 1, 135, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
+        {"four more closing steps", [&] { steps(4); },
+         Phase::Closing, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(4, kGameOver), true},
+        {"START chosen during the closing curtain", [&] { g.menuCommand(Menu::Start); },
          Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps of the new game", [&] { steps(10); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         {"resuming with no link pending", [&] { pause(1); pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick, kClick}, true},
-        {"lost again", [&] { end(0); },
-         Phase::Closing, 1, 150, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
-        {"eleven closing steps of a lost game", [&] { steps(11); },
-         Phase::Idle, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(11, kGameOver), false},
+        {"lost again", [&] { loseToARise(); },
+         Phase::Closing, 1, 135, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
+        {"the ten closing steps left of a lost game", [&] { steps(10); },
+         Phase::Idle, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(10, kGameOver), false},
     };
 
     for (const Moment& m : moments) {
@@ -214,57 +283,107 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     }
 }
 
+// Each way a game can be left behind, then a start: the play is reset
+// whatever the last game left; the pace's count carries over.
 TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
-    // What a finished game and a pending link may leave behind.
-    g.board.fill(PIECE_DIP);
-    g.floating.fill(PIECE_PEAK);
-    g.rise.emptyRun.fill(4);
-    std::int32_t* const reset[] = {&g.score.clears, &g.panels.pieces, &g.panels.longest, &g.panels.score,
-                                   &g.rise.scrollY, &g.rise.buildLeft, &g.swap.frame,    &g.link.clearTick};
-    bool* const cleared[] = {&g.score.capped,   &g.rise.active,    &g.rise.scrolling, &g.swap.active,
-                             &g.link.pending,   &g.swap.carrying,  &g.jingleOn,       &g.panels.showRecords};
-    for (std::int32_t* f : reset) *f = 1;
-    for (bool* f : cleared) *f = true;
-    g.endMode = EndMode::Lost;
-    g.rise.delay = 8;
-    g.link.clearTicks = 20;
-    g.rise.count = 37;
-    g.score.total = 1200;
-    g.score.pieces = 6;
-    g.score.points = 1200;
-    g.link.length = 6;
-    g.score.longest = 6;
-    g.timers.last(T_CURTAIN) = 12345;
+    struct Left {
+        const char* name;
+        std::function<void()> play;  // from the opening curtain of the last start, or from none
+    };
+    const std::vector<Left> games = {
+        {"no game yet", [] {}},
+        {"stopped while a carried swap floats a piece over a blinking link, five clears in",
+         [&] {
+             steps(10);
+             for (int n = 1; n <= 5; ++n) {
+                 lay(kLinkAtTheCursor);
+                 swapIntoALink();
+                 ASSERT_TRUE(playUntil([&] { return !g.link.pending; }));
+             }
+             ASSERT_EQ(g.rise.delay, 32) << "five links of five: the pace has quickened";
+             lay(kLinkAtTheCursor);
+             swapIntoALink();
+             g.keyDown(key::UP, key::SHIFT);
+             ASSERT_TRUE(playUntil([&] { return g.swap.frame == 2; }));
+             ASSERT_TRUE(g.swap.carrying && g.link.clearTick > 0 && g.jingleOn);
+             ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
+             g.menuCommand(Menu::Stop);
+             g.recordsPressed();  // the records shown on the panels
+             g.recordsReleased();
+             ASSERT_TRUE(g.panels.showRecords);
+             ASSERT_NE(g.panels.score, 0);
+         }},
+        {"stopped while the board scrolls",
+         [&] {
+             steps(10);
+             lay(kLinkAtTheCursor);  // pieces on the board
+             ASSERT_TRUE(playUntil([&] { return g.rise.scrollY == 6; }));
+             ASSERT_TRUE(g.rise.active && g.rise.scrolling);
+             g.menuCommand(Menu::Stop);
+             steps(11);
+         }},
+        {"stopped while a new row slides in",
+         [&] {
+             steps(10);
+             ASSERT_TRUE(playUntil([&] { return g.timers.on(T_SLIDE); }));
+             ASSERT_NE(g.rise.buildLeft, 0);
+             ASSERT_GT(g.rise.emptyRun(1) + g.rise.emptyRun(2) + g.rise.emptyRun(3) + g.rise.emptyRun(4) +
+                           g.rise.emptyRun(5),
+                       0);
+             g.menuCommand(Menu::Stop);
+         }},
+        {"lost at the cap",
+         [&] {
+             steps(10);
+             oneTickFromTheCap();
+             ASSERT_TRUE(playUntil([&] { return g.phase == Phase::Closing; }));
+             ASSERT_TRUE(g.score.capped);
+         }},
+    };
+    for (const Left& left : games) {
+        SCOPED_TRACE(left.name);
+        left.play();
+        const int count = g.rise.count;
+        const std::uint32_t curtainArmedAt = g.timers.last(T_CURTAIN);
+        platform.panelTimer = false;
 
-    g.startGame();
+        g.menuCommand(Menu::Start);
 
-    for (int r = 0; r <= 10; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.board(r, c), CELL_EMPTY) << r << ", " << c;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.floating(r, c), CELL_NONE) << r << ", " << c;
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.rise.emptyRun(c), 0);
-    for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(*reset[i], 0) << "reset field " << i;
-    for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(*cleared[i]) << "cleared flag " << i;
-    EXPECT_EQ(g.endMode, EndMode::None);
-    EXPECT_EQ(g.rise.delay, 40);
-    EXPECT_EQ(g.link.clearTicks, 150);
-    EXPECT_EQ((std::array<int, 4>{g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}), (std::array<int, 4>{3, 5, 50, 60}));
-    for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), slotInterval(s)) << "slot " << s;
-    EXPECT_EQ(g.timers.last(T_CURTAIN), 12345u) << "the curtain is switched on, not armed";
-    // Carried over: the next rise counts on from the last game.
-    EXPECT_EQ(g.rise.count, 37);
-    EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
-              (std::array<int, 5>{1200, 6, 1200, 6, 6}));
-    EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts the panel timer";
+        ASSERT_EQ(g.phase, Phase::Opening);
+        for (int r = 0; r <= 10; ++r)
+            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.board(r, c), CELL_EMPTY) << r << ", " << c;
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.floating(r, c), CELL_NONE) << r << ", " << c;
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.rise.emptyRun(c), 0);
+        const std::int32_t reset[] = {g.score.clears, g.panels.pieces, g.panels.longest, g.panels.score,
+                                      g.rise.scrollY, g.rise.buildLeft, g.swap.frame,   g.link.clearTick};
+        const bool cleared[] = {g.score.capped, g.rise.active,    g.rise.scrolling, g.swap.active,
+                                g.link.pending, g.swap.carrying,  g.jingleOn,       g.panels.showRecords};
+        for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(reset[i], 0) << "reset field " << i;
+        for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(cleared[i]) << "cleared flag " << i;
+        EXPECT_EQ(g.endMode, EndMode::None);
+        EXPECT_EQ(g.rise.delay, 40);
+        EXPECT_EQ(g.link.clearTicks, 150);
+        EXPECT_EQ((std::array<int, 4>{g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}),
+                  (std::array<int, 4>{3, 5, 50, 60}));
+        for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), slotInterval(s)) << "slot " << s;
+        EXPECT_EQ(g.timers.last(T_CURTAIN), curtainArmedAt) << "the curtain is switched on, not armed";
+        // Carried over: the next rise counts on from the last game.
+        EXPECT_EQ(g.rise.count, count);
+        // Zero since the last game's end; the start leaves them so.
+        EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
+                  (std::array<int, 5>{0, 0, 0, 0, 0}));
+        EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts the panel timer";
+    }
 }
 
 // A game stopped (or lost) while its link blinks must not hand that link to
 // the next game: a swap there would float the piece over an empty cell.
 TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
-    for (int c = 1; c <= 5; ++c) g.board(7, c) = PIECE_DIP;
-    g.checkLinks();
-    ASSERT_TRUE(g.link.pending);
+    lay(kLinkAtTheCursor);  // the dips of row 6
+    swapIntoALink();
+    ASSERT_EQ(g.link.cells(6, 1), PIECE_DIP);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -276,23 +395,27 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
             EXPECT_EQ(g.link.ends(1, r, c), 0) << r << ", " << c;
             EXPECT_EQ(g.link.ends(2, r, c), 0) << r << ", " << c;
         }
-    g.board(8, 1) = PIECE_BACK;
-    walkCursorTo(g, 1, 7);
+    lay({"\\....", ".....", ".....", "....."});  // a back diagonal at (7, 1)
+    walkCursorTo(g, 1, 6);
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ(g.board(7, 1), PIECE_BACK) << "the piece is swapped into the board";
-    EXPECT_EQ(g.floating(7, 1), CELL_NONE);
+    EXPECT_EQ(g.board(6, 1), PIECE_BACK) << "the piece is swapped into the board";
+    EXPECT_EQ(g.floating(6, 1), CELL_NONE);
 }
 
 TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
-    // The last game's board is still in the layers.
-    g.board(10, 1) = PIECE_BACK;
-    g.board(5, 3) = PIECE_SLASH;
-    paintBackground();
-    view.backScreen = view.boardLayer;
+    // The last game's board is still in the layers: pieces in play, a frame
+    // of them, a stop and its closing curtain.
+    play();
+    lay({"../..", ".....", ".....", ".....", ".....", "\\...."});
+    g.keyDown('A', key::NO_SHIFT);
+    g.menuCommand(Menu::Stop);
+    steps(11);
+    ASSERT_FALSE(g.inMainLoop());
     const Surface old = view.screen;
     const Surface fresh = freshBoard();
+    ASSERT_FALSE(sameImage(view.backScreen, fresh));
 
-    g.startGame();
+    g.menuCommand(Menu::Start);
     EXPECT_TRUE(sameImage(view.backScreen, fresh)) << "the back screen holds the fresh board";
     EXPECT_TRUE(sameImage(view.screen, old)) << "the screen waits for the curtain";
     for (int k = 1; k <= 10; ++k) {
@@ -309,8 +432,8 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.timers.last(T_RISE);
-    put(view.screen, pic(PIECE_PEAK), 25, 45);  // a board in play
-    put(view.screen, pic(PIECE_DIP), 100, 135);
+    lay({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
+    g.keyDown('A', key::NO_SHIFT);
     const Surface board = view.screen;
 
     pause(1);
@@ -333,12 +456,12 @@ TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
-        put(view.screen, pic(PIECE_SLASH), 0, 0);
-        put(view.screen, pic(PIECE_BACK), 75, 120);
+        lay({"/....", ".....", ".....", ".....", ".....", ".....", "...\\.", "....."});  // a board in play
+        g.keyDown('A', key::NO_SHIFT);
         const Surface board = view.screen;
         if (paused) pause(1);
 
-        end(1);
+        g.menuCommand(Menu::Stop);
         EXPECT_TRUE(sameImage(view.screen, board)) << "the board as it was before the pause";
         for (int k = 1; k <= 11; ++k) {
             steps(1);
@@ -359,7 +482,7 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
     for (int done = 0; done <= 11; ++done) {
         SCOPED_TRACE(::testing::Message() << "start after " << done << " closing steps");
         play();
-        end(1);
+        g.menuCommand(Menu::Stop);
         steps(done);
         const Surface before = view.pictures(pic::STRIP);
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
@@ -368,32 +491,35 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
             ASSERT_EQ(g.curtain.y, 0);
             ASSERT_NE(g.phase, Phase::Playing);
         }
-        g.startGame();
+        g.menuCommand(Menu::Start);
         EXPECT_TRUE(stripShows(before, {25, 23, 0}));
         steps(10);
         EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
         ASSERT_EQ(g.phase, Phase::Playing);
-        end(1);
+        g.menuCommand(Menu::Stop);
         steps(11);
     }
 }
 
 TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
-    for (const int capped : {0, 1}) {
+    for (const bool capped : {false, true}) {
         SCOPED_TRACE(capped ? "capped score" : "lost");
         play();
-        g.board(10, 1) = PIECE_PEAK;
-        g.board(10, 4) = PIECE_BACK;
-        g.board(3, 2) = PIECE_DIP;
-        paintBackground();  // the screen still shows the cursor: only the board is turned
-        g.score.capped = capped;
-
-        end(0);
+        if (capped) {
+            oneTickFromTheCap();
+            ASSERT_TRUE(playUntil([this] { return g.phase == Phase::Closing; }));
+            ASSERT_TRUE(g.score.capped);
+        } else {
+            loseToARise(std::array<const char*, ROWS>{"....^", ".....", ".v...", ".....", ".....", ".....",
+                                                      ".....", ".....", ".....", "^..\\."});
+        }
+        // Only the board is turned: the screen still showed the cursor.
         Surface inverse = view.boardLayer;
         invert(inverse);
         EXPECT_TRUE(sameImage(view.screen, inverse));
 
-        for (int k = 1; k <= 11; ++k) {
+        // The first step, below the board, came with the pass that lost.
+        for (int k = 2; k <= 11; ++k) {
             steps(1);
             Surface e = inverse;
             for (int y = 150; y >= 165 - 15 * k; y -= 15) {
@@ -410,20 +536,21 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
 }
 
 TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
+    // This game: a link of six, 1 200 points, stopped; or forty-two boards of
+    // fifty dips, 2 100 pieces, capped.
     struct Case {
         const char* name;
         const char* record[3];
-        int score, pieces, longest, capped;
-        bool replaced;
+        bool capped, replaced;
     };
     const Case cases[] = {
-        {"equal score, more pieces", {"5000", "30", "12"}, 5000, 31, 9, 0, true},
-        {"equal score, equal pieces", {"5000", "30", "12"}, 5000, 30, 15, 0, false},
-        {"equal score, fewer pieces", {"5000", "30", "12"}, 5000, 29, 15, 0, false},
-        {"lower score, more pieces", {"5000", "30", "12"}, 4900, 80, 15, 0, false},
-        {"higher score, fewer pieces", {"5000", "30", "12"}, 5500, 10, 7, 0, true},
-        {"capped at the record, more pieces", {"9999900", "400", "20"}, 9999900, 401, 18, 1, true},
-        {"capped at the record, equal pieces", {"9999900", "400", "20"}, 9999900, 400, 25, 1, false},
+        {"equal score, more pieces", {"1200", "5", "9"}, false, true},
+        {"equal score, equal pieces", {"1200", "6", "9"}, false, false},
+        {"equal score, fewer pieces", {"1200", "7", "9"}, false, false},
+        {"lower score, more pieces", {"1300", "2", "9"}, false, false},
+        {"higher score, fewer pieces", {"1100", "30", "9"}, false, true},
+        {"capped at the record, more pieces", {"9999900", "2099", "60"}, true, true},
+        {"capped at the record, equal pieces", {"9999900", "2100", "60"}, true, false},
     };
     auto padded = [](std::string s) {
         s.resize(10, ' ');
@@ -431,28 +558,39 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The records as the settings file brought them from earlier games.
         for (int i = 1; i <= 3; ++i) g.score.records(i).store(c.record[i - 1]);
-        g.rise.count = 23;
         play();
-        g.score.total = c.score;
-        g.score.pieces = c.pieces;
-        g.score.longest = c.longest;
-        g.score.points = 500;
-        g.link.length = 5;
-        g.score.capped = c.capped;
+        int count = 0;
+        if (c.capped) {
+            oneTickFromTheCap();
+            count = g.rise.count;
+            ASSERT_TRUE(playUntil([this] { return g.phase == Phase::Closing; }));
+            ASSERT_TRUE(g.score.capped);
+        } else {
+            // Space makes row 6 of dips a link, with the back diagonal in
+            // column 1 above it; the one it leaves in column 3 is loose.
+            lay({"\\.v..", "vv\\vv", ".....", ".....", ".....", "....."});
+            swapIntoALink();
+            ASSERT_EQ(g.link.length, 6);
+            ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
+            count = g.rise.count;
+            g.menuCommand(Menu::Stop);
+        }
 
-        end(c.capped ? 0 : 1);
-
-        const std::string want[3] = {
-            padded(c.replaced ? std::to_string(c.score) : c.record[0]),
-            padded(c.replaced ? std::to_string(c.pieces) : c.record[1]),
-            padded(c.replaced ? std::to_string(c.longest) : c.record[2]),
-        };
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.score.records(i).text(), want[i - 1]) << "RECORD(" << i << ")";
+        const char* played[3] = {"1200", "6", "6"};
+        if (c.capped) {
+            played[0] = "9999900";
+            played[1] = "2100";
+            played[2] = "50";
+        }
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(g.score.records(i).text(), padded(c.replaced ? played[i - 1] : c.record[i - 1]))
+                << "RECORD(" << i << ")";
         EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
                   (std::array<int, 5>{0, 0, 0, 0, 0}));
-        EXPECT_EQ(g.rise.count, 23) << "not reset at the end either";
-        steps(11);
+        EXPECT_EQ(g.rise.count, count) << "not reset at the end either";
+        steps(c.capped ? 10 : 11);  // a loss took the first step in its own pass
         ASSERT_FALSE(g.inMainLoop());
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,12 @@ protected:
     }
 
 public:
+    // Row 6 of dips but for the cursor's lower cell, whose back diagonal
+    // Space trades for the dip above it: a link of five, with the diagonal
+    // left loose in row 5.
+    static constexpr std::array<const char*, 6> kLinkAtTheCursor = {"..v..", "vv\\vv", ".....",
+                                                                    ".....", ".....", "....."};
+
     // Stopped from the menu, the closing curtain run to its end: idle.
     void stoppedAndIdle() {
         g.menuCommand(Menu::Stop);
@@ -38,28 +46,31 @@ public:
         EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
         EXPECT_EQ(g.phase, Phase::Playing);
     }
-    void cursorAt(int col, int row) {
-        g.cursor.col = col;
-        g.cursor.row = row;
-        g.cursor.x = (col - 1) * 25;
-        g.cursor.y = row == 1 ? 0 : (row - 1) * 15 - g.rise.scrollY;
-    }
-
-protected:
-    void board(std::initializer_list<const char*> rows) {
+    template <class Rows = std::initializer_list<const char*>>
+    void board(const Rows& rows) {
         setBoard(g.board, rows);
         paintBackground();
     }
+    // Space at the cursor, played on to the swap's fifth frame, whose search
+    // finds the link the swap has made; its blink has not ticked yet.
+    void swapIntoALink() {
+        g.keyDown(key::SPACE, key::NO_SHIFT);
+        playUntil([this] { return g.link.pending; });
+    }
+
+protected:
     int frames() const {
         int n = 0;
         for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
         return n;
     }
     std::vector<int> cursor() const { return {g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}; }
-    // The five frames of the running swap, as its slot draws them.
+    // The five frames of the running swap, each its slot firing. Fired here
+    // rather than on the clock, so that no other slot (a scroll, a link's
+    // blink) draws or moves in between.
     void animate() {
         const int slot = g.timers.on(T_CARRY) ? T_CARRY : T_SWAP;
-        for (int i = 0; i < 5; ++i) g.swapStep(slot);
+        for (int i = 0; i < 5; ++i) g.fireSlot(slot);
     }
     // The fifth frame of a swap at the cursor: the two cells blanked under
     // the tint, and each value's line laid flat into its cell (none for a
@@ -72,11 +83,15 @@ protected:
         if (lower != CELL_NONE) lifted(e, lower, g.cursor.x, g.cursor.y + 15);
         return e;
     }
-    // The board as board holds it, with the cursor's tint.
+    // The board as board holds it, with the cursor's tint. While the board
+    // scrolls up, its cells are drawn as high as it has gone, and the rows
+    // below them show the top of the incoming strip.
     Surface boardWithCursor() const {
         Surface e(125, 150);
+        const int up = g.rise.scrollY;
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
+        if (up > 0) put(e, pic(pic::INCOMING_STRIP), 0, 150 - up);
         andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
         return e;
     }
@@ -129,7 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                 key::DOWN, key::NO_SHIFT},
         Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
         Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
-        Refusal{"ShiftUpWhileCarrying", [](Keys&, Game& g) { g.swap.carrying = true; }, key::UP, key::SHIFT},
+        // The carry floats the diagonal over the linked dip below it. Over a
+        // link a swap is taken up to its first frame, so only the carry
+        // itself refuses a second one.
+        Refusal{"ShiftUpWhileCarrying",
+                [](Keys& t, Game& g) {
+                    t.board(Keys::kLinkAtTheCursor);
+                    t.swapIntoALink();
+                    g.keyDown(key::UP, key::SHIFT);
+                    ASSERT_TRUE(g.timers.on(T_CARRY));
+                    ASSERT_EQ(g.swap.frame, 0);
+                },
+                key::UP, key::SHIFT},
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
                     walkCursorTo(g, 3, 1);
@@ -144,10 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
-                [](Keys&, Game& g) {
-                    g.link.cells(5, 3) = PIECE_DIP;
-                    g.swap.active = true;
-                    g.swap.frame = 2;
+                [](Keys& t, Game& g) {
+                    t.board(Keys::kLinkAtTheCursor);
+                    t.swapIntoALink();
+                    g.keyDown(key::SPACE, key::NO_SHIFT);
+                    t.playUntil([&g] { return g.swap.frame == 2; });
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, key::ENTER, key::NO_SHIFT}),
@@ -155,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Move {
     const char* name;
-    int key, col, row;
-    int rising, scrollY, jingle;
+    std::function<void(Keys&, Game&)> setUp;  // from the start: the cursor on (3, 5)
+    int key;
     std::vector<int> after;  // column, row, x, y
     bool sound;
 };
@@ -167,10 +194,10 @@ class CursorMoves : public Keys, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     const Move& m = GetParam();
-    g.rise.active = m.rising;
-    g.rise.scrollY = m.scrollY;
-    g.jingleOn = m.jingle;
-    cursorAt(m.col, m.row);
+    m.setUp(*this, g);
+    // Only what the key itself brings counts.
+    platform.sounds.clear();
+    platform.shown.clear();
     g.keyDown(m.key, key::NO_SHIFT);
     EXPECT_EQ(cursor(), m.after);
     EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
@@ -178,18 +205,38 @@ TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
+// The cursor walked to (col, row) with the arrows.
+std::function<void(Keys&, Game&)> walkedTo(int col, int row) {
+    return [col, row](Keys&, Game& g) { walkCursorTo(g, col, row); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CursorMoves,
-    ::testing::Values(Move{"Left", key::LEFT, 3, 5, 0, 0, 0, {2, 5, 25, 60}, true},
-                      Move{"Right", key::RIGHT, 4, 5, 0, 0, 0, {5, 5, 100, 60}, true},
-                      Move{"Up", key::UP, 3, 5, 0, 0, 0, {3, 4, 50, 45}, true},
-                      Move{"UpToRow1", key::UP, 3, 2, 0, 0, 0, {3, 1, 50, 0}, true},
-                      Move{"UpFromRow2DuringARiseStays", key::UP, 3, 2, 1, 0, 0, {3, 2, 50, 15}, false},
-                      Move{"Down", key::DOWN, 3, 5, 0, 0, 0, {3, 6, 50, 75}, true},
-                      Move{"DownToRow9", key::DOWN, 3, 8, 0, 0, 0, {3, 9, 50, 120}, true},
+    ::testing::Values(Move{"Left", walkedTo(3, 5), key::LEFT, {2, 5, 25, 60}, true},
+                      Move{"Right", walkedTo(4, 5), key::RIGHT, {5, 5, 100, 60}, true},
+                      Move{"Up", walkedTo(3, 5), key::UP, {3, 4, 50, 45}, true},
+                      Move{"UpToRow1", walkedTo(3, 2), key::UP, {3, 1, 50, 0}, true},
+                      Move{"UpFromRow2DuringARiseStays",
+                           [](Keys& t, Game& g) {
+                               walkCursorTo(g, 3, 2);
+                               t.playUntil([&g] { return g.rise.active; });
+                           },
+                           key::UP, {3, 2, 50, 15}, false},
+                      Move{"Down", walkedTo(3, 5), key::DOWN, {3, 6, 50, 75}, true},
+                      Move{"DownToRow9", walkedTo(3, 8), key::DOWN, {3, 9, 50, 120}, true},
                       // The top-row cursor did not scroll; below it, it does.
-                      Move{"DownFromRow1WhileScrolling", key::DOWN, 3, 1, 1, 6, 0, {3, 2, 50, 9}, true},
-                      Move{"SilentUnderTheJingle", key::LEFT, 3, 5, 0, 0, 1, {2, 5, 25, 60}, false}),
+                      Move{"DownFromRow1WhileScrolling",
+                           [](Keys& t, Game& g) {
+                               walkCursorTo(g, 3, 1);
+                               t.playUntil([&g] { return g.rise.scrollY == 6; });
+                           },
+                           key::DOWN, {3, 2, 50, 9}, true},
+                      Move{"SilentUnderTheJingle",
+                           [](Keys& t, Game&) {
+                               t.board(Keys::kLinkAtTheCursor);
+                               t.swapIntoALink();
+                           },
+                           key::LEFT, {2, 5, 25, 60}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
@@ -200,35 +247,42 @@ TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
 }
 
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
-    g.link.clearTick = 30;
-    g.arm(T_BLINK);
-    g.rise.blinkFrame = 10;
-    g.rise.delay = 32;
-    g.rise.count = 3;
+    // Refused while a swap animates in the top row.
+    walkCursorTo(g, 3, 1);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
+    ASSERT_NE(g.rise.count, g.rise.delay);
+    const int count = g.rise.count;
+    g.keyDown(key::ENTER, key::NO_SHIFT);
+    EXPECT_EQ(g.rise.count, count);
+
+    // Nothing blinking: only the rise is hurried.
+    playUntil([this] { return !g.swap.active; });
+    ASSERT_NE(g.rise.count, g.rise.delay);
+    g.keyDown(key::ENTER, key::NO_SHIFT);
+    EXPECT_EQ(g.rise.count, g.rise.delay);
+    EXPECT_EQ(g.link.clearTick, 0);
+    EXPECT_EQ(g.rise.blinkFrame, 0);
+
+    // Refused while the board scrolls: the rise has just counted from 0.
+    playUntil([this] { return g.rise.scrolling; });
+    ASSERT_EQ(g.rise.count, 0);
+    g.keyDown(key::ENTER, key::NO_SHIFT);
+    EXPECT_EQ(g.rise.count, 0);
+
+    // A link made while the new row blinks: the link clears on its next tick,
+    // the row's blink ends, the next rise starts on the next tick of its own.
+    playUntil([this] { return g.timers.on(T_BLINK); });
+    walkCursorTo(g, 3, 5);
+    board(kLinkAtTheCursor);
+    swapIntoALink();
+    playUntil([this] { return g.link.clearTick > 0; });
+    ASSERT_TRUE(g.timers.on(T_BLINK));
+    ASSERT_LE(g.rise.blinkFrame, 27);
+    ASSERT_EQ(g.rise.count, 0);
     g.keyDown(key::ENTER, key::SHIFT);
     EXPECT_EQ(g.link.clearTick, 150);
     EXPECT_EQ(g.rise.blinkFrame, 28);
-    EXPECT_EQ(g.rise.count, 32);
-
-    // Nothing blinking: only the rise is hurried.
-    g.link.clearTick = 0;
-    g.disarm(T_BLINK);
-    g.rise.blinkFrame = 5;
-    g.rise.count = 0;
-    g.keyDown(key::ENTER, key::NO_SHIFT);
-    EXPECT_EQ(g.link.clearTick, 0);
-    EXPECT_EQ(g.rise.blinkFrame, 5);
-    EXPECT_EQ(g.rise.count, 32);
-
-    // Refused while the board scrolls or a swap animates in the top row.
-    g.rise.count = 0;
-    g.rise.scrolling = true;
-    g.keyDown(key::ENTER, key::NO_SHIFT);
-    g.rise.scrolling = false;
-    g.swap.active = true;
-    g.swap.row = 1;
-    g.keyDown(key::ENTER, key::NO_SHIFT);
-    EXPECT_EQ(g.rise.count, 0);
+    EXPECT_EQ(g.rise.count, g.rise.delay);
 }
 
 TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
@@ -250,19 +304,23 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
-    g.link.cause = LinkCause::Chain;
+    const std::uint64_t searches = g.linkSearches;
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
-    EXPECT_EQ(g.link.cause, LinkCause::Swap) << "the search ran after the fifth frame";
+    EXPECT_EQ(g.linkSearches, searches + 1) << "the search ran after the fifth frame";
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 
 TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
-    board({"../..", "vvvvv", ".....", ".....", ".....", "....."});  // the dips in row 6 are a link
-    g.checkLinks();
+    // Space in column 1 makes the dips of row 6 a link; a rising diagonal
+    // stands above the dip in column 3.
+    board({"v./..", ".vvvv", ".....", ".....", ".....", "....."});
+    walkCursorTo(g, 1, 5);
+    swapIntoALink();
     ASSERT_EQ(g.link.length, 5);
+    walkCursorTo(g, 3, 5);
     platform.sounds.clear();
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
@@ -287,9 +345,10 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
 }
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
-    board({"vvvvv", "vvvvv", ".....", ".....", "....."});  // rows 6 and 7
-    walkCursorTo(g, 3, 6);
-    g.checkLinks();
+    // Space trades the peak and the dip in column 3: row 5 of dips and row 6
+    // of peaks, two chains found in one search, each cell under the cursor.
+    board({"vv^vv", "^^v^^", ".....", ".....", ".....", "....."});
+    swapIntoALink();
     ASSERT_EQ(g.link.length, 10);
     const std::string cells = boardText(g.board);
     g.keyDown(key::SPACE, key::NO_SHIFT);
@@ -299,27 +358,35 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
 }
 
 TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
-    board({"vvvvv", ".....", ".....", ".....", "....."});  // row 6
-    g.checkLinks();
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // the empty (5, 3) onto the link: nothing floats
-    g.board(5, 3) = PIECE_PEAK;
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet
-    EXPECT_EQ(g.floating(6, 3), PIECE_PEAK);
-    g.swapStep(T_SWAP);
+    // Space in column 1 makes the dips of row 6 a link; a loose back
+    // diagonal stands above the dip in column 3.
+    board({"v.\\..", ".vvvv", ".....", ".....", ".....", "....."});
+    walkCursorTo(g, 1, 5);
+    swapIntoALink();
+    walkCursorTo(g, 3, 5);
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // the diagonal floats over the link
+    ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet, it comes back
+    EXPECT_EQ(g.floating(6, 3), CELL_NONE);
+    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
+    playUntil([this] { return g.swap.frame == 1; });
     g.keyDown(key::SPACE, key::NO_SHIFT);  // refused during the animation
-    EXPECT_EQ(g.floating(6, 3), PIECE_PEAK);
+    EXPECT_EQ(g.floating(6, 3), CELL_NONE);
+    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
+    playUntil([this] { return g.timers.on(T_BLINK); });  // a new row has come in and blinks
     walkCursorTo(g, 2, 9);
-    g.rise.blinkMask.fill(1);
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}),
+              (std::vector<int>{1, 0, 1}));
 }
 
 struct Carry {
     const char* name;
-    int key, row, rising;
+    int key, row;
+    bool rising;
     int rowAfter;
 };
 
@@ -329,10 +396,11 @@ class Carrying : public Keys, public ::testing::WithParamInterface<Carry> {};
 
 TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     const Carry& k = GetParam();
-    g.rise.active = k.rising;
-    cursorAt(3, k.row);
-    g.board(k.row, 3) = PIECE_BACK;
-    paintBackground();
+    walkCursorTo(g, 3, k.row);
+    std::vector<const char*> rows(static_cast<std::size_t>(ROWS - k.row + 1), ".....");
+    rows.front() = "..\\..";  // a back diagonal in the cursor's upper cell
+    board(rows);
+    if (k.rising) playUntil([this] { return g.rise.active; });
     g.keyDown(k.key, key::SHIFT);
     EXPECT_TRUE(g.swap.carrying);
     EXPECT_TRUE(g.timers.on(T_CARRY));
@@ -348,9 +416,7 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
 // Shift+Up pressed while a Space swap still animates is refused; it leaves
 // nothing behind that would refuse the next one.
 TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
-    cursorAt(3, 5);
-    g.board(6, 3) = PIECE_BACK;
-    paintBackground();
+    board({"..\\..", ".....", ".....", ".....", "....."});  // a back diagonal at (6, 3)
     g.keyDown(key::SPACE, key::NO_SHIFT);
     g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
     EXPECT_FALSE(g.swap.carrying);
@@ -365,10 +431,10 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,
-                         ::testing::Values(Carry{"Up", key::UP, 5, 0, 4}, Carry{"Down", key::DOWN, 5, 0, 6},
-                                           Carry{"UpFromRow2", key::UP, 2, 0, 1},
-                                           Carry{"UpFromRow2DuringARise", key::UP, 2, 1, 2},
-                                           Carry{"DownAtRow9Stays", key::DOWN, 9, 0, 9}),
+                         ::testing::Values(Carry{"Up", key::UP, 5, false, 4}, Carry{"Down", key::DOWN, 5, false, 6},
+                                           Carry{"UpFromRow2", key::UP, 2, false, 1},
+                                           Carry{"UpFromRow2DuringARise", key::UP, 2, true, 2},
+                                           Carry{"DownAtRow9Stays", key::DOWN, 9, false, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,33 +17,62 @@ namespace {
 class Rising : public BoardTest {
 protected:
     Rising() {
-        soundOn(g, platform);
-        playingWithNoSlotArmed(g);
-        g.rng.Seed(1);
-        platform.now = 5000;
+        g.rng.Seed(1);  // the rows the rise builds are the same on every run
+        inPlay(g, platform);
     }
     void board(std::initializer_list<const char*> rows) {
         setBoard(g.board, rows);
         paintBackground();
     }
     std::vector<int> armed() const { return armedSlots(g); }
+    // Played on, still playing, until done holds.
+    void playUntil(const std::function<bool()>& done) {
+        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
+        EXPECT_EQ(g.phase, Phase::Playing);
+    }
+    // Space at (3, 9) the moment the rise slot has counted up to its delay:
+    // the rise starts on its next tick and the swap's five frames end while
+    // the board scrolls, so its link is found before the row shift.
+    void linkFoundWhileTheBoardScrolls() {
+        walkCursorTo(g, 3, 9);
+        bool pressed = false;
+        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.link.pending; }, 60000, [this, &pressed] {
+            if (pressed || g.rise.count != g.rise.delay) return;
+            g.keyDown(key::SPACE, key::NO_SHIFT);
+            pressed = true;
+        }));
+        EXPECT_GT(g.rise.scrollY, 0) << "the link came while the board scrolled";
+    }
+    // The new row blinks: the board is laid out over it, its bottom row five
+    // dips, a link on its own.
+    void aNewRowThatLinks() {
+        playUntil([this] { return g.timers.on(T_BLINK); });
+        board({"vvvvv"});
+    }
 };
 
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
-    g.arm(T_RISE);
-    g.rise.delay = 3;
-    g.link.pending = true;
-    for (int i = 0; i < 10; ++i) g.riseTick();
-    EXPECT_EQ(g.rise.count, 0);
-    g.link.pending = false;
-    for (int i = 0; i < 3; ++i) g.riseTick();
-    EXPECT_EQ(g.rise.count, 3);
-    // A swap animating in the top row holds the rise back.
-    g.swap.active = true;
-    g.swap.row = 1;
-    g.riseTick();
+    board({"vv.vv", "..v.."});
+    walkCursorTo(g, 3, 9);
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // the dips of row 9 link
+    playUntil([this] { return g.link.pending; });
+    // The rise slot fires all through the link's blink and counts none of it.
+    const int count = g.rise.count;
+    playUntil([this] { return g.link.clearTick == g.link.clearTicks; });
+    EXPECT_EQ(g.rise.count, count);
+    playUntil([this] { return armed() == std::vector<int>{T_RISE}; });  // cleared, and its labels gone
+
+    // Then it counts its ticks up to the delay; the next one starts the rise...
+    for (int i = g.rise.count; i < g.rise.delay; ++i) g.riseTick();
+    EXPECT_EQ(g.rise.count, g.rise.delay);
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
-    g.swap.active = false;
+    // ...but not while a swap animates in the top row, which it would push out from under the swap.
+    walkCursorTo(g, 3, 1);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.riseTick();
+    EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_SWAP}));
+    playUntil([this] { return !g.swap.active; });
+    EXPECT_FALSE(g.rise.active) << "held to the swap's last frame";
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
     EXPECT_EQ((std::vector<int>{g.rise.active, g.rise.count}), (std::vector<int>{1, 0}));
@@ -50,10 +80,10 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
 
 TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     board({"\\/^v\\", "v^/\\v"});
-    g.cursor.row = 1;  // out of the way of the bottom rows, and it does not scroll
-    g.cursor.y = 0;
+    walkCursorTo(g, 3, 1);  // out of the way of the bottom rows, and it does not scroll
+    playUntil([this] { return g.rise.active; });
+    ASSERT_EQ(armed(), std::vector<int>{T_SCROLL});
     const Surface layer = view.boardLayer;
-    g.arm(T_SCROLL);
     for (int tick = 1; tick <= 4; ++tick) {
         g.scrollStep();
         const int y = 3 * tick;
@@ -69,37 +99,35 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
 }
 
 TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
-    board({"vvvvv", "\\...."});
-    g.checkLinks();
-    g.floating(9, 2) = PIECE_PEAK;
-    g.swap.row = 6;
-    g.swap.y = 75;
-    g.arm(T_SCROLL);
-    for (int i = 0; i < 5; ++i) g.scrollStep();
+    board({"vv.vv", "\\^v.."});
+    linkFoundWhileTheBoardScrolls();
+    walkCursorTo(g, 2, 9);
+    g.keyDown(key::SPACE, key::NO_SHIFT);  // the peak from below floats over the link's dip at (9, 2)
+    walkCursorTo(g, 2, 5);
+    playUntil([this] { return !g.timers.on(T_SCROLL); });
     EXPECT_EQ(boardText(g.board), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(8, c), PIECE_DIP);
     EXPECT_EQ(g.floating(9, 2), PIECE_PEAK);
-    EXPECT_EQ((std::vector<int>{g.cursor.row, g.cursor.y, g.swap.row, g.swap.y}), (std::vector<int>{4, 45, 5, 60}));
+    EXPECT_EQ((std::vector<int>{g.cursor.row, g.cursor.y, g.swap.row, g.swap.y}), (std::vector<int>{4, 45, 8, 105}));
     EXPECT_EQ((std::vector<int>{g.rise.scrollY, g.rise.buildLeft}), (std::vector<int>{0, 5}));
-    EXPECT_EQ(armed(), (std::vector<int>{T_BUILD, T_CLEAR})) << "the link blinks on";
+    // The link blinks on, and the floating swap still animates.
+    EXPECT_EQ(armed(), (std::vector<int>{T_BUILD, T_SWAP, T_CLEAR}));
 }
 
 TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
-    board({"..v..", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "vvvvv", "....."});
-    g.checkLinks();
-    g.arm(T_SCROLL);
-    for (int i = 0; i < 5; ++i) g.scrollStep();
+    board({"..v..", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "vv.vv", "..v.."});
+    linkFoundWhileTheBoardScrolls();
+    EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.phase != Phase::Playing; }, 1000));
     EXPECT_EQ(g.phase, Phase::Closing);
     EXPECT_TRUE(g.curtain.closing);
     EXPECT_EQ(g.endMode, EndMode::Lost);
-    EXPECT_EQ(g.cursor.row, 5);
+    EXPECT_EQ(g.cursor.row, 9);
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
     EXPECT_EQ(armed(), std::vector<int>{T_CURTAIN});
 }
 
 TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
-    g.rise.buildLeft = 5;
-    g.arm(T_BUILD);
+    playUntil([this] { return g.timers.on(T_BUILD); });
     for (int i = 0; i < 5; ++i) g.buildStep();
     ASSERT_EQ(armed(), std::vector<int>{T_SLIDE});
     int pieces = 0;
@@ -116,9 +144,10 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
         Surface want(125, 150);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
+        put(want, pic(pic::INCOMING_STRIP), 0, 135);  // scrolled in whole, under the row
         for (int x = 0; x < 25 * tick; ++x)
             for (int y = 0; y < 15; ++y) want.setPixel(125 - 25 * tick + x, 135 + y, strip.pixel(x, y));
-        andWith(want, pic(0), 50, 60, 25, 30);
+        andWith(want, pic(0), 50, 45, 25, 30);  // the cursor went up a row with the board
         EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
     }
     for (int k = 1; k <= COLS; ++k) EXPECT_EQ(g.board(10, k), g.rise.nextRow(k));
@@ -134,12 +163,8 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
 }
 
 TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
-    board({"vvvv."});
-    g.board(10, 5) = PIECE_DIP;  // as the slide commits it
-    g.rise.blinkMask.fill(1);
-    g.rise.blinkFrame = 28;
-    g.arm(T_BLINK);
-    g.rowBlinkStep();
+    aNewRowThatLinks();
+    playUntil([this] { return !g.timers.on(T_BLINK); });
     EXPECT_EQ(g.link.length, 5);
     EXPECT_EQ(g.link.cause, LinkCause::NewRow);
     EXPECT_EQ(g.labels.pointsY, 120) << "the labels of a new row sit above it";
@@ -151,14 +176,10 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
 // left edge, and the count under them. Stamping the labels where they belong
 // onto the presented frame changes no pixel; a label a pixel off would.
 TEST_F(Rising, TheNewRowsLinkShowsItsPointsOnScreenRightAboveTheRow) {
-    board({"vvvv."});
-    g.board(10, 5) = PIECE_DIP;  // as the slide commits it
-    g.rise.blinkMask.fill(1);
-    g.rise.blinkFrame = 28;
-    g.arm(T_BLINK);
-    g.fireSlot(T_BLINK);
-    g.fireSlot(T_CLEAR);  // the blink's tick 0 shows no labels
-    g.fireSlot(T_CLEAR);
+    aNewRowThatLinks();
+    platform.shown.clear();
+    // The blink's tick 0 shows no labels; its tick 1 does.
+    playUntil([this] { return g.link.clearTick == 2; });
     ASSERT_FALSE(platform.shown.empty());
     EXPECT_EQ(platform.shown.back(), &view.screen);
     Surface labelled = view.screen;

@@ -29,20 +29,6 @@ inline void inPlay(Game& g, VirtualDesk& platform) {
     platform.shown.clear();
 }
 
-// Playing, with the cursor where a game starts and no slot armed: the rise's
-// steps are tested one by one from states a test lays out, which the armed
-// rise slot of a started game would contradict.
-inline void playingWithNoSlotArmed(Game& g) {
-    g.phase = Phase::Playing;
-    g.link.clearTicks = 150;
-    g.rise.delay = 40;
-    g.cursor.col = 3;
-    g.cursor.row = 5;
-    g.cursor.x = 50;
-    g.cursor.y = 60;
-    for (int s = 1; s <= SLOTS; ++s) g.timers.interval(s) = slotInterval(s);
-}
-
 // The cursor walked to a cell with the arrows, from where it stands.
 inline void walkCursorTo(Game& g, int col, int row) {
     for (int i = 0; i < COLS + ROWS; ++i) {

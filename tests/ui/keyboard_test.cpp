@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "support/in_play.h"
+#include "ui/main_loop_driver.h"
 #include "ui/main_window.h"
 
 namespace vh {
@@ -14,14 +16,24 @@ namespace {
 
 class Keyboard : public ::testing::Test {
 protected:
-    Keyboard() {
-        test::playingWithNoSlotArmed(window.game());
+    void SetUp() override {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.action(Menu::Start)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().phase == Phase::Playing; }, 10000));
     }
+    Game& game() { return window.game(); }
     void press(int key, Qt::KeyboardModifiers modifiers, bool repeat = false) {
         QKeyEvent e(QEvent::KeyPress, key, modifiers, QString(), repeat);
         QApplication::sendEvent(&window, &e);
+    }
+    // The cursor at (3, 5), no swap animating, and the next rise neither
+    // under way nor hurried already; the game goes on meanwhile on the clock.
+    void fromTheMiddle() {
+        Game& g = game();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&g] { return !g.swap.active && !g.rise.active && g.rise.count < g.rise.delay; }, 10000));
+        test::walkCursorTo(g, 3, 5);
     }
     MainWindow window;
 };
@@ -31,7 +43,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
-        int col, row, carrying, swapping, riseCount;
+        int col, row, carrying, swapping, hurried;
     };
     const Case cases[] = {
         {"Left", Qt::Key_Left, Qt::NoModifier, 2, 5, 0, 0, 0},
@@ -41,8 +53,9 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         {"Space", Qt::Key_Space, Qt::NoModifier, 3, 5, 0, 1, 0},
         {"ShiftUpCarries", Qt::Key_Up, Qt::ShiftModifier, 3, 5, 1, 1, 0},
         {"ShiftLeftMoves", Qt::Key_Left, Qt::ShiftModifier, 2, 5, 0, 0, 0},
-        {"Return", Qt::Key_Return, Qt::NoModifier, 3, 5, 0, 0, 40},
-        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 3, 5, 0, 0, 40},
+        // Enter brings the next rise on the rise slot's next tick.
+        {"Return", Qt::Key_Return, Qt::NoModifier, 3, 5, 0, 0, 1},
+        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 3, 5, 0, 0, 1},
         {"CtrlLeftIsIgnored", Qt::Key_Left, Qt::ControlModifier, 3, 5, 0, 0, 0},
         {"AltRightIsIgnored", Qt::Key_Right, Qt::AltModifier, 3, 5, 0, 0, 0},
         // Qt numbers these like the arrows; they must not move the cursor.
@@ -50,35 +63,36 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         {"ParenIsNotDown", Qt::Key_ParenLeft, Qt::NoModifier, 3, 5, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Game& g = window.game();
-        g.cursor.col = 3;
-        g.cursor.row = 5;
-        g.cursor.x = 50;
-        g.cursor.y = 60;
-        g.swap.carrying = g.swap.active = false;
-        g.swap.frame = g.rise.count = 0;
+        ASSERT_NO_FATAL_FAILURE(fromTheMiddle()) << c.name;
+        Game& g = game();
         press(c.key, c.modifiers);
-        EXPECT_EQ((std::vector<int>{g.cursor.col, g.cursor.row, g.swap.carrying, g.swap.active, g.rise.count}),
-                  (std::vector<int>{c.col, c.row, c.carrying, c.swapping, c.riseCount}))
+        EXPECT_EQ((std::vector<int>{g.cursor.col, g.cursor.row, g.swap.carrying, g.swap.active,
+                                    g.rise.count == g.rise.delay}),
+                  (std::vector<int>{c.col, c.row, c.carrying, c.swapping, c.hurried}))
             << c.name;
     }
 }
 
 TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
-    Game& g = window.game();
+    Game& g = game();
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
     EXPECT_EQ(g.cursor.col, 1);
-    g.phase = Phase::Paused;
+    window.action(Menu::Pause)->trigger();
+    ASSERT_EQ(g.phase, Phase::Paused);
     press(Qt::Key_Right, Qt::NoModifier, true);
     EXPECT_EQ(g.cursor.col, 1);
 }
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
-    Game& g = window.game();
-    g.enterMainLoop();
+    Game& g = game();
+    // Play always keeps the rise's slot armed, whose timer would run the swap too; without it only the key sets one.
+    g.disarm(T_RISE);
+    window.loopDriver().reschedule();
+    ASSERT_FALSE(window.loopDriver().scheduled());
     press(Qt::Key_Space, Qt::NoModifier);
     ASSERT_TRUE(g.swap.active);
+    EXPECT_TRUE(window.loopDriver().scheduled()) << "the key set the loop's timer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !g.swap.active; }, 2000)) << "the five frames played";
 }
 
