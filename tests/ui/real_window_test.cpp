@@ -266,7 +266,7 @@ protected:
     // look of the texts the game should show.
     static QApplication& ownApplication() {
         static int argc = 1;
-        static char name[] = "real_window_tests";
+        static char name[] = "window_tests";
         static char* argv[] = {name, nullptr};
         static QApplication* app = new QApplication(argc, argv);
         return *app;
