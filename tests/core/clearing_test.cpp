@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "core/scoring.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
@@ -28,6 +30,19 @@ protected:
         paintBackground();
         g.checkLinks();
     }
+    // The rows at the bottom and a back diagonal alone in row 1, a loose
+    // piece, so that no bonus follows the clear.
+    template <class Rows>
+    void boardWithALoosePiece(const Rows& rows) {
+        std::vector<std::string> text(ROWS - rows.size(), ".....");
+        text[0] = "\\....";
+        text.insert(text.end(), rows.begin(), rows.end());
+        std::vector<const char*> lines;
+        for (const std::string& t : text) lines.push_back(t.c_str());
+        setBoard(g.board, lines);
+        paintBackground();
+        g.checkLinks();
+    }
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
@@ -36,6 +51,31 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+    // Whole boards played: fifty dips laid after a rise hurried with Enter, a
+    // swap inside them that the search takes as one link of fifty, and its
+    // clear hurried with Enter: 230 000 points and the all-clear bonus each.
+    void playWholeBoards(int n) {
+        static constexpr std::array<const char*, ROWS> kDips = {"vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
+                                                                "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
+        for (int i = 0; i < n; ++i) {
+            playAfterARise(kDips);
+            g.keyDown(key::ENTER, key::NO_SHIFT);
+            ASSERT_TRUE(sim::runUntil(g, platform, [this] { return !g.link.pending; }, 60000));
+        }
+    }
+    // A rise hurried with Enter and played to its end, then rows laid and a
+    // swap of two dips at column 3, rows 5 and 6, played on to its search.
+    template <class Rows>
+    void playAfterARise(const Rows& rows) {
+        g.keyDown(key::ENTER, key::NO_SHIFT);
+        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
+                                  60000));
+        setBoard(g.board, rows);
+        paintBackground();
+        walkCursorTo(g, 3, 5);
+        g.keyDown(key::SPACE, key::NO_SHIFT);
+        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.link.clearTick > 0; }, 60000));
     }
     bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
@@ -56,22 +96,24 @@ class LinkScores : public Clearing, public ::testing::WithParamInterface<LinkSco
 
 TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     const LinkScore& k = GetParam();
-    setBoard(g.board, k.rows);
-    g.board(1, 1) = PIECE_BACK;  // a loose piece, so no bonus follows
-    paintBackground();
-    g.score.total = 700;
-    g.checkLinks();
+    // A first link of five, cleared, so that the points add to a score.
+    boardWithALoosePiece(std::vector<const char*>{"vvvvv"});
+    blinkToTheClear();
+    ASSERT_EQ(g.score.total, 500);
+    ASSERT_EQ(g.score.pieces, 5);
+    platform.sounds.clear();
+    boardWithALoosePiece(k.rows);
     // Ticks 0 to 149 blink; the tick that finds 150 clears.
     EXPECT_EQ(blinkToTheClear(), 151);
-    EXPECT_EQ(g.score.total, 700 + k.points);
-    EXPECT_EQ(g.panels.score, 700 + k.points) << "the panel shows it";
-    EXPECT_EQ(g.score.pieces, k.pieces);
+    EXPECT_EQ(g.score.total, 500 + k.points);
+    EXPECT_EQ(g.panels.score, 500 + k.points) << "the panel shows it";
+    EXPECT_EQ(g.score.pieces, 5 + k.pieces);
     EXPECT_EQ(g.labels.length, 50);
     for (int rr = 2; rr <= ROWS; ++rr)
         for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.board(rr, c), CELL_EMPTY);
     EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
     EXPECT_EQ((std::vector<int>{g.jingleOn, g.link.pending, g.link.clearTick, g.score.clears}),
-              (std::vector<int>{0, 0, 0, 1}));
+              (std::vector<int>{0, 0, 0, 2}));
     EXPECT_EQ(g.labels.phase, LabelPhase::Hold);
     EXPECT_FALSE(g.timers.on(T_CLEAR));
     EXPECT_TRUE(g.timers.on(T_POINTS));
@@ -104,21 +146,27 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
 }
 
 TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
-    board({"\\....", "vvvvv"});
-    g.board(1, 1) = PIECE_BACK;
-    g.score.total = SCORE_CAP - 400;
-    ASSERT_EQ(g.score.points, 1200);
-    blinkToTheClear();
+    constexpr int kBoard = linkPoints(5 * ROWS) + ALL_CLEAR_BONUS;
+    constexpr int kBoards = SCORE_CAP / kBoard;
+    playWholeBoards(kBoards);
+    ASSERT_EQ(g.score.total, kBoards * kBoard);
+    // Nine rows of dips, a link of 45 that passes the cap, and a dip alone in
+    // the top row that touches nothing, so no bonus follows.
+    static constexpr std::array<const char*, ROWS> kPastTheCap = {"..v..", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
+                                                                  "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
+    playAfterARise(kPastTheCap);
+    ASSERT_EQ(g.link.length, 45);
+    ASSERT_GT(g.score.total + g.score.points, SCORE_CAP);
+    g.keyDown(key::ENTER, key::NO_SHIFT);  // the link clears on its next tick
+    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.phase != Phase::Playing; }, 10000));
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
     EXPECT_EQ(g.score.records(1).text(), "9999900   ");
     EXPECT_EQ(g.phase, Phase::Closing);
-    EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, 0}));
+    EXPECT_EQ(g.board(1, 3), PIECE_DIP) << "the loose dip stayed";
+    EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, kBoards}))
+        << "the capping clear is not counted";
     // The closing curtain ends on the capped message.
-    g.enterMainLoop();
-    for (int i = 0; i < 11 && g.inMainLoop(); ++i) {
-        platform.now += 100;
-        g.runPass();
-    }
+    sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     ASSERT_FALSE(g.inMainLoop());
     Surface bottom(125, 15);
     blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);
@@ -128,11 +176,15 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
 TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     // The link: four dips along row 10 and a rising diagonal up to the
     // right edge in row 9. A dip floats over that diagonal; once it drops
-    // in, row 9 is five dips.
-    board({"vvvv/", "vvvv."});
+    // in, row 9 is five dips. The dip comes from row 8, swapped up with Space.
+    board({"....v", "vvvv/", "vvvv."});
     ASSERT_EQ(g.link.length, 5);
     ASSERT_EQ(g.link.cells(9, 5), PIECE_SLASH);
-    g.floating(9, 5) = PIECE_DIP;
+    walkCursorTo(g, 5, 8);
+    g.keyDown(key::SPACE, key::NO_SHIFT);
+    for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
+    ASSERT_EQ(g.floating(9, 5), PIECE_DIP);
+    ASSERT_EQ(g.board(8, 5), CELL_EMPTY);
     blinkToTheClear();
     EXPECT_EQ(g.link.dropped(9, 5), PIECE_DIP);
     EXPECT_EQ(g.floating(9, 5), CELL_NONE);

@@ -16,6 +16,7 @@
 #include "render/board_oracle.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
+#include "support/link_at_cursor.h"
 
 namespace vh::test {
 namespace {
@@ -110,17 +111,9 @@ protected:
         setBoard(g.board, rows);
         paintBackground();
     }
-    // Row 6 of dips but for the cursor's lower cell, whose back diagonal
-    // Space trades for the dip above it: a link of five, with the diagonal
-    // left loose in row 5.
-    static constexpr std::array<const char*, 6> kLinkAtTheCursor = {"..v..", "vv\\vv", ".....",
-                                                                    ".....", ".....", "....."};
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made.
-    void swapIntoALink() {
-        g.keyDown(key::SPACE, key::NO_SHIFT);
-        ASSERT_TRUE(playUntil([this] { return g.link.pending; }, 1000));
-    }
+    void swapIntoALink() { ASSERT_TRUE(test::swapIntoALink(g, platform)); }
     // The board laid out from rows, with a piece in the top row, and the next
     // rise hurried with Enter: it pushes the piece over the top. The pass
     // that loses the game takes the first step of the closing curtain too,
@@ -214,7 +207,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a swap makes a link", [&] { lay(kLinkAtTheCursor); swapIntoALink(); },
+        {"a swap makes a link", [&] { lay(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {change, kJingle}, true},
         {"pausing while the link blinks", [&] { pause(1); },
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
@@ -234,7 +227,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         // The second Space floats the diagonal over the link, silent under the jingle.
         {"a link is found again, and a swap runs over it",
-         [&] { lay(kLinkAtTheCursor); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
+         [&] { lay(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {change, kJingle}, true},
         {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
@@ -296,12 +289,12 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
          [&] {
              steps(10);
              for (int n = 1; n <= 5; ++n) {
-                 lay(kLinkAtTheCursor);
+                 lay(LinkAtCursor(3, 5, 5).rows());
                  swapIntoALink();
                  ASSERT_TRUE(playUntil([&] { return !g.link.pending; }));
              }
              ASSERT_EQ(g.rise.delay, 32) << "five links of five: the pace has quickened";
-             lay(kLinkAtTheCursor);
+             lay(LinkAtCursor(3, 5, 5).rows());
              swapIntoALink();
              g.keyDown(key::UP, key::SHIFT);
              ASSERT_TRUE(playUntil([&] { return g.swap.frame == 2; }));
@@ -316,7 +309,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         {"stopped while the board scrolls",
          [&] {
              steps(10);
-             lay(kLinkAtTheCursor);  // pieces on the board
+             lay(LinkAtCursor(3, 5, 5).rows());  // pieces on the board
              ASSERT_TRUE(playUntil([&] { return g.rise.scrollY == 6; }));
              ASSERT_TRUE(g.rise.active && g.rise.scrolling);
              g.menuCommand(Menu::Stop);
@@ -381,7 +374,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
 // the next game: a swap there would float the piece over an empty cell.
 TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
-    lay(kLinkAtTheCursor);  // the dips of row 6
+    lay(LinkAtCursor(3, 5, 5).rows());  // the dips of row 6
     swapIntoALink();
     ASSERT_EQ(g.link.cells(6, 1), PIECE_DIP);
     g.menuCommand(Menu::Stop);

@@ -13,6 +13,7 @@
 #include "core/keys.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
+#include "support/link_at_cursor.h"
 #include "support/board_text.h"
 
 namespace vh::test {
@@ -30,12 +31,6 @@ protected:
     }
 
 public:
-    // Row 6 of dips but for the cursor's lower cell, whose back diagonal
-    // Space trades for the dip above it: a link of five, with the diagonal
-    // left loose in row 5.
-    static constexpr std::array<const char*, 6> kLinkAtTheCursor = {"..v..", "vv\\vv", ".....",
-                                                                    ".....", ".....", "....."};
-
     // Stopped from the menu, the closing curtain run to its end: idle.
     void stoppedAndIdle() {
         g.menuCommand(Menu::Stop);
@@ -53,10 +48,7 @@ public:
     }
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made; its blink has not ticked yet.
-    void swapIntoALink() {
-        g.keyDown(key::SPACE, key::NO_SHIFT);
-        playUntil([this] { return g.link.pending; });
-    }
+    void swapIntoALink() { EXPECT_TRUE(test::swapIntoALink(g, platform)); }
 
 protected:
     int frames() const {
@@ -149,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // itself refuses a second one.
         Refusal{"ShiftUpWhileCarrying",
                 [](Keys& t, Game& g) {
-                    t.board(Keys::kLinkAtTheCursor);
+                    t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
                     g.keyDown(key::UP, key::SHIFT);
                     ASSERT_TRUE(g.timers.on(T_CARRY));
@@ -171,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 key::SPACE, key::NO_SHIFT},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
                 [](Keys& t, Game& g) {
-                    t.board(Keys::kLinkAtTheCursor);
+                    t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
                     g.keyDown(key::SPACE, key::NO_SHIFT);
                     t.playUntil([&g] { return g.swap.frame == 2; });
@@ -233,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                            key::DOWN, {3, 2, 50, 9}, true},
                       Move{"SilentUnderTheJingle",
                            [](Keys& t, Game&) {
-                               t.board(Keys::kLinkAtTheCursor);
+                               t.board(LinkAtCursor(3, 5, 5).rows());
                                t.swapIntoALink();
                            },
                            key::LEFT, {2, 5, 25, 60}, false}),
@@ -273,7 +265,7 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // the row's blink ends, the next rise starts on the next tick of its own.
     playUntil([this] { return g.timers.on(T_BLINK); });
     walkCursorTo(g, 3, 5);
-    board(kLinkAtTheCursor);
+    board(LinkAtCursor(3, 5, 5).rows());
     swapIntoALink();
     playUntil([this] { return g.link.clearTick > 0; });
     ASSERT_TRUE(g.timers.on(T_BLINK));

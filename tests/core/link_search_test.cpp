@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,9 +14,13 @@
 #include "core/link_search.h"
 #include "reference/link_search_literal.h"
 #include "core/game.h"
+#include "core/keys.h"
 #include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
+#include "session/session.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
+#include "support/link_at_cursor.h"
 
 namespace vh::test {
 namespace {
@@ -136,23 +143,31 @@ TEST(LinkSearch, EveryKeptPieceIsOnTheBoardWithBothEndsJoined) {
     }
 }
 
-// What a search that finds a link, or none, does to the game.
+// What a search that finds a link, or none, does to the game, reached by play.
 class CheckLinks : public ::testing::Test {
 protected:
     CheckLinks() {
         soundOn(g, platform);
-        g.board.fill(CELL_EMPTY);
-        platform.now = 1000;
+        inPlay(g, platform);
     }
-    VirtualPlatform platform;
-    Game g{platform};
+    bool playUntil(const std::function<bool()>& done) { return sim::runUntil(g, platform, done, 60000); }
+    void press(int k) { g.keyDown(k, key::NO_SHIFT); }
+
+    VirtualDesk platform;
+    Session session{platform, platform};
+    Game& g = session.game;
 };
 
-TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
-    setBoard(g.board, {"vvvv.", "^^^^."});
-    g.link.cause = LinkCause::NewRow;
-    g.link.pending = true;
-    g.checkLinks();
+TEST_F(CheckLinks, ARowThatMakesNoLinkClearsThePendingFlagAndIsSilent) {
+    // Dips touch only the corners above them: the new row below cannot join them.
+    setBoard(g.board, {"vvvv.", "....."});
+    press(key::ENTER);  // the next rise starts now
+    ASSERT_TRUE(playUntil([this] { return g.timers.on(T_BLINK); }));
+    platform.sounds.clear();
+    const std::uint64_t searches = g.linkSearches;
+    // The row blink's last tick searches, the new row its cause.
+    ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE); }));
+    EXPECT_EQ(g.linkSearches, searches + 1);
     EXPECT_EQ(g.link.length, 0);
     EXPECT_FALSE(g.link.pending);
     EXPECT_EQ(g.link.cause, LinkCause::Swap);
@@ -160,35 +175,63 @@ TEST_F(CheckLinks, NoLinkClearsThePendingFlagAndIsSilent) {
     EXPECT_TRUE(platform.sounds.empty());
 }
 
+// A back diagonal leaning from the left edge onto row 6 makes the link at the
+// cursor one of six.
+constexpr std::array<const char*, 6> kSixAtTheCursor = {"\\.v..", "vv\\vv", ".....", ".....", ".....", "....."};
+
 TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
-    setBoard(g.board, {"vvvvv"});
-    g.timers.on(T_POINTS) = true;
-    g.rise.scrolling = true;
-    g.labels.count = 12;
-    g.checkLinks();
-    EXPECT_EQ(g.link.length, 5);
+    // A first link of five, cleared at once; Enter again hurries the next
+    // rise, which scrolls while the labels of the first link's points hold.
+    swapIntoALinkAtTheStart(g, platform);
+    press(key::ENTER);
+    ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
+    press(key::ENTER);
+    ASSERT_TRUE(playUntil([this] { return g.rise.scrolling && g.labels.count > 0; }));
+    ASSERT_TRUE(g.timers.on(T_POINTS));
+    ASSERT_EQ(g.score.longest, 5);
+    setBoard(g.board, kSixAtTheCursor);
+    walkCursorTo(g, 3, 5);
+    press(key::SPACE);
+    platform.sounds.clear();
+    ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
+    EXPECT_EQ(g.link.length, 6);
     EXPECT_EQ((std::vector<int>{g.score.longest, g.score.newLongest, g.link.pending, g.rise.scrolling, g.labels.count}),
-              (std::vector<int>{5, 1, 1, 0, 0}));
+              (std::vector<int>{6, 1, 1, 0, 0}));
     EXPECT_TRUE(g.timers.on(T_CLEAR));
-    EXPECT_EQ(g.timers.last(T_CLEAR), 1000u);
+    EXPECT_EQ(g.timers.last(T_CLEAR), g.timers.last(T_SWAP)) << "armed by the swap's last frame";
     EXPECT_FALSE(g.timers.on(T_POINTS));
-    EXPECT_EQ(g.score.points, 500);
+    EXPECT_EQ(g.score.points, 1200);
     EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
     EXPECT_TRUE(g.jingleOn);
 }
 
 TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
-    setBoard(g.board, {"vvvvv"});
-    g.checkLinks();
-    g.link.clearTick = 40;
-    g.score.longest = 9;
-    g.score.newLongest = false;
+    // A first link of ten, dips and peaks, its labels held to their end: the
+    // longest is ten and no longer new.
+    setBoard(g.board, {"..v..", "vv\\vv", "^^^^^", ".....", ".....", "....."});
+    walkCursorTo(g, 3, 5);
+    press(key::SPACE);
+    ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
+    ASSERT_EQ(g.link.length, 10);
+    ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
+    ASSERT_TRUE(playUntil([this] { return !g.timers.on(T_POINTS) && g.timers.on(T_RISE); }));
+    ASSERT_EQ((std::vector<int>{g.score.longest, g.score.newLongest}), (std::vector<int>{10, 0}));
+    // A link of five, and a back diagonal in row 4 that Space brings down
+    // onto its left end while it blinks.
+    setBoard(g.board, {"\\....", "..v..", "vv\\vv", ".....", ".....", ".....", "....."});
+    walkCursorTo(g, 3, 5);
+    press(key::SPACE);
+    ASSERT_TRUE(playUntil([this] { return g.link.pending && g.link.clearTick >= 40; }));
+    ASSERT_EQ(g.link.length, 5);
+    walkCursorTo(g, 1, 4);
     platform.sounds.clear();
-    g.board(9, 1) = PIECE_BACK;  // from the left edge down to where the first two dips meet
-    g.checkLinks();
+    press(key::SPACE);
+    const std::uint64_t searches = g.linkSearches;
+    ASSERT_TRUE(playUntil([this, searches] { return g.linkSearches > searches; }));
     EXPECT_EQ(g.link.length, 6);
-    EXPECT_EQ(g.link.clearTick, 40);
-    EXPECT_EQ(g.score.longest, 9);
+    EXPECT_GE(g.link.clearTick, 40) << "the blink goes on from where it was";
+    EXPECT_TRUE(g.link.pending);
+    EXPECT_EQ(g.score.longest, 10);
     EXPECT_FALSE(g.score.newLongest);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds already";
 }

@@ -8,6 +8,9 @@
 
 #include "core/game.h"
 #include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
+#include "session/session.h"
+#include "support/link_at_cursor.h"
 
 namespace vh {
 namespace {
@@ -30,10 +33,15 @@ TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
     }
 }
 
+// How a case reaches its moment before the switch: a link made by a swap,
+// the switch flipped, the pause chosen, the stop chosen.
+enum class Step { Link, Switch, Pause, Stop };
+
 struct SwitchCase {
     const char* name;
-    bool checkedBefore;
-    int linkPending, paused, jingleBefore;
+    bool checkedBefore;  // before the steps
+    std::vector<Step> steps;
+    int linkPending, paused, jingleBefore;  // where the steps lead
     std::vector<Sound> sounds;
     int jingleAfter;
 };
@@ -44,35 +52,48 @@ class SoundSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     const SwitchCase& c = GetParam();
-    VirtualPlatform platform;
-    Game game(platform);
+    VirtualDesk platform;
+    Session session{platform, platform};
+    Game& game = session.game;
     game.appDir = "/game/";
     platform.checked[Menu::Sound] = c.checkedBefore;
-    game.link.pending = c.linkPending;
-    game.phase = c.paused == 1 ? Phase::Paused : Phase::Playing;
-    game.jingleOn = c.jingleBefore;
+    test::inPlay(game, platform);
+    for (Step step : c.steps) switch (step) {
+            case Step::Link: test::swapIntoALinkAtTheStart(game, platform); break;
+            case Step::Switch: game.switchSound(); break;
+            case Step::Pause: game.menuCommand(Menu::Pause); break;
+            case Step::Stop: game.menuCommand(Menu::Stop); break;
+        }
+    ASSERT_EQ((std::vector<int>{game.link.pending, game.phase == Phase::Paused, game.jingleOn}),
+              (std::vector<int>{c.linkPending, c.paused, c.jingleBefore}));
+    const bool checkedBefore = platform.menuChecked(Menu::Sound);
+    platform.sounds.clear();
 
     game.switchSound();
 
-    EXPECT_EQ(platform.menuChecked(Menu::Sound), !c.checkedBefore);
+    EXPECT_EQ(platform.menuChecked(Menu::Sound), !checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);
     EXPECT_EQ(game.jingleOn, c.jingleAfter);
-    EXPECT_EQ(game.soundFlag.text(), c.checkedBefore ? "0 " : "1 ");
+    EXPECT_EQ(game.soundFlag.text(), checkedBefore ? "0 " : "1 ");
 }
 
 const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
 const Sound kJingleStop{"/game/WAVE/COMPLETE.WAV", SoundAction::Stop};
 
+using enum Step;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundSwitch,
     ::testing::Values(
-        SwitchCase{"OnIdle", false, 0, 0, 0, {}, 0},
-        SwitchCase{"OnWhileALinkBlinks", false, 1, 0, 1, {kJingle}, 1},
-        SwitchCase{"OnWhileALinkBlinksAfterTurningOff", false, 1, 0, 0, {kJingle}, 1},
-        SwitchCase{"OnWhilePaused", false, 1, 1, 0, {}, 0},
-        SwitchCase{"OffIdleKeepsTheJingleFlag", true, 0, 0, 1, {}, 1},
-        SwitchCase{"OffWhileALinkBlinks", true, 1, 0, 1, {kJingleStop}, 0},
-        SwitchCase{"OffWhilePausedStillStops", true, 1, 1, 1, {kJingleStop}, 0}),
+        SwitchCase{"OnIdle", false, {}, 0, 0, 0, {}, 0},
+        // With the sound off the link's jingle is silent, but it counts as begun.
+        SwitchCase{"OnWhileALinkBlinks", false, {Link}, 1, 0, 1, {kJingle}, 1},
+        SwitchCase{"OnWhileALinkBlinksAfterTurningOff", true, {Link, Switch}, 1, 0, 0, {kJingle}, 1},
+        SwitchCase{"OnWhilePaused", true, {Link, Switch, Pause}, 1, 1, 0, {}, 0},
+        // A stop during the blink drops the link and leaves the jingle flag as it was.
+        SwitchCase{"OffAfterAStopKeepsTheJingleFlag", true, {Link, Stop}, 0, 0, 1, {}, 1},
+        SwitchCase{"OffWhileALinkBlinks", true, {Link}, 1, 0, 1, {kJingleStop}, 0},
+        SwitchCase{"OffWhilePausedStillStops", true, {Link, Pause}, 1, 1, 1, {kJingleStop}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

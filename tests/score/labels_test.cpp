@@ -1,12 +1,19 @@
 // The floating labels: their points and places for the three causes, and
-// their drawing, colours and rise on the back screen.
+// their drawing, colours and rise on the back screen. Every link is made by
+// play: a board laid out from text, Space at the cursor, the clock run on.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
-#include "render/board_oracle.h"
 #include "core/decimal.h"
+#include "core/label_places.h"
+#include "render/board_oracle.h"
+#include "support/in_play.h"
+#include "support/link_at_cursor.h"
 
 namespace vh::test {
 namespace {
@@ -14,75 +21,14 @@ namespace {
 TEST(Halves, GoToTheEvenNeighbour) {
     const struct {
         int twice, whole;
-    } cases[] = {{31, 16}, {81, 40}, {131, 66}, {65, 32}, {195, 98}, {92, 46}, {0, 0}, {1, 0}, {3, 2}, {-1, 0}, {-3, -2}};
+    } cases[] = {{31, 16}, {81, 40}, {131, 66}, {65, 32}, {195, 98}, {92, 46},
+                 {0, 0},   {1, 0},   {3, 2},    {-1, 0},  {-3, -2}};
     for (const auto& k : cases) EXPECT_EQ(halveToEven(k.twice), k.whole) << k.twice << " / 2";
 }
 
-class PlaceLabelsTest : public BoardTest {
-protected:
-    struct Places {
-        int px, py, cx, cy;
-        bool operator==(const Places&) const = default;
-    };
-    Places places() const { return {g.labels.pointsX, g.labels.pointsY, g.labels.countX, g.labels.countY}; }
-
-    Places afterSwap(int linked, int col, int row) {
-        g.link.length = linked;
-        g.link.cause = LinkCause::Swap;
-        g.cursor.col = col, g.cursor.row = row;
-        g.labels.points = 0;
-        g.placeLabels();
-        return places();
-    }
-};
-
-TEST_F(PlaceLabelsTest, AfterASwapFromTheCursorsUpperCell) {
-    const struct {
-        int linked, col, row;
-        int points;
-        Places at;
-    } cases[] = {
-        {5, 3, 5, 500, {46, 45, 57, 61}},
-        // 1200 across the columns: flush left, centred, flush right
-        {6, 1, 5, 1200, {0, 45, 16, 61}},
-        {6, 2, 5, 1200, {16, 45, 32, 61}},
-        {6, 3, 5, 1200, {40, 45, 56, 61}},
-        {6, 4, 5, 1200, {66, 45, 82, 61}},
-        {6, 5, 5, 1200, {81, 45, 98, 61}},
-        // under the cursor in rows 1 to 3, a row above it from row 4
-        {6, 3, 1, 1200, {40, 30, 56, 46}},
-        {6, 3, 3, 1200, {40, 60, 56, 76}},
-        {6, 3, 4, 1200, {40, 30, 56, 46}},
-        {6, 3, 9, 1200, {40, 105, 56, 121}},
-        // a two-digit count starts 11 pixels right of its points
-        {10, 1, 5, 6000, {0, 45, 11, 61}},
-        {50, 5, 5, 230000, {59, 45, 81, 61}},
-    };
-    for (const auto& k : cases) {
-        EXPECT_EQ(afterSwap(k.linked, k.col, k.row), k.at) << k.linked << " pieces, column " << k.col << " row " << k.row;
-        EXPECT_EQ(g.score.points, k.points);
-        EXPECT_EQ(g.labels.points, k.points);
-        EXPECT_EQ(g.labels.linked, k.linked);
-    }
-}
-
-TEST_F(PlaceLabelsTest, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
-    g.labels.pointsX = 7, g.labels.pointsY = 33;
-    g.link.length = 6;
-    g.link.cause = LinkCause::NewRow;
-    g.link.cells(9, 1) = PIECE_BACK;  // not row 10
-    g.link.cells(10, 3) = g.link.cells(10, 4) = PIECE_PEAK;
-    g.placeLabels();
-    EXPECT_EQ(places(), (Places{40, 120, 56, 136}));
-
-    g.link.cells(10, 3) = g.link.cells(10, 4) = CELL_NONE;
-    g.labels.pointsX = 7, g.labels.pointsY = 33;
-    g.labels.points = 0;
-    g.placeLabels();
-    EXPECT_EQ(places(), (Places{7, 120, 24, 136})) << "no linked cell in row 10 keeps the column";
-}
-
-TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
+// Which dropped piece a chain's labels start from: the last one, columns
+// outer and rows inner, whose code the link also holds.
+TEST(ChainCell, IsTheLastDroppedPieceTheLinkAlsoHolds) {
     struct Drop {
         int r, c;
         Code v;
@@ -90,90 +36,277 @@ TEST_F(PlaceLabelsTest, AChainFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
     const struct {
         const char* what;
         std::vector<Drop> dropped;
-        Places at;  // from places (20, 50)
+        LabelCell at;
     } cases[] = {
-        // columns outer, rows inner: (3, 4) comes after (7, 2); no 9 is linked
-        {"last qualifying cell", {{7, 2, PIECE_BACK}, {3, 4, PIECE_BACK}, {2, 5, PIECE_DIP}, {8, 3, CELL_EMPTY}},
-         {66, 60, 82, 76}},
-        {"qualifying cell in row 10", {{10, 2, PIECE_SLASH}}, {16, 50, 32, 66}},
-        {"nothing qualifies", {{4, 4, PIECE_PEAK}}, {20, 50, 36, 66}},
+        // (3, 4) comes after (7, 2); no dip is linked
+        {"last qualifying cell",
+         {{7, 2, PIECE_BACK}, {3, 4, PIECE_BACK}, {2, 5, PIECE_DIP}, {8, 3, CELL_EMPTY}},
+         {4, 3}},
+        {"qualifying cell in row 10", {{10, 2, PIECE_SLASH}}, {2, 10}},
+        {"nothing qualifies", {{4, 4, PIECE_PEAK}}, {NO_CELL, NO_CELL}},
     };
     for (const auto& k : cases) {
-        g.link.cells.fill(CELL_NONE);
-        g.link.cells(5, 1) = PIECE_BACK;
-        g.link.cells(6, 2) = PIECE_SLASH;
-        g.link.dropped.fill(CELL_NONE);
-        for (const Drop& d : k.dropped) g.link.dropped(d.r, d.c) = d.v;
-        g.labels.pointsX = 20, g.labels.pointsY = 50, g.labels.countX = g.labels.countY = -99;
-        g.link.length = 6;
-        g.link.cause = LinkCause::Chain;
-        g.labels.points = 0;
-        g.placeLabels();
-        EXPECT_EQ(places(), k.at) << k.what;
+        BoardGrid<Code> link, dropped;
+        link.fill(CELL_NONE);
+        link(5, 1) = PIECE_BACK;
+        link(6, 2) = PIECE_SLASH;
+        dropped.fill(CELL_NONE);
+        for (const Drop& d : k.dropped) dropped(d.r, d.c) = d.v;
+        const LabelCell at = lastDroppedMatch(link, dropped);
+        EXPECT_EQ((std::vector<int>{at.col, at.row}), (std::vector<int>{k.at.col, k.at.row})) << k.what;
     }
 }
 
-TEST_F(PlaceLabelsTest, SamePointsKeepThePlacesButPlaceTheCountAgain) {
-    afterSwap(6, 3, 5);  // 1200 at (40, 45)
-    g.labels.pointsY = 41;     // risen meanwhile
-    g.labels.countX = g.labels.countY = -99;
-    g.cursor.col = 1, g.cursor.row = 9;
-    g.placeLabels();
-    EXPECT_EQ(places(), (Places{40, 41, 56, 57}));
+struct Places {
+    int px, py, cx, cy;
+    bool operator==(const Places&) const = default;
+};
 
-    g.link.length = 8;  // more pieces joined: 3200
-    g.link.cause = LinkCause::Swap;
-    g.placeLabels();
-    EXPECT_EQ(places(), (Places{0, 105, 16, 121}));
+void PrintTo(const Places& p, std::ostream* os) {
+    *os << "(" << p.px << ", " << p.py << ", " << p.cx << ", " << p.cy << ")";
 }
 
-class DrawLabelsTest : public BoardTest {
+class LinkLabels : public BoardTest {
 protected:
-    DrawLabelsTest() {
-        g.score.points = 1200, g.link.length = 6, g.labels.linked = 6;
-        g.labels.pointsX = 40, g.labels.pointsY = 45, g.labels.countX = 56, g.labels.countY = 61;
+    LinkLabels() {
+        g.rng.Seed(1);  // the rows the rise builds are the same on every run
+        inPlay(g, platform);
+    }
+    Places places() const { return {g.labels.pointsX, g.labels.pointsY, g.labels.countX, g.labels.countY}; }
+    template <class Rows = std::initializer_list<const char*>>
+    void board(const Rows& rows) {
+        setBoard(g.board, rows);
+        paintBackground();
+    }
+    // Space at (col, row), played on until the swap's search has run.
+    void swapAt(int col, int row) {
+        walkCursorTo(g, col, row);
+        g.keyDown(key::SPACE, key::NO_SHIFT);
+        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return !g.swap.active; }, 10000));
+    }
+    // Played on, still playing, until done holds.
+    void playUntil(const std::function<bool()>& done) {
+        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
+        EXPECT_EQ(g.phase, Phase::Playing);
+    }
+    // The next row blinks in: the board is laid out over it, then its blink
+    // ends with the search.
+    void aNewRowBlinksIn(std::initializer_list<const char*> rows) {
+        playUntil([this] { return g.timers.on(T_BLINK); });
+        board(rows);
+        playUntil([this] { return !g.timers.on(T_BLINK); });
+        EXPECT_EQ(g.link.cause, LinkCause::NewRow);
     }
 };
 
-TEST_F(DrawLabelsTest, BothPhasesColoursAndTheRiseAfterDrawing) {
-    const struct {
-        const char* what;
-        LabelPhase phase;
-        int clearTick, floatTick, hold, newMax;
-        int points, linked, pointsY;
-        const char* pointsText;  // nullptr: nothing drawn
-        const char* countText;   // nullptr: no count label
-        int countStrip;
-        int rise;
-    } cases[] = {
-        {"blink, tick 0", LabelPhase::Blink, 0, 0, 0, 0, 1200, 6, 45, nullptr, nullptr, 0, 0},
-        {"blink, tick 3", LabelPhase::Blink, 3, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 0},
-        {"blink, tick 5", LabelPhase::Blink, 5, 0, 0, 0, 1200, 6, 45, "1200", "6", 17, 1},
-        {"blink, tick 10 held", LabelPhase::Blink, 10, 0, 1, 0, 1200, 6, 45, "1200", "6", 17, 0},
-        {"blink, new maximum", LabelPhase::Blink, 4, 0, 0, 1, 1200, 6, 45, "1200", "6", 16, 0},
-        {"blink, a chain's count", LabelPhase::Blink, 150, 0, 0, 0, 6000, 10, 45, "6000", "10", 17, 1},
-        {"hold, shows the count it was placed with", LabelPhase::Hold, 0, 155, 0, 0, 1200, 0, 45, "1200", "6", 17, 1},
-        {"hold, tick 156", LabelPhase::Hold, 0, 156, 0, 1, 1200, 0, 45, "1200", "6", 16, 0},
-        {"hold, held frame", LabelPhase::Hold, 0, 160, 1, 0, 1200, 0, 45, "1200", "6", 17, 0},
-        {"all-clear bonus stands alone", LabelPhase::Hold, 0, 160, 0, 0, 10000, 0, 45, "10000", nullptr, 0, 1},
-        {"past the top edge", LabelPhase::Blink, 5, 0, 0, 0, 1200, 6, -9, "1200", "6", 17, 1},
-    };
-    for (const auto& k : cases) {
-        g.labels.phase = k.phase, g.link.clearTick = k.clearTick, g.labels.tick = k.floatTick;
-        g.score.newLongest = k.newMax;
-        g.score.points = k.points, g.link.length = k.linked;
-        g.labels.pointsY = k.pointsY, g.labels.countY = k.pointsY + 16;
+struct SwapCase {
+    int linked, col, row;
+    int points;
+    Places at;
+};
+
+void PrintTo(const SwapCase& k, std::ostream* os) {
+    *os << k.linked << " pieces, column " << k.col << " row " << k.row;
+}
+
+class AfterASwap : public LinkLabels, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(AfterASwap, TheLabelsStartFromTheCursorsUpperCell) {
+    const SwapCase& k = GetParam();
+    const LinkAtCursor laid(k.col, k.row, k.linked);
+    board(laid.rows());
+    walkCursorTo(g, k.col, k.row);
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_EQ(g.link.length, k.linked);
+    ASSERT_EQ(g.link.cause, LinkCause::Swap);
+    EXPECT_EQ(places(), k.at);
+    EXPECT_EQ(g.score.points, k.points);
+    EXPECT_EQ(g.labels.points, k.points);
+    EXPECT_EQ(g.labels.linked, k.linked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfterASwap,
+                         ::testing::Values(SwapCase{5, 3, 5, 500, {46, 45, 57, 61}},
+                                           // 1200 across the columns: flush left, centred, flush right
+                                           SwapCase{6, 1, 5, 1200, {0, 45, 16, 61}},
+                                           SwapCase{6, 2, 5, 1200, {16, 45, 32, 61}},
+                                           SwapCase{6, 3, 5, 1200, {40, 45, 56, 61}},
+                                           SwapCase{6, 4, 5, 1200, {66, 45, 82, 61}},
+                                           SwapCase{6, 5, 5, 1200, {81, 45, 98, 61}},
+                                           // under the cursor in rows 1 to 3, a row above it from row 4
+                                           SwapCase{6, 3, 1, 1200, {40, 30, 56, 46}},
+                                           SwapCase{6, 3, 3, 1200, {40, 60, 56, 76}},
+                                           SwapCase{6, 3, 4, 1200, {40, 30, 56, 46}},
+                                           SwapCase{6, 3, 9, 1200, {40, 105, 56, 121}},
+                                           // a two-digit count starts 11 pixels right of its points
+                                           SwapCase{10, 1, 5, 6000, {0, 45, 11, 61}},
+                                           SwapCase{50, 5, 5, 230000, {59, 45, 81, 61}}));
+
+TEST_F(LinkLabels, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
+    // Row 9's back diagonal is linked, but row 10's first linked cell is in column 3.
+    aNewRowBlinksIn({"\\^^.^", "..vv."});
+    ASSERT_EQ(g.link.length, 6);
+    EXPECT_EQ(places(), (Places{40, 120, 56, 136}));
+}
+
+TEST_F(LinkLabels, AfterANewRowWithNoLinkedCellInRowTenTheColumnStays) {
+    board(LinkAtCursor(3, 5, 5).rows());
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_EQ(places(), (Places{46, 45, 57, 61}));
+    ASSERT_TRUE(playedToItsClear(g, platform));  // the diagonal stays: no bonus moves the labels
+    aNewRowBlinksIn({"^....", "vvvvv", "....."});
+    ASSERT_EQ(g.link.length, 6);
+    EXPECT_EQ(places(), (Places{46, 120, 62, 136}));
+}
+
+TEST_F(LinkLabels, AChainStartsFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
+    // Space at (5, 9) links row 10's peaks; a second Space at (2, 9) floats
+    // row 9's dip over the link, and once it drops in, row 9's peaks and
+    // diagonal link along its top edge.
+    board({"^v^^^", "^^^^/"});
+    swapAt(5, 9);
+    ASSERT_EQ(g.link.length, 5);
+    ASSERT_EQ(places(), (Places{92, 105, 103, 121}));
+    swapAt(2, 9);
+    ASSERT_EQ(g.floating(10, 2), PIECE_DIP);
+    ASSERT_TRUE(playedToItsClear(g, platform));
+    ASSERT_TRUE(g.link.pending);
+    ASSERT_EQ(g.link.cause, LinkCause::Chain);
+    ASSERT_EQ(g.link.length, 5);
+    EXPECT_EQ(g.link.dropped(10, 2), PIECE_DIP);
+    // From column 2; row 10 keeps the height the labels had risen to.
+    EXPECT_EQ(places(), (Places{21, 74, 32, 90}));
+}
+
+TEST_F(LinkLabels, SamePointsKeepThePlacesAndMorePiecesPlaceThemAgain) {
+    // Space at (3, 5) links row 6 and the peak beside the cursor: 1200. Space
+    // at (1, 9) links row 9 as well.
+    board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
+    swapAt(3, 5);
+    ASSERT_EQ(places(), (Places{40, 45, 56, 61}));
+    playUntil([this] { return g.labels.pointsY < 45; });  // risen meanwhile
+    const std::uint64_t searches = g.linkSearches;
+    swapAt(5, 1);  // two empty cells: the same link
+    ASSERT_EQ(g.linkSearches, searches + 1);
+    ASSERT_EQ(g.link.length, 6);
+    const int y = g.labels.pointsY;
+    EXPECT_LT(y, 45);
+    EXPECT_EQ(places(), (Places{40, y, 56, y + 16}));
+
+    swapAt(1, 9);  // eleven pieces: 7700
+    ASSERT_EQ(g.link.length, 11);
+    EXPECT_EQ(places(), (Places{0, 105, 11, 121}));
+}
+
+// The labels on the back screen, one step of the link's blink or hold at a
+// time, each step its slot firing: what the frame of that step draws over
+// the board, and how far the step moves them on.
+class DrawLabels : public LinkLabels {
+protected:
+    static constexpr int RED = 16, BLUE = 17;
+
+    // The back screen composed without labels and the labels expected put on
+    // it where the game has placed them; then the labels drawn.
+    ::testing::AssertionResult drawn(const std::string& points, const std::string& count, int countStrip) {
         view.composeBackground();
         Surface e = view.backScreen;
-        if (k.pointsText) number(e, k.pointsText, 40, k.pointsY, 16);
-        if (k.countText) number(e, k.countText, 56, k.pointsY + 16, k.countStrip);
+        if (!points.empty()) number(e, points, g.labels.pointsX, g.labels.pointsY, RED);
+        if (!count.empty()) number(e, count, g.labels.countX, g.labels.countY, countStrip);
         view.drawLabels();
-        // A held frame shows the labels without moving them on.
-        if (k.hold == 0) g.riseLabels();
-        EXPECT_TRUE(sameImage(view.backScreen, e)) << k.what;
-        EXPECT_EQ(g.labels.pointsY, k.pointsY - k.rise) << k.what;
-        EXPECT_EQ(g.labels.countY, k.pointsY + 16 - k.rise) << k.what;
+        return sameImage(view.backScreen, e);
     }
+    // The slot fired once; how far the labels rose with it.
+    int risenBy(int slot) {
+        const int y = g.labels.pointsY, cy = g.labels.countY;
+        g.fireSlot(slot);
+        EXPECT_EQ(g.labels.countY - cy, g.labels.pointsY - y) << "the count rises with the points";
+        return y - g.labels.pointsY;
+    }
+    // A key that draws a frame of the labels without moving them on.
+    void heldFrame() {
+        const Places before = places();
+        platform.shown.clear();
+        g.keyDown(key::LEFT, key::NO_SHIFT);
+        ASSERT_FALSE(platform.shown.empty());
+        EXPECT_EQ(platform.shown.back(), &view.screen);
+        EXPECT_EQ(places(), before);
+    }
+};
+
+TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
+    board(LinkAtCursor(3, 5, 10).rows());
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_EQ(g.link.clearTick, 0);
+    ASSERT_TRUE(g.score.newLongest);  // the game's first link: its count in red too
+    for (int tick = 0; tick < g.link.clearTicks; ++tick) {
+        ASSERT_EQ(g.link.clearTick, tick);
+        if (tick == 0)
+            EXPECT_TRUE(drawn("", "", RED)) << "tick 0 draws no labels";
+        else
+            EXPECT_TRUE(drawn("6000", "10", RED)) << "tick " << tick;
+        if (tick == 10) heldFrame();
+        EXPECT_EQ(risenBy(T_CLEAR), tick != 0 && tick % 5 == 0 ? 1 : 0) << "tick " << tick;
+    }
+    EXPECT_TRUE(drawn("6000", "10", RED));
+    g.fireSlot(T_CLEAR);  // the clear
+    ASSERT_EQ(g.labels.phase, LabelPhase::Hold);
+    ASSERT_EQ(g.link.length, 0) << "no chain";
+
+    // The hold shows the count the labels were placed with.
+    for (int tick = g.link.clearTicks; g.timers.on(T_POINTS); ++tick) {
+        ASSERT_EQ(g.labels.tick, tick);
+        EXPECT_TRUE(drawn("6000", "10", RED)) << "hold, tick " << tick;
+        if (tick == 160) heldFrame();
+        if (g.labels.count == g.labels.length) break;
+        EXPECT_EQ(risenBy(T_POINTS), (tick + 1) % 5 == 0 ? 1 : 0) << "hold, tick " << tick;
+    }
+    g.fireSlot(T_POINTS);  // the hold's last frame shows no labels
+    EXPECT_FALSE(g.timers.on(T_POINTS));
+    EXPECT_TRUE(drawn("", "", RED));
+}
+
+TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
+    // The link of six at (3, 5), then one of five at (1, 9).
+    board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(playedToItsClear(g, platform));
+    playUntil([this] { return !g.timers.on(T_POINTS); });
+    walkCursorTo(g, 1, 9);
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_EQ(g.link.length, 5);
+    ASSERT_FALSE(g.score.newLongest);
+    for (int i = 0; i < 3; ++i) g.fireSlot(T_CLEAR);
+    EXPECT_TRUE(drawn("500", "5", BLUE));
+    while (g.link.clearTick != g.link.clearTicks) g.fireSlot(T_CLEAR);
+    g.fireSlot(T_CLEAR);  // the clear
+    ASSERT_EQ(g.labels.phase, LabelPhase::Hold);
+    g.fireSlot(T_POINTS);
+    EXPECT_TRUE(drawn("500", "5", BLUE));
+}
+
+TEST_F(DrawLabels, TheAllClearBonusStandsAlone) {
+    // Space at (3, 5) links every piece on the board.
+    board({"..v..", "vv.vv", ".....", ".....", ".....", "....."});
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(playedToItsClear(g, platform));
+    EXPECT_EQ(g.score.points, 10000);
+    EXPECT_EQ((std::vector<int>{g.labels.pointsX, g.labels.pointsY}), (std::vector<int>{35, 67}));
+    EXPECT_TRUE(drawn("10000", "", RED));
+    g.fireSlot(T_POINTS);
+    EXPECT_TRUE(drawn("10000", "", RED));
+}
+
+TEST_F(DrawLabels, LabelsRisenPastTheTopEdgeAreCut) {
+    // A link at the top: its labels start at y 30 and rise out of the board
+    // during the hold.
+    board(LinkAtCursor(3, 1, 6).rows());
+    walkCursorTo(g, 3, 1);
+    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_EQ(places(), (Places{40, 30, 56, 46}));
+    ASSERT_TRUE(playedToItsClear(g, platform));
+    while (g.labels.pointsY > -9) g.fireSlot(T_POINTS);
+    ASSERT_TRUE(g.timers.on(T_POINTS));
+    EXPECT_TRUE(drawn("1200", "6", RED));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The score and pieces panels: the digits flush right over the window's
 // image, this game in blue, the records in red, the pieces panel's
-// alternation, and the records taken over by a higher score.
+// alternation, and the records taken over by a higher score. The scores
+// come from links played at the cursor; the records mode from the records
+// button.
 
 #include <gtest/gtest.h>
 
@@ -9,21 +11,60 @@
 
 #include "render/board_oracle.h"
 #include "render/layout.h"
+#include "support/in_play.h"
+#include "support/link_at_cursor.h"
 
 namespace vh::test {
 namespace {
 
 class PanelTest : public BoardTest {
 protected:
+    static constexpr int RED = 16, BLUE = 17;
+
     PanelTest() {
         // A window image in which every pixel differs, so the panels show
         // whether they took their background from their own place.
         for (int y = 0; y < view.windowImage.height(); ++y)
             for (int x = 0; x < view.windowImage.width(); ++x)
                 view.windowImage.setPixel(x, y, static_cast<Colour>(0x400000 + 0x000100 * x + y));
-        g.score.records(1).store("99999999");
-        g.score.records(2).store("0");
-        g.score.records(3).store("0");
+    }
+
+    // The records as the settings file brought them from earlier games.
+    void recordsLoaded(const std::vector<const char*>& records) {
+        for (int i = 1; i <= 3; ++i) g.score.records(i).store(records[static_cast<std::size_t>(i - 1)]);
+    }
+
+    // A link of `linked` pieces made at the cursor and played to its clear;
+    // its loose diagonal stays, so no all-clear bonus comes with it.
+    void scoreALink(int linked) {
+        setBoard(g.board, LinkAtCursor(g.cursor.col, g.cursor.row, linked).rows());
+        paintBackground();
+        ASSERT_TRUE(swapIntoALink(g, platform));
+        ASSERT_EQ(g.link.length, linked);
+        ASSERT_TRUE(playedToItsClear(g, platform));
+    }
+
+    // Stopped from the menu, the closing curtain run to its end: idle.
+    void stoppedAndIdle() {
+        g.menuCommand(Menu::Stop);
+        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000));
+        ASSERT_EQ(g.phase, Phase::Idle);
+    }
+
+    // The records button pressed: both panels drawn anew, the score panel
+    // first, with the pieces panel's alternation starting afresh.
+    void pressRecords() {
+        platform.shown.clear();
+        platform.panelTimer = false;
+        g.recordsPressed();
+        g.recordsReleased();
+        std::vector<const Surface*> panels;
+        for (const Surface* s : platform.shown)
+            if (s == &view.pictures(pic::SCORE_PANEL) || s == &view.pictures(pic::PIECES_PANEL)) panels.push_back(s);
+        EXPECT_EQ(panels,
+                  (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)}));
+        EXPECT_TRUE(platform.panelTimer);
+        EXPECT_FALSE(g.panels.showingLongest);
     }
 
     // A panel reading text (all its places), digits from strip k.
@@ -45,77 +86,113 @@ protected:
         if (!r) return r << " in the pieces panel, expected " << pieces;
         return r;
     }
+
+    // The panels read score and pieces[0]; on each tick of the panel timer
+    // the pieces panel reads the next of pieces.
+    void readsAndAlternates(const std::string& score, const std::vector<const char*>& pieces, int k,
+                            const std::string& what) {
+        EXPECT_TRUE(reads(score, pieces[0], k)) << what;
+        for (std::size_t t = 1; t < pieces.size(); ++t) {
+            platform.shown.clear();
+            g.panelTick();
+            EXPECT_TRUE(reads(score, pieces[t], k)) << what << ", tick " << t;
+            EXPECT_EQ(platform.shown, std::vector<const Surface*>{&view.pictures(pic::PIECES_PANEL)}) << what;
+        }
+    }
 };
 
-TEST_F(PanelTest, ShowsThisGameInBlueTheRecordsInRedAndAlternatesThePiecesPanel) {
+// A number flush right in its panel's places, zeros to its left, over the
+// window's image at the panel's place.
+TEST_F(PanelTest, DrawsANumberFlushRightOverZerosInItsPlaces) {
     const struct {
-        const char* what;
-        int showRecords, playing;
-        int total, panels, gameMax;     // the running game
-        int dispScore, dispPanels, dispMax;  // what the panels last took over
-        const char* records[3];
-        const char* score;
-        std::vector<const char*> pieces;  // after showPanels, then on each tick of the panel timer
+        int panel, places;
+        long long n;
         int strip;
+        const char* text;
     } cases[] = {
-        {"start of a game", 0, 0, 0, 0, 0, 0, 0, 0, {"99999999", "0", "0"}, "0000000", {"0000", "0000", "0000"}, 17},
-        {"first link of 6", 0, 1, 1200, 6, 6, 0, 0, 0, {"99999999", "0", "0"}, "0001200", {"0006", "0006", "0006"}, 17},
-        {"score at the cap", 0, 1, 9999900, 1234, 12, 0, 0, 0, {"99999999", "0", "0"}, "9999900",
-         {"1234", "0012", "1234", "0012"}, 17},
-        {"more pieces than places", 0, 1, 1200, 12345, 7, 0, 0, 0, {"99999999", "0", "0"}, "0001200",
-         {"2345", "0007", "2345"}, 17},
-        {"after a game", 0, 0, 0, 0, 0, 700, 20, 9, {"99999999", "0", "0"}, "0000700", {"0020", "0009", "0020"}, 17},
-        {"records mode", 1, 1, 1200, 6, 6, 0, 0, 0, {"4500", "30", "12"}, "0004500", {"0030", "0012", "0030"}, 16},
-        {"records mode, not a number", 1, 0, 0, 0, 0, 0, 0, 0, {"x", "30", "12"}, "0000000", {"0030", "0012"}, 16},
+        {pic::SCORE_PANEL, 7, 0, BLUE, "0000000"},
+        {pic::SCORE_PANEL, 7, 1200, BLUE, "0001200"},
+        {pic::SCORE_PANEL, 7, 9999900, RED, "9999900"},  // the cap fills every place
+        {pic::PIECES_PANEL, 4, 1234, BLUE, "1234"},
+        {pic::PIECES_PANEL, 4, 12345, RED, "2345"},  // more pieces than places: the last four
+        {pic::PIECES_PANEL, 4, 7, RED, "0007"},
     };
     for (const auto& k : cases) {
-        g.panels.showRecords = k.showRecords, g.phase = k.playing == 1 ? Phase::Playing : Phase::Idle;
-        g.score.total = k.total, g.score.pieces = k.panels, g.score.longest = k.gameMax;
-        g.panels.score = k.dispScore, g.panels.pieces = k.dispPanels, g.panels.longest = k.dispMax;
-        for (int i = 1; i <= 3; ++i) g.score.records(i).store(k.records[i - 1]);
-        g.panels.showingLongest = true;
-        platform.panelTimer = false;
         platform.shown.clear();
-
-        g.showPanels();
-        EXPECT_TRUE(reads(k.score, k.pieces[0], k.strip)) << k.what;
-        EXPECT_TRUE(platform.panelTimer) << k.what;
-        EXPECT_FALSE(g.panels.showingLongest) << k.what;
-        EXPECT_EQ(platform.shown, (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)})) << k.what;
-        for (std::size_t t = 1; t < k.pieces.size(); ++t) {
-            g.panelTick();
-            EXPECT_TRUE(reads(k.score, k.pieces[t], k.strip)) << k.what << ", tick " << t;
-            EXPECT_EQ(platform.shown.back(), &view.pictures(pic::PIECES_PANEL));
-        }
+        view.drawPanelValue(k.panel, k.places, k.n, view.pictures(k.strip));
+        EXPECT_TRUE(sameImage(view.pictures(k.panel), panel(k.text, k.strip))) << k.n;
+        EXPECT_EQ(platform.shown, std::vector<const Surface*>{&view.pictures(k.panel)}) << k.n;
     }
 }
 
+TEST_F(PanelTest, ShowThisGameInBlueAndAlternateThePiecesCleared) {
+    recordsLoaded({"4500", "30", "12"});
+    inPlay(g, platform);
+    readsAndAlternates("0000000", {"0000", "0000", "0000"}, BLUE, "start of a game");
+
+    scoreALink(6);
+    scoreALink(5);
+    readsAndAlternates("0001700", {"0011", "0006", "0011", "0006"}, BLUE, "two links, the longest of six");
+    pressRecords();
+    pressRecords();
+    readsAndAlternates("0001700", {"0011", "0006", "0011"}, BLUE, "back from the records");
+
+    stoppedAndIdle();
+    pressRecords();
+    pressRecords();
+    readsAndAlternates("0001700", {"0011", "0006", "0011"}, BLUE, "after the game");
+}
+
+struct RecordsCase {
+    const char* what;
+    std::vector<const char*> records;
+    bool playing;
+    const char* score;
+    std::vector<const char*> pieces;
+};
+
+void PrintTo(const RecordsCase& k, std::ostream* os) { *os << k.what; }
+
+class RecordsMode : public PanelTest, public ::testing::WithParamInterface<RecordsCase> {};
+
+TEST_P(RecordsMode, ShowsTheRecordsInRed) {
+    const RecordsCase& k = GetParam();
+    recordsLoaded(k.records);
+    if (k.playing) {
+        inPlay(g, platform);
+        scoreALink(6);
+    }
+    pressRecords();
+    readsAndAlternates(k.score, k.pieces, RED, k.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordsMode,
+    ::testing::Values(RecordsCase{"during play", {"4500", "30", "12"}, true, "0004500", {"0030", "0012", "0030"}},
+                      RecordsCase{"not a number", {"x", "30", "12"}, false, "0000000", {"0030", "0012"}}));
+
 TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
-    g.score.records(1).store("5000");
-    g.score.records(2).store("40");
-    g.score.records(3).store("9");
-    g.phase = Phase::Playing;
-    g.score.total = 5000, g.score.pieces = 35, g.score.longest = 7;
-    g.showPanels();
+    recordsLoaded({"1700", "40", "9"});
+    inPlay(g, platform);
+    scoreALink(6);
+    scoreALink(5);
+    ASSERT_EQ(g.score.total, 1700);
     EXPECT_EQ(g.score.records(2).text(), "40        ") << "an equal score leaves the records";
 
-    g.panels.showRecords = true;  // the panels were in records mode ...
-    g.showPanels();
+    pressRecords();  // the panels are in records mode ...
     EXPECT_EQ(g.score.records(2).text(), "40        ");
-    g.panels.showRecords = false;  // ... before the clear returned them
-    g.score.total = 5500, g.score.pieces = 41, g.score.longest = 11;
-    g.showPanels();
-    EXPECT_EQ(g.score.records(1).text(), "5500      ");
-    EXPECT_EQ(g.score.records(2).text(), "41        ");
-    EXPECT_EQ(g.score.records(3).text(), "11        ");
-    EXPECT_TRUE(reads("0005500", "0041", 17));
+    EXPECT_TRUE(reads("0001700", "0040", RED));
+    scoreALink(5);  // ... until the clear returns them
+    EXPECT_EQ(g.score.records(1).text(), "2200      ");
+    EXPECT_EQ(g.score.records(2).text(), "16        ");
+    EXPECT_EQ(g.score.records(3).text(), "6         ");
+    EXPECT_TRUE(reads("0002200", "0016", BLUE));
 
-    g.phase = Phase::Idle;  // between games nothing is taken over
-    g.score.total = 0;
-    g.panels.score = 9000;
-    g.showPanels();
-    EXPECT_EQ(g.score.records(1).text(), "5500      ");
-    EXPECT_TRUE(reads("0009000", "0041", 17));
+    stoppedAndIdle();  // between games nothing is taken over
+    pressRecords();
+    pressRecords();
+    EXPECT_EQ(g.score.records(1).text(), "2200      ");
+    EXPECT_TRUE(reads("0002200", "0016", BLUE));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include "core/virtual_platform.h"
+#include "render/virtual_screen.h"
+#include "session/session.h"
+#include "support/link_at_cursor.h"
 #include "ui/main_window.h"
 #include "ui/about_box.h"
 #include "ui/main_loop_driver.h"
@@ -46,7 +49,7 @@ TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
 
 TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     const struct {
-        int pending, paused;
+        int link, pause;
         bool soundOn, jingle;
     } cases[] = {{1, 0, true, true}, {1, 1, true, false}, {0, 0, true, false}, {1, 0, false, false}};
     // The three ways of closing: OK, Escape and the close box.
@@ -57,20 +60,25 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     };
     for (const auto& c : cases)
         for (const auto& close : closers) {
-            VirtualPlatform fake;
+            VirtualDesk fake;
             fake.checked[Menu::Sound] = c.soundOn;
-            Game game(fake);
+            Session session{fake, fake};
+            Game& game = session.game;
             game.appDir = "/game/";
-            game.link.pending = c.pending;
-            game.phase = c.paused == 1 ? Phase::Paused : Phase::Playing;
-            game.jingleOn = false;
+            test::inPlay(game, fake);
+            if (c.link == 1) test::swapIntoALinkAtTheStart(game, fake);
+            if (c.pause == 1) game.menuCommand(Menu::Pause);
+            ASSERT_EQ(game.link.pending, c.link == 1);
+            ASSERT_EQ(game.phase, c.pause == 1 ? Phase::Paused : Phase::Playing);
+            const bool jingleOn = game.jingleOn;
+            fake.sounds.clear();
             AboutBox about(game, nullptr);
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
             const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
-            EXPECT_FALSE(game.jingleOn) << "closing the box leaves the flag alone";
+            EXPECT_EQ(game.jingleOn, jingleOn) << "closing the box leaves the flag alone";
         }
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "render/virtual_screen.h"
+#include "support/link_at_cursor.h"
 #include "session/session.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
@@ -100,8 +101,12 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
 
 TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingleSounds) {
     for (int jingle : {0, 1}) {
+        if (jingle == 1) {  // a link of a game in play blinks to its jingle
+            startAndOpen();
+            test::swapIntoALinkAtTheStart(game, fake);
+            ASSERT_TRUE(game.jingleOn);
+        }
         fake.sounds.clear();
-        game.jingleOn = jingle;
         const int before = game.panels.showRecords;
         game.recordsPressed();
         EXPECT_TRUE(buttonShows(35));
@@ -112,7 +117,11 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
     }
     // In records mode the score panel shows the high score in red.
     game.score.records(1).store("1200");
-    game.panels.showRecords = false;
+    if (game.panels.showRecords) {  // back to the game's own panels first
+        game.recordsPressed();
+        game.recordsReleased();
+    }
+    ASSERT_FALSE(game.panels.showRecords);
     game.recordsPressed();
     const Surface& panel = view.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
@@ -165,19 +174,30 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
         int index, x, playing, paused, records;
         const char* tip;
     } cases[] = {
-        {19, 5, 0, 0, 0, text::TIP_THIS_SCORE},  {19, 5, 1, 0, 1, text::TIP_HIGH_SCORE},
-        {20, 5, 0, 0, 0, text::TIP_THIS_PIECES}, {20, 5, 0, 0, 1, text::TIP_HIGH_PIECES},
-        {36, 5, 0, 0, 0, text::TIP_HIGH_SCORE},  {36, 5, 1, 1, 1, text::TIP_THIS_SCORE},
+        // Idle first, then in play: a game started from the menu, paused and resumed.
+        {19, 5, 0, 0, 0, text::TIP_THIS_SCORE},  {20, 5, 0, 0, 0, text::TIP_THIS_PIECES},
+        {20, 5, 0, 0, 1, text::TIP_HIGH_PIECES}, {36, 5, 0, 0, 0, text::TIP_HIGH_SCORE},
         {21, 0, 0, 0, 0, text::TIP_QUIT},        {21, 24, 0, 0, 0, text::TIP_QUIT},
+        {21, 25, 0, 0, 0, text::TIP_START},      {21, 100, 0, 0, 0, text::TIP_PAUSE_OFF},
+        {19, 5, 1, 0, 1, text::TIP_HIGH_SCORE},  {36, 5, 1, 1, 1, text::TIP_THIS_SCORE},
         {21, 24, 1, 0, 0, text::TIP_STOP},       {21, 3, 1, 1, 0, text::TIP_STOP},
-        {21, 25, 0, 0, 0, text::TIP_START},      {21, 99, 1, 0, 0, text::TIP_PLAYING},
-        {21, 100, 0, 0, 0, text::TIP_PAUSE_OFF}, {21, 100, 1, 0, 0, text::TIP_PAUSE},
+        {21, 99, 1, 0, 0, text::TIP_PLAYING},    {21, 100, 1, 0, 0, text::TIP_PAUSE},
         {21, 124, 1, 1, 0, text::TIP_RESUME},
     };
     for (const auto& c : cases) {
         Game& g = window.game();
-        g.phase = c.playing == 0 ? Phase::Idle : c.paused == 1 ? Phase::Paused : Phase::Playing;
-        g.panels.showRecords = c.records;
+        if (c.playing == 1 && !g.inPlay()) {
+            g.menuCommand(Menu::Start);
+            ASSERT_TRUE(QTest::qWaitFor([&g] { return g.phase == Phase::Playing; }, 10000));
+        }
+        if (c.playing == 1 && (g.phase == Phase::Paused) != (c.paused == 1)) g.menuCommand(Menu::Pause);
+        ASSERT_EQ(g.phase, c.playing == 0 ? Phase::Idle : c.paused == 1 ? Phase::Paused : Phase::Playing);
+        // The records button flips the panels, as the player flips them.
+        if (g.panels.showRecords != (c.records == 1)) {
+            g.recordsPressed();
+            g.recordsReleased();
+        }
+        ASSERT_EQ(g.panels.showRecords, c.records == 1);
         EXPECT_EQ(tipAt(c.index, c.x), QString::fromUtf8(c.tip)) << c.index << " x " << c.x;
     }
 }
