@@ -5,26 +5,31 @@
 
 #include <functional>
 
+#include "core/keys.h"
 #include "core/scoring.h"
 #include "core/virtual_platform.h"
 #include "sim/headless_run.h"
 #include "sim/invariants.h"
+#include "support/board_text.h"
 
 namespace vh::sim {
 namespace {
 
-// A game at the start of play: board empty but for a link of five dips in
-// row 10, found by a search and blinking.
+// A game at the start of play, then a link of five dips in row 10 made with
+// Space from the cursor walked down to row 9, found by its search and
+// blinking; nothing else is on the board.
 class Invariants : public ::testing::Test {
 protected:
     Invariants() {
         platform.now = 1000;
         g.appDir = "./";
-        g.startGame();
+        g.menuCommand(Menu::Start);
         EXPECT_TRUE(runUntil(g, platform, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);
-        for (int c = 1; c <= COLS; ++c) g.board(10, c) = PIECE_DIP;
-        g.checkLinks();
+        test::setBoard(g.board, {"..v..", "vv.vv"});
+        for (int row = g.cursor.row; row < 9; ++row) g.keyDown(key::DOWN, key::NO_SHIFT);
+        g.keyDown(key::SPACE, key::NO_SHIFT);
+        EXPECT_TRUE(runUntil(g, platform, [&] { return g.link.pending; }, 2000));
     }
 
     // The rules broken by the state after `change`, looked at from `before`.
