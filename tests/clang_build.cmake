@@ -4,7 +4,8 @@
 # runs what this builds. Neither optimised nor with debug information, and
 # each target's files compiled in batches, for speed: it is here for the
 # compiler's verdict (the g++ build compiles the game's files one by one, so
-# a file that misses an include still fails there).
+# a file that misses an include still fails there). Its test programs are
+# not run to list their tests, since no test runs from this build.
 #   -DSOURCE=<project> -DBINARY=<scratch build folder>
 find_program(CLANGXX clang++)
 find_program(CLANG clang)
@@ -29,5 +30,6 @@ if(CCACHE)
 endif()
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=
-    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON -DCMAKE_UNITY_BUILD=ON ${launcher})
+    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON -DCMAKE_UNITY_BUILD=ON
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST ${launcher})
 run(${CMAKE_COMMAND} --build ${BINARY} -j${cores})
