@@ -26,8 +26,7 @@ protected:
         inPlay(g, platform);
     }
     void board(std::initializer_list<const char*> rows) {
-        setBoard(g.board, rows);
-        paintBackground();
+        BoardTest::board(rows);
         g.checkLinks();
     }
     // The rows at the bottom and a back diagonal alone in row 1, a loose
@@ -37,10 +36,7 @@ protected:
         std::vector<std::string> text(ROWS - rows.size(), ".....");
         text[0] = "\\....";
         text.insert(text.end(), rows.begin(), rows.end());
-        std::vector<const char*> lines;
-        for (const std::string& t : text) lines.push_back(t.c_str());
-        setBoard(g.board, lines);
-        paintBackground();
+        BoardTest::board(text);
         g.checkLinks();
     }
     // T_CLEAR's ticks until it hands over, or `limit` of them.
@@ -71,8 +67,7 @@ protected:
         g.keyDown(key::ENTER, key::NO_SHIFT);
         ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
                                   60000));
-        setBoard(g.board, rows);
-        paintBackground();
+        BoardTest::board(rows);
         walkCursorTo(g, 3, 5);
         g.keyDown(key::SPACE, key::NO_SHIFT);
         ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.link.clearTick > 0; }, 60000));

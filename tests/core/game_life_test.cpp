@@ -102,15 +102,6 @@ protected:
         if ((on == 1) != (g.phase == Phase::Paused)) g.menuCommand(Menu::Pause);
     }
 
-    // Played on until done holds, or false after `limitMs` of game time.
-    bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
-        return sim::runUntil(g, platform, done, limitMs);
-    }
-    template <class Rows = std::initializer_list<const char*>>
-    void lay(const Rows& rows) {
-        setBoard(g.board, rows);
-        paintBackground();
-    }
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made.
     void swapIntoALink() { ASSERT_TRUE(test::swapIntoALink(g, platform)); }
@@ -120,7 +111,7 @@ protected:
     // below the board, where it shows nothing.
     template <class Rows>
     void loseToARise(const Rows& rows) {
-        lay(rows);
+        board(rows);
         g.keyDown(key::ENTER, key::NO_SHIFT);
         ASSERT_TRUE(playUntil([this] { return g.phase != Phase::Playing; }, 10000));
         ASSERT_EQ(g.phase, Phase::Closing);
@@ -145,7 +136,7 @@ protected:
         for (int n = 1; n <= kBoards; ++n) {
             g.keyDown(key::ENTER, key::NO_SHIFT);
             ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; }));
-            lay(kDips);
+            board(kDips);
             g.keyDown(key::SPACE, key::NO_SHIFT);
             ASSERT_TRUE(playUntil([this] { return g.link.clearTick > 0; }));
             ASSERT_EQ(g.link.length, 5 * ROWS);
@@ -207,7 +198,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"resuming", [&] { pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick}, true},
-        {"a swap makes a link", [&] { lay(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); },
+        {"a swap makes a link", [&] { board(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_CLEAR}, {change, kJingle}, true},
         {"pausing while the link blinks", [&] { pause(1); },
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
@@ -227,7 +218,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         // The second Space floats the diagonal over the link, silent under the jingle.
         {"a link is found again, and a swap runs over it",
-         [&] { lay(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
+         [&] { board(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {change, kJingle}, true},
         {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
@@ -289,12 +280,12 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
          [&] {
              steps(10);
              for (int n = 1; n <= 5; ++n) {
-                 lay(LinkAtCursor(3, 5, 5).rows());
+                 board(LinkAtCursor(3, 5, 5).rows());
                  swapIntoALink();
                  ASSERT_TRUE(playUntil([&] { return !g.link.pending; }));
              }
              ASSERT_EQ(g.rise.delay, 32) << "five links of five: the pace has quickened";
-             lay(LinkAtCursor(3, 5, 5).rows());
+             board(LinkAtCursor(3, 5, 5).rows());
              swapIntoALink();
              g.keyDown(key::UP, key::SHIFT);
              ASSERT_TRUE(playUntil([&] { return g.swap.frame == 2; }));
@@ -309,7 +300,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         {"stopped while the board scrolls",
          [&] {
              steps(10);
-             lay(LinkAtCursor(3, 5, 5).rows());  // pieces on the board
+             board(LinkAtCursor(3, 5, 5).rows());  // pieces on the board
              ASSERT_TRUE(playUntil([&] { return g.rise.scrollY == 6; }));
              ASSERT_TRUE(g.rise.active && g.rise.scrolling);
              g.menuCommand(Menu::Stop);
@@ -374,7 +365,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
 // the next game: a swap there would float the piece over an empty cell.
 TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
-    lay(LinkAtCursor(3, 5, 5).rows());  // the dips of row 6
+    board(LinkAtCursor(3, 5, 5).rows());  // the dips of row 6
     swapIntoALink();
     ASSERT_EQ(g.link.cells(6, 1), PIECE_DIP);
     g.menuCommand(Menu::Stop);
@@ -388,7 +379,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
             EXPECT_EQ(g.link.ends(1, r, c), 0) << r << ", " << c;
             EXPECT_EQ(g.link.ends(2, r, c), 0) << r << ", " << c;
         }
-    lay({"\\....", ".....", ".....", "....."});  // a back diagonal at (7, 1)
+    board({"\\....", ".....", ".....", "....."});  // a back diagonal at (7, 1)
     walkCursorTo(g, 1, 6);
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ(g.board(6, 1), PIECE_BACK) << "the piece is swapped into the board";
@@ -399,7 +390,7 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     // The last game's board is still in the layers: pieces in play, a frame
     // of them, a stop and its closing curtain.
     play();
-    lay({"../..", ".....", ".....", ".....", ".....", "\\...."});
+    board({"../..", ".....", ".....", ".....", ".....", "\\...."});
     g.keyDown('A', key::NO_SHIFT);
     g.menuCommand(Menu::Stop);
     steps(11);
@@ -425,7 +416,7 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.timers.last(T_RISE);
-    lay({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
+    board({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
     g.keyDown('A', key::NO_SHIFT);
     const Surface board = view.screen;
 
@@ -449,7 +440,7 @@ TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
-        lay({"/....", ".....", ".....", ".....", ".....", ".....", "...\\.", "....."});  // a board in play
+        board({"/....", ".....", ".....", ".....", ".....", ".....", "...\\.", "....."});  // a board in play
         g.keyDown('A', key::NO_SHIFT);
         const Surface board = view.screen;
         if (paused) pause(1);
@@ -563,7 +554,7 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
         } else {
             // Space makes row 6 of dips a link, with the back diagonal in
             // column 1 above it; the one it leaves in column 3 is loose.
-            lay({"\\.v..", "vv\\vv", ".....", ".....", ".....", "....."});
+            board({"\\.v..", "vv\\vv", ".....", ".....", ".....", "....."});
             swapIntoALink();
             ASSERT_EQ(g.link.length, 6);
             ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));

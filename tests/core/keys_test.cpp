@@ -36,16 +36,9 @@ public:
         g.menuCommand(Menu::Stop);
         sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
     }
-    // Played on, still playing, until done holds: a rise, a row being built.
-    void playUntil(const std::function<bool()>& done) {
-        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
-        EXPECT_EQ(g.phase, Phase::Playing);
-    }
-    template <class Rows = std::initializer_list<const char*>>
-    void board(const Rows& rows) {
-        setBoard(g.board, rows);
-        paintBackground();
-    }
+    // The table cases set up their positions from outside the fixture.
+    using BoardTest::board;
+    using BoardTest::playOnUntil;
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made; its blink has not ticked yet.
     void swapIntoALink() { EXPECT_TRUE(test::swapIntoALink(g, platform)); }
@@ -130,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DownAtRow9", [](Keys&, Game& g) { walkCursorTo(g, 3, 9); }, key::DOWN, key::NO_SHIFT},
         Refusal{"DownAtRow8WhileARowIsBuilt",
                 [](Keys& t, Game& g) {
-                    t.playUntil([&g] { return g.rise.buildLeft > 0; });
+                    t.playOnUntil([&g] { return g.rise.buildLeft > 0; });
                     walkCursorTo(g, 3, 8);
                 },
                 key::DOWN, key::NO_SHIFT},
@@ -151,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
                     walkCursorTo(g, 3, 1);
-                    t.playUntil([&g] { return g.rise.active; });
+                    t.playOnUntil([&g] { return g.rise.active; });
                 },
                 key::DOWN, key::SHIFT},
         Refusal{"SpaceWhileASwapRuns",
@@ -166,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
                     g.keyDown(key::SPACE, key::NO_SHIFT);
-                    t.playUntil([&g] { return g.swap.frame == 2; });
+                    t.playOnUntil([&g] { return g.swap.frame == 2; });
                 },
                 key::SPACE, key::NO_SHIFT},
         Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, key::ENTER, key::NO_SHIFT}),
@@ -211,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"UpFromRow2DuringARiseStays",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 2);
-                               t.playUntil([&g] { return g.rise.active; });
+                               t.playOnUntil([&g] { return g.rise.active; });
                            },
                            key::UP, {3, 2, 50, 15}, false},
                       Move{"Down", walkedTo(3, 5), key::DOWN, {3, 6, 50, 75}, true},
@@ -220,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"DownFromRow1WhileScrolling",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 1);
-                               t.playUntil([&g] { return g.rise.scrollY == 6; });
+                               t.playOnUntil([&g] { return g.rise.scrollY == 6; });
                            },
                            key::DOWN, {3, 2, 50, 9}, true},
                       Move{"SilentUnderTheJingle",
@@ -248,7 +241,7 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     EXPECT_EQ(g.rise.count, count);
 
     // Nothing blinking: only the rise is hurried.
-    playUntil([this] { return !g.swap.active; });
+    playOnUntil([this] { return !g.swap.active; });
     ASSERT_NE(g.rise.count, g.rise.delay);
     g.keyDown(key::ENTER, key::NO_SHIFT);
     EXPECT_EQ(g.rise.count, g.rise.delay);
@@ -256,18 +249,18 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     EXPECT_EQ(g.rise.blinkFrame, 0);
 
     // Refused while the board scrolls: the rise has just counted from 0.
-    playUntil([this] { return g.rise.scrolling; });
+    playOnUntil([this] { return g.rise.scrolling; });
     ASSERT_EQ(g.rise.count, 0);
     g.keyDown(key::ENTER, key::NO_SHIFT);
     EXPECT_EQ(g.rise.count, 0);
 
     // A link made while the new row blinks: the link clears on its next tick,
     // the row's blink ends, the next rise starts on the next tick of its own.
-    playUntil([this] { return g.timers.on(T_BLINK); });
+    playOnUntil([this] { return g.timers.on(T_BLINK); });
     walkCursorTo(g, 3, 5);
     board(LinkAtCursor(3, 5, 5).rows());
     swapIntoALink();
-    playUntil([this] { return g.link.clearTick > 0; });
+    playOnUntil([this] { return g.link.clearTick > 0; });
     ASSERT_TRUE(g.timers.on(T_BLINK));
     ASSERT_LE(g.rise.blinkFrame, 27);
     ASSERT_EQ(g.rise.count, 0);
@@ -361,14 +354,14 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
     g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet, it comes back
     EXPECT_EQ(g.floating(6, 3), CELL_NONE);
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);
-    playUntil([this] { return g.swap.frame == 1; });
+    playOnUntil([this] { return g.swap.frame == 1; });
     g.keyDown(key::SPACE, key::NO_SHIFT);  // refused during the animation
     EXPECT_EQ(g.floating(6, 3), CELL_NONE);
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
-    playUntil([this] { return g.timers.on(T_BLINK); });  // a new row has come in and blinks
+    playOnUntil([this] { return g.timers.on(T_BLINK); });  // a new row has come in and blinks
     walkCursorTo(g, 2, 9);
     g.keyDown(key::SPACE, key::NO_SHIFT);
     EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}),
@@ -392,7 +385,7 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     std::vector<const char*> rows(static_cast<std::size_t>(ROWS - k.row + 1), ".....");
     rows.front() = "..\\..";  // a back diagonal in the cursor's upper cell
     board(rows);
-    if (k.rising) playUntil([this] { return g.rise.active; });
+    if (k.rising) playOnUntil([this] { return g.rise.active; });
     g.keyDown(k.key, key::SHIFT);
     EXPECT_TRUE(g.swap.carrying);
     EXPECT_TRUE(g.timers.on(T_CARRY));

@@ -20,16 +20,7 @@ protected:
         g.rng.Seed(1);  // the rows the rise builds are the same on every run
         inPlay(g, platform);
     }
-    void board(std::initializer_list<const char*> rows) {
-        setBoard(g.board, rows);
-        paintBackground();
-    }
     std::vector<int> armed() const { return armedSlots(g); }
-    // Played on, still playing, until done holds.
-    void playUntil(const std::function<bool()>& done) {
-        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
-        EXPECT_EQ(g.phase, Phase::Playing);
-    }
     // Space at (3, 9) the moment the rise slot has counted up to its delay:
     // the rise starts on its next tick and the swap's five frames end while
     // the board scrolls, so its link is found before the row shift.
@@ -46,7 +37,7 @@ protected:
     // The new row blinks: the board is laid out over it, its bottom row five
     // dips, a link on its own.
     void aNewRowThatLinks() {
-        playUntil([this] { return g.timers.on(T_BLINK); });
+        playOnUntil([this] { return g.timers.on(T_BLINK); });
         board({"vvvvv"});
     }
 };
@@ -55,12 +46,12 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     board({"vv.vv", "..v.."});
     walkCursorTo(g, 3, 9);
     g.keyDown(key::SPACE, key::NO_SHIFT);  // the dips of row 9 link
-    playUntil([this] { return g.link.pending; });
+    playOnUntil([this] { return g.link.pending; });
     // The rise slot fires all through the link's blink and counts none of it.
     const int count = g.rise.count;
-    playUntil([this] { return g.link.clearTick == g.link.clearTicks; });
+    playOnUntil([this] { return g.link.clearTick == g.link.clearTicks; });
     EXPECT_EQ(g.rise.count, count);
-    playUntil([this] { return armed() == std::vector<int>{T_RISE}; });  // cleared, and its labels gone
+    playOnUntil([this] { return armed() == std::vector<int>{T_RISE}; });  // cleared, and its labels gone
 
     // Then it counts its ticks up to the delay; the next one starts the rise...
     for (int i = g.rise.count; i < g.rise.delay; ++i) g.riseTick();
@@ -71,7 +62,7 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     g.keyDown(key::SPACE, key::NO_SHIFT);
     g.riseTick();
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_SWAP}));
-    playUntil([this] { return !g.swap.active; });
+    playOnUntil([this] { return !g.swap.active; });
     EXPECT_FALSE(g.rise.active) << "held to the swap's last frame";
     g.riseTick();
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
@@ -81,7 +72,7 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
 TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     board({"\\/^v\\", "v^/\\v"});
     walkCursorTo(g, 3, 1);  // out of the way of the bottom rows, and it does not scroll
-    playUntil([this] { return g.rise.active; });
+    playOnUntil([this] { return g.rise.active; });
     ASSERT_EQ(armed(), std::vector<int>{T_SCROLL});
     const Surface layer = view.boardLayer;
     for (int tick = 1; tick <= 4; ++tick) {
@@ -104,7 +95,7 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     walkCursorTo(g, 2, 9);
     g.keyDown(key::SPACE, key::NO_SHIFT);  // the peak from below floats over the link's dip at (9, 2)
     walkCursorTo(g, 2, 5);
-    playUntil([this] { return !g.timers.on(T_SCROLL); });
+    playOnUntil([this] { return !g.timers.on(T_SCROLL); });
     EXPECT_EQ(boardText(g.board), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(8, c), PIECE_DIP);
     EXPECT_EQ(g.floating(9, 2), PIECE_PEAK);
@@ -127,7 +118,7 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
 }
 
 TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
-    playUntil([this] { return g.timers.on(T_BUILD); });
+    playOnUntil([this] { return g.timers.on(T_BUILD); });
     for (int i = 0; i < 5; ++i) g.buildStep();
     ASSERT_EQ(armed(), std::vector<int>{T_SLIDE});
     int pieces = 0;
@@ -164,7 +155,7 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
 
 TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     aNewRowThatLinks();
-    playUntil([this] { return !g.timers.on(T_BLINK); });
+    playOnUntil([this] { return !g.timers.on(T_BLINK); });
     EXPECT_EQ(g.link.length, 5);
     EXPECT_EQ(g.link.cause, LinkCause::NewRow);
     EXPECT_EQ(g.labels.pointsY, 120) << "the labels of a new row sit above it";
@@ -179,7 +170,7 @@ TEST_F(Rising, TheNewRowsLinkShowsItsPointsOnScreenRightAboveTheRow) {
     aNewRowThatLinks();
     platform.shown.clear();
     // The blink's tick 0 shows no labels; its tick 1 does.
-    playUntil([this] { return g.link.clearTick == 2; });
+    playOnUntil([this] { return g.link.clearTick == 2; });
     ASSERT_FALSE(platform.shown.empty());
     EXPECT_EQ(platform.shown.back(), &view.screen);
     Surface labelled = view.screen;

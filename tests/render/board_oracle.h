@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/game.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
+#include "sim/headless_run.h"
+#include "support/board_text.h"
 #include "ui/picture_loader.h"
 
 namespace vh::test {
@@ -41,6 +46,21 @@ protected:
     void paintBackground() {
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
+    }
+    // The board laid out from rows (the bottom ones) and drawn on the background layer.
+    template <class Rows = std::initializer_list<const char*>>
+    void board(const Rows& rows) {
+        setBoard(g.board, rows);
+        paintBackground();
+    }
+    // Played on until done holds; false if it did not within limitMs of game time.
+    bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
+        return sim::runUntil(g, platform, done, limitMs);
+    }
+    // Played on until done holds, the game still playing then: a rise, a row being built.
+    void playOnUntil(const std::function<bool()>& done) {
+        EXPECT_TRUE(playUntil(done));
+        EXPECT_EQ(g.phase, Phase::Playing);
     }
 
     // p copied whole with its top-left at (x, y).

@@ -31,10 +31,7 @@ protected:
     void layPiecesInColumn3(std::initializer_list<int> rows, Code v) {
         std::vector<std::string> text(ROWS, ".....");
         for (int r : rows) text[static_cast<std::size_t>(r - 1)][2] = sim::cellChar(v);
-        std::vector<const char*> lines;
-        for (const std::string& t : text) lines.push_back(t.c_str());
-        setBoard(g.board, lines);
-        paintBackground();
+        board(text);
     }
     // The cursor walked to (col, row) with a step away first, so that its
     // last step draws a frame.

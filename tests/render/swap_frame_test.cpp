@@ -42,12 +42,7 @@ protected:
     SwapFrameTest() { inPlay(g, platform); }
 
     // The whole board laid from ten rows of text, drawn on the background layer.
-    void lay(const std::vector<std::string>& rows) {
-        std::vector<const char*> lines;
-        for (const std::string& r : rows) lines.push_back(r.c_str());
-        setBoard(g.board, lines);
-        paintBackground();
-    }
+    void lay(const std::vector<std::string>& rows) { board(rows); }
     // Space with the cursor walked to (col, row): the swap's first frame is drawn.
     void pressSpaceAt(int col, int row) {
         walkCursorTo(g, col, row);

@@ -73,28 +73,18 @@ protected:
         inPlay(g, platform);
     }
     Places places() const { return {g.labels.pointsX, g.labels.pointsY, g.labels.countX, g.labels.countY}; }
-    template <class Rows = std::initializer_list<const char*>>
-    void board(const Rows& rows) {
-        setBoard(g.board, rows);
-        paintBackground();
-    }
     // Space at (col, row), played on until the swap's search has run.
     void swapAt(int col, int row) {
         walkCursorTo(g, col, row);
         g.keyDown(key::SPACE, key::NO_SHIFT);
         EXPECT_TRUE(sim::runUntil(g, platform, [this] { return !g.swap.active; }, 10000));
     }
-    // Played on, still playing, until done holds.
-    void playUntil(const std::function<bool()>& done) {
-        EXPECT_TRUE(sim::runUntil(g, platform, done, 60000));
-        EXPECT_EQ(g.phase, Phase::Playing);
-    }
     // The next row blinks in: the board is laid out over it, then its blink
     // ends with the search.
     void aNewRowBlinksIn(std::initializer_list<const char*> rows) {
-        playUntil([this] { return g.timers.on(T_BLINK); });
+        playOnUntil([this] { return g.timers.on(T_BLINK); });
         board(rows);
-        playUntil([this] { return !g.timers.on(T_BLINK); });
+        playOnUntil([this] { return !g.timers.on(T_BLINK); });
         EXPECT_EQ(g.link.cause, LinkCause::NewRow);
     }
 };
@@ -184,7 +174,7 @@ TEST_F(LinkLabels, SamePointsKeepThePlacesAndMorePiecesPlaceThemAgain) {
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
     swapAt(3, 5);
     ASSERT_EQ(places(), (Places{40, 45, 56, 61}));
-    playUntil([this] { return g.labels.pointsY < 45; });  // risen meanwhile
+    playOnUntil([this] { return g.labels.pointsY < 45; });  // risen meanwhile
     const std::uint64_t searches = g.linkSearches;
     swapAt(5, 1);  // two empty cells: the same link
     ASSERT_EQ(g.linkSearches, searches + 1);
@@ -270,7 +260,7 @@ TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
     ASSERT_TRUE(swapIntoALink(g, platform));
     ASSERT_TRUE(playedToItsClear(g, platform));
-    playUntil([this] { return !g.timers.on(T_POINTS); });
+    playOnUntil([this] { return !g.timers.on(T_POINTS); });
     walkCursorTo(g, 1, 9);
     ASSERT_TRUE(swapIntoALink(g, platform));
     ASSERT_EQ(g.link.length, 5);

@@ -22,7 +22,7 @@ template <class Board, class Rows = std::initializer_list<const char*>>
 void setBoard(Board& board, const Rows& rows) {
     board.fill(CELL_EMPTY);
     int r = ROWS - static_cast<int>(rows.size()) + 1;
-    for (const char* line : rows) {
+    for (const auto& line : rows) {  // C strings or std::string
         for (int c = 1; c <= COLS; ++c) board(r, c) = codeOf(line[c - 1]);
         ++r;
     }

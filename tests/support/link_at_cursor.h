@@ -44,18 +44,14 @@ public:
         if (full == spare.size() && row > 1) extra -= 1;  // the diagonal links
         for (int c = 1; c <= COLS && extra > 0; ++c)
             if (c != col) at(row, c) = '^', --extra;
-        for (std::size_t i = 0; i < text_.size(); ++i) rows_[i] = text_[i].c_str();
     }
-    LinkAtCursor(const LinkAtCursor&) = delete;
-    LinkAtCursor& operator=(const LinkAtCursor&) = delete;
 
     // All ten rows, for setBoard.
-    const std::array<const char*, ROWS>& rows() const { return rows_; }
+    const std::array<std::string, ROWS>& rows() const { return text_; }
 
 private:
     char& at(int r, int c) { return text_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]; }
     std::array<std::string, ROWS> text_;
-    std::array<const char*, ROWS> rows_{};
 };
 
 // Space at the cursor, played on until the swap's search has found its link.
