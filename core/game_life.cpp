@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/scoring.h"
 
 namespace vh {
 
@@ -60,7 +61,7 @@ void Game::startGame() {
     // link are zero already, from the window opening or the last endGame.
     // rise.count carries over from the last game on purpose: a game that
     // ended just before a rise makes the next game's first rise come early.
-    rise.delay = 40;
+    rise.delay = SLOWEST_DELAY;
     link.clearTicks = 150;
     score.clears = 0;
     score.capped = false;

@@ -103,6 +103,8 @@ struct Swap {
 // The rows that rise from below: the wait between rises, the scroll, the new
 // row built cell by cell, its slide and its blink.
 struct Rise {
+    // A new row blinks for frames 0 to this, then it is looked at for links.
+    static constexpr std::int32_t LAST_BLINK_FRAME = 28;
     std::int32_t count = 0;  // ticks of the rise slot since the last rise
     std::int32_t delay = 0;  // ticks between rises: the pace
     bool active = false;     // a new row is coming in

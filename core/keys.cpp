@@ -43,7 +43,8 @@ void Game::keyAction(int code) {
         case key::ENTER:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
             if (link.clearTick != 0) link.clearTick = link.clearTicks;              // the link clears on its next tick
-            if (timers.on(T_BLINK) && rise.blinkFrame <= 27) rise.blinkFrame = 28;  // the row blink ends
+            // The row blink ends.
+            if (timers.on(T_BLINK) && rise.blinkFrame < Rise::LAST_BLINK_FRAME) rise.blinkFrame = Rise::LAST_BLINK_FRAME;
             rise.count = rise.delay;                                                // the next rise starts now
             return;
         case key::LEFT:

@@ -10,6 +10,8 @@
 namespace vh {
 
 using Records = Array<FixedText<10>, 1, 3>;
+// The highest record the settings file can bring: it reads nine digits.
+constexpr long long HIGHEST_RECORD = 999'999'999;
 
 // A record taken as a number; text that is not one reads as 0.
 inline long long recordNumber(const FixedText<10>& record) { return record.number().value_or(0); }

@@ -92,7 +92,7 @@ void Game::slideStep() {
 void Game::rowBlinkStep() {
     view_->frame(Frame::RowBlink);
 
-    if (rise.blinkFrame != 28) {
+    if (rise.blinkFrame != Rise::LAST_BLINK_FRAME) {
         rise.blinkFrame += 1;
         return;
     }

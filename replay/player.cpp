@@ -17,6 +17,12 @@ std::optional<Outcome> outcomeOf(const Game& g) {
     return o;
 }
 
+std::optional<Outcome> cutShort(const Game& g) {
+    if (!g.inMainLoop() || g.endMode != EndMode::None) return std::nullopt;
+    // As a stop would end it: the panels take the game's values last.
+    return Outcome{g.score.total, g.score.pieces, g.score.longest, Ending::Stopped};
+}
+
 Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_t)> setTick)
     : game_(game), replay_(replay), setTick_(std::move(setTick)) {
     // Back to the window's first moment, its folders kept.
@@ -76,6 +82,22 @@ std::optional<std::uint32_t> Player::nextInputMs() const {
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> firstMomentInPlay(const Replay& replay, std::uint32_t from) {
+    VirtualPlatform platform;
+    Game game(platform);
+    Player player(game, replay, [&platform](std::uint32_t t) { platform.now = t; });
+    auto handable = [&game] { return game.inMainLoop() && game.inPlay() && !outcomeOf(game); };
+    player.playTo(from);
+    if (handable()) return from;
+    // The game changes only at its events: the first after which it is in play.
+    while (const std::optional<std::uint32_t> next = player.nextMs()) {
+        player.playTo(*next);
+        if (outcomeOf(game)) return std::nullopt;
+        if (handable()) return *next;
+    }
+    return std::nullopt;
+}
+
 Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     VirtualPlatform platform;
     Game game(platform);
@@ -84,6 +106,7 @@ Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     else player.playToEnd();
     Played out;
     out.outcome = outcomeOf(game);
+    if (!ms && !out.outcome) out.outcome = cutShort(game);
     out.board = game.board;
     out.finished = player.finished();
     return out;

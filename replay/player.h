@@ -15,6 +15,10 @@ namespace vh::replay {
 
 // How a game ended, once its end has come (nothing before).
 std::optional<Outcome> outcomeOf(const Game& game);
+// How a game still under way ends when it is cut short here (the window
+// closes on it, and its replay ends there): stopped, with the score, pieces
+// and longest link it has. Nothing when no game is under way.
+std::optional<Outcome> cutShort(const Game& game);
 
 class Player {
 public:
@@ -55,7 +59,13 @@ struct Played {
     bool finished = false;  // every event played
 };
 
-// Plays a replay on a fresh headless game, to its end or up to ms.
+// The first moment from `from` on at which the game of a replay is in play
+// and can be handed to the player (after its opening curtain); none when it
+// is over by then.
+std::optional<std::uint32_t> firstMomentInPlay(const Replay& replay, std::uint32_t from);
+
+// Plays a replay on a fresh headless game, to its end or up to ms. At its
+// end a game still under way was cut short there.
 Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms = std::nullopt);
 
 }  // namespace vh::replay

@@ -21,6 +21,7 @@ void Recorder::finish() {
     if (!current_) return;
     std::optional<Replay> done = std::move(current_);
     current_.reset();
+    if (!done->outcome) done->outcome = cutShort(game_);
     if (done->outcome && onFinished) onFinished(std::move(*done));
 }
 

@@ -2,7 +2,7 @@
 // Records the games played on a game: it watches the entry points
 // (an observer of the game) and hands over each game's replay when the game
 // is over: its closing curtain has ended, a new game started during it, or
-// finish() was called (the window closes).
+// finish() was called (the window closes, cutting short a game under way).
 
 #include <cstddef>
 #include <functional>
@@ -29,8 +29,8 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Each finished replay of a game that ended (one with no outcome, a game
-    // still under way when finish() came, is dropped).
+    // Each finished replay: of a game that ended, or of one still under way
+    // when finish() came, kept as cut short there.
     std::function<void(Replay&&)> onFinished;
 
     // Off, nothing is recorded and the replay under way is dropped (while a

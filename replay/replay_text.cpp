@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/records.h"
+#include "core/scoring.h"
 #include "settings/regular_file.h"
 
 namespace vh::replay {
@@ -19,6 +21,13 @@ constexpr std::size_t LINE_WIDTH = 100;
 // Far more than the longest game (about 6 000 events a minute), and no more
 // memory than a reader may take for one file.
 constexpr std::uint64_t MAX_EVENTS = 8'000'000;
+// A game's file holds about one event for two bytes, passes at a steady pace
+// written as one token included; a file that claims far more for its size
+// would only make the reader take memory out of proportion to it.
+constexpr std::uint64_t MAX_EVENTS_PER_BYTE = 8;
+// The longest wait between two events, and the longest replay, that a
+// timer can wait for when it is watched (about 24 days).
+constexpr std::uint64_t LONGEST_MS = std::numeric_limits<std::int32_t>::max();
 
 struct MenuName {
     Menu item;
@@ -108,17 +117,18 @@ public:
         p.version = std::string(rest);
         std::uint64_t n[3] = {};
         if (!field("generator", rest) || !hex(rest, p.start.generator)) return malformed(r);
-        if (!field("records", rest) || !numbers(rest, n, 3)) return malformed(r);
+        // Each number within what a game can start with, before it reaches the rules.
+        if (!field("records", rest) || !numbers(rest, n, 3, HIGHEST_RECORD)) return malformed(r);
         p.start.recordScore = static_cast<long long>(n[0]);
         p.start.recordPieces = static_cast<long long>(n[1]);
         p.start.recordLongest = static_cast<long long>(n[2]);
-        if (!field("rise", rest) || !numbers(rest, n, 1, std::numeric_limits<std::int32_t>::max())) return malformed(r);
+        if (!field("rise", rest) || !numbers(rest, n, 1, SLOWEST_DELAY)) return malformed(r);
         p.start.riseCount = static_cast<int>(n[0]);
         if (!field("sound", rest) || (rest != "on" && rest != "off")) return malformed(r);
         p.start.sound = rest == "on";
         if (!field("curtain", rest) || !numbers(rest, n, 1, UINT32_MAX)) return malformed(r);
         p.start.curtainLast = static_cast<std::uint32_t>(n[0]);
-        if (!field("blink", rest) || !numbers(rest, n, 1, std::numeric_limits<std::int32_t>::max())) return malformed(r);
+        if (!field("blink", rest) || !numbers(rest, n, 1, Rise::LAST_BLINK_FRAME)) return malformed(r);
         p.start.blinkFrame = static_cast<int>(n[0]);
         if (!next(line)) return malformed(r);
         if (line.starts_with("continued ")) {
@@ -126,7 +136,7 @@ public:
             const std::size_t space = line.find(' ');
             std::uint64_t ms = 0;
             std::string file;
-            if (space == std::string_view::npos || !numbers(line.substr(0, space), &ms, 1, UINT32_MAX) ||
+            if (space == std::string_view::npos || !numbers(line.substr(0, space), &ms, 1, LONGEST_MS) ||
                 !unescaped(line.substr(space + 1), file) || file.empty())
                 return malformed(r);
             p.continuedFrom = ContinuedFrom{file, static_cast<std::uint32_t>(ms)};
@@ -135,11 +145,14 @@ public:
         std::uint64_t start = 0, count = 0;
         if (!line.starts_with("start ") || !numbers(line.substr(6), &start, 1, UINT32_MAX)) return malformed(r);
         if (!field("events", rest) || !numbers(rest, &count, 1, MAX_EVENTS)) return malformed(r);
+        if (count > text_.size() * MAX_EVENTS_PER_BYTE)
+            return fail(r, ReadStatus::Malformed, "more events than a file of its size holds (line " + std::to_string(lineNo_) + ")");
         p.events.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, text_.size())));
         std::uint32_t tick = static_cast<std::uint32_t>(start);
+        std::uint64_t length = 0;
         while (p.events.size() < count) {
             if (!next(line)) return fail(r, ReadStatus::Malformed, "the events end early (line " + std::to_string(lineNo_) + ")");
-            if (!eventLine(line, tick, p.events, count)) return malformed(r);
+            if (!eventLine(line, tick, length, p.events, count)) return malformed(r);
         }
         if (p.events.empty()) return fail(r, ReadStatus::Malformed, "no events");
         if (!field("outcome", rest) || !outcome(rest, p)) return malformed(r);
@@ -239,7 +252,8 @@ private:
 
     // Tokens: <delta> a pass, <delta>*<n> n passes that far apart, or
     // <delta><letter>... an input.
-    static bool eventLine(std::string_view line, std::uint32_t& tick, std::vector<Event>& events, std::uint64_t count) {
+    static bool eventLine(std::string_view line, std::uint32_t& tick, std::uint64_t& length, std::vector<Event>& events,
+                          std::uint64_t count) {
         if (line.empty()) return false;
         while (!line.empty()) {
             std::size_t space = line.find(' ');
@@ -250,7 +264,7 @@ private:
             std::size_t digits = 0;
             while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9') ++digits;
             std::uint64_t delta = 0;
-            if (!number(token.substr(0, digits), delta, UINT32_MAX)) return false;
+            if (!number(token.substr(0, digits), delta, LONGEST_MS)) return false;
             token.remove_prefix(digits);
             std::uint64_t repeat = 1;
             Input in;
@@ -297,6 +311,8 @@ private:
                 if (!token.empty()) return false;
             }
             if (events.size() + repeat > count) return false;
+            length += delta * repeat;
+            if (length > LONGEST_MS) return false;
             for (std::uint64_t i = 0; i < repeat; ++i) {
                 tick += static_cast<std::uint32_t>(delta);
                 events.push_back(Event{tick, in});

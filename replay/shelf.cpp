@@ -1,15 +1,17 @@
 #include "replay/shelf.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "replay/replay_text.h"
 #include "settings/file_replace.h"
+#include "settings/printable_path.h"
+#include "settings/user_folders.h"
 
 namespace vh::replay {
 
@@ -23,10 +25,10 @@ bool isDigits(std::string_view s) {
 }
 
 // The stamp and the count of a dated replay's name; false for any other name.
-bool datedName(const std::string& name, std::string& stamp, long long& count) {
-    const std::string ext = FILE_EXTENSION;
+bool datedName(std::string_view name, std::string& stamp, long long& count) {
+    const std::string_view ext = FILE_EXTENSION;
     if (name.size() < STAMP_LENGTH + ext.size() || !name.ends_with(ext)) return false;
-    const std::string_view stem(name.data(), name.size() - ext.size());
+    const std::string_view stem = name.substr(0, name.size() - ext.size());
     const std::string_view s = stem.substr(0, STAMP_LENGTH);
     static constexpr const char* shape = "dddd-dd-dd_dd-dd-dd";
     for (std::size_t i = 0; i < STAMP_LENGTH; ++i)
@@ -42,50 +44,72 @@ bool datedName(const std::string& name, std::string& stamp, long long& count) {
 }
 
 struct Dated {
+    timespec written;
     std::string stamp;
     long long count;
     std::string path;
 };
 
+// Newest written first; files written within the same tick of the file
+// system's clock go by their names.
+bool newer(const Dated& a, const Dated& b) {
+    if (a.written.tv_sec != b.written.tv_sec) return a.written.tv_sec > b.written.tv_sec;
+    if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
+    return a.stamp != b.stamp ? a.stamp > b.stamp : a.count > b.count;
+}
+
+// The regular files of the shelf's own naming; links and anything else are
+// not the shelf's.
 std::vector<Dated> datedFiles(const std::string& folder) {
     std::vector<Dated> out;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return out;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return out;
+    }
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    while (const dirent* e = ::readdir(dir)) {
         std::string stamp;
         long long count = 0;
-        const std::string name = entry.path().filename().string();
-        if (datedName(name, stamp, count) && entry.is_regular_file(ec)) out.push_back({stamp, count, entry.path().string()});
+        struct stat st {};
+        if (!datedName(e->d_name, stamp, count) || ::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        out.push_back({st.st_mtim, std::move(stamp), count, prefix + e->d_name});
     }
-    // Newest first.
-    std::sort(out.begin(), out.end(), [](const Dated& a, const Dated& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.count > b.count;
-    });
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(), newer);
     return out;
 }
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+// A file the shelf may remove: one that reads as a replay, of this version
+// or another.
+bool isReplay(const std::string& path) {
+    const ReadStatus status = readReplayFile(path).status;
+    return status == ReadStatus::Ok || status == ReadStatus::Incompatible;
 }
 
-std::string withSlash(std::string folder) {
-    if (!folder.ends_with('/')) folder += '/';
-    return folder;
+void prune(const std::string& folder, const std::string& justWritten) {
+    const std::vector<Dated> dated = datedFiles(folder);
+    // The file just written is kept whatever its place; the rest fill up KEPT.
+    std::size_t kept = 1;
+    for (const Dated& d : dated) {
+        if (d.path == justWritten) continue;
+        if (kept < KEPT) {
+            ++kept;
+            continue;
+        }
+        if (isReplay(d.path)) ::unlink(d.path.c_str());
+    }
 }
 
 }  // namespace
 
-folders::Found shelfFolder(const std::string& programFolder) {
-    struct stat st {};
-    const std::string program = withSlash(programFolder);
-    // A portable copy keeps everything beside itself.
-    if (::stat((program + "WAVE").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {program + "replays", {}};
-    folders::Found data = folders::dataHome();
-    if (!data.path.empty()) data.path = withSlash(data.path) + "vornhaze/replays";
-    return data;
+std::string recordPath(const std::string& folder) {
+    return (folder.ends_with('/') ? folder : folder + "/") + RECORD_NAME + FILE_EXTENSION;
 }
-
-std::string recordPath(const std::string& folder) { return withSlash(folder) + RECORD_NAME + FILE_EXTENSION; }
 
 std::vector<std::string> shelved(const std::string& folder) {
     std::vector<std::string> out;
@@ -96,31 +120,32 @@ std::vector<std::string> shelved(const std::string& folder) {
 Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when) {
     Saved out;
     if (std::string why = folders::makeFolder(folder); !why.empty()) {
-        out.problem = why;
+        out.problem = "the game was not kept: " + why;
         return out;
     }
     std::tm local {};
     localtime_r(&when, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
-    const std::string base = withSlash(folder) + stamp;
-    std::string path = base + FILE_EXTENSION;
-    for (int n = 2; exists(path); ++n) path = base + "_" + std::to_string(n) + FILE_EXTENSION;
-
     const std::string text = toText(replay);
-    if (std::string why = replaceFile(path, text); !why.empty()) {
-        out.problem = why;
+    const Created created = createNewFile(folder, "replay", text, [&stamp](int n) {
+        // Appended piece by piece: g++ 12 warns wrongly of an overlap on "_" + text.
+        std::string name(stamp);
+        if (n > 1) name.append(1, '_').append(std::to_string(n));
+        return name.append(FILE_EXTENSION);
+    });
+    if (!created.problem.empty()) {
+        out.problem = "the game was not kept: " + created.problem;
         return out;
     }
-    out.path = path;
+    out.path = created.path;
     if (holdsRecord) {
-        if (std::string why = replaceFile(recordPath(folder), text); !why.empty()) out.problem = why;
+        const std::string record = recordPath(folder);
+        if (std::string why = replaceFile(record, text); !why.empty())
+            out.problem = "the game was kept as " + printablePath(out.path) + ", but not as the record's game " +
+                          printablePath(record) + ": " + why;
     }
-    const std::vector<Dated> dated = datedFiles(folder);
-    for (std::size_t i = KEPT; i < dated.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::remove(dated[i].path, ec);
-    }
+    prune(folder, out.path);
     return out;
 }
 

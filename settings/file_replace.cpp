@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "settings/printable_path.h"
 
 namespace vh {
 namespace {
@@ -163,6 +166,37 @@ std::string replaceFile(const std::string& path, const std::string& content) {
     if (::rename(temp.name().c_str(), target.c_str()) != 0) return errorText(errno);
     temp.renamed();
     return {};
+}
+
+Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
+                      const std::function<std::string(int)>& nameAt) {
+    const std::string dir = folder.ends_with('/') ? folder : folder + "/";
+    removeLeftovers(dir, kind);
+    Temporary temp(dir + temporaryPrefix(kind) + "XXXXXX");
+    if (temp.fd() < 0) return {{}, "cannot write in " + printablePath(folder) + ": " + errorText(errno)};
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || !writeAll(temp.fd(), content) || ::fsync(temp.fd()) != 0)
+        return {{}, "cannot write in " + printablePath(folder) + ": " + errorText(errno)};
+    // Enough for every game of one second, and an end to a folder whose
+    // every name is taken.
+    constexpr int TRIES = 100000;
+    for (int n = 1; n <= TRIES; ++n) {
+        const std::string path = dir + nameAt(n);
+        if (::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            temp.renamed();
+            return {path, {}};
+        }
+        if (errno == EEXIST) continue;
+        // A file system that cannot rename without replacing: a second name
+        // for the file claims the place as surely; the temporary one goes.
+        if (errno == EINVAL || errno == ENOSYS) {
+            if (::link(temp.name().c_str(), path.c_str()) == 0) return {path, {}};
+            if (errno == EEXIST) continue;
+        }
+        return {{}, "cannot write " + printablePath(path) + ": " + errorText(errno)};
+    }
+    return {{}, "every name for a new file in " + printablePath(folder) + " is taken"};
 }
 
 }  // namespace vh

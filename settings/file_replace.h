@@ -5,6 +5,7 @@
 // file away from them; a file whose mode grants no write permission is
 // never replaced, by anyone.
 
+#include <functional>
 #include <string>
 
 namespace vh {
@@ -15,6 +16,19 @@ namespace vh {
 // stays a link: the file it leads to is written, when that file's folder
 // exists; never the folder.
 std::string replaceFile(const std::string& path, const std::string& content);
+
+struct Created {
+    std::string path;     // the file written
+    std::string problem;  // why none was, or an empty text
+};
+
+// Writes content whole as a new file in folder, under the first of the
+// names nameAt(1), nameAt(2), ... that nothing holds. The name is claimed
+// with the content already in place, so no other writer's file is ever
+// replaced and nobody reads half a file. Its temporary files are named after
+// `kind`; those that earlier writers killed half way left are removed.
+Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
+                      const std::function<std::string(int)>& nameAt);
 
 // The file a path leads to: the path itself, or where its symbolic links
 // lead, a link whose file is not there yet included (settings kept in a

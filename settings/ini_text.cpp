@@ -120,11 +120,16 @@ std::string withValue(std::string content, const std::string& section, const std
         std::size_t valueAt = l.begin + keyOf(text)->second;
         std::size_t valueEnd = l.end;
         while (valueAt < valueEnd && isBlank(content[valueAt])) ++valueAt;
-        while (valueEnd > valueAt && isBlank(content[valueEnd - 1])) --valueEnd;  // keeps the line's own ending
+        while (valueEnd > valueAt && isBlank(content[valueEnd - 1])) --valueEnd;
         // The same value as read back (spaces around it do not count) leaves
         // the line as it is, so saving twice changes nothing.
         if (content.compare(valueAt, valueEnd - valueAt, trimmed(value)) == 0) return content;
-        return content.replace(valueAt, valueEnd - valueAt, value);
+        // The new value takes the place of the old one's trailing spaces too
+        // (a padded value would otherwise add its padding at every change);
+        // a carriage return, the line's own ending, stays.
+        std::size_t spacesEnd = valueEnd;
+        while (spacesEnd < l.end && (content[spacesEnd] == ' ' || content[spacesEnd] == '\t')) ++spacesEnd;
+        return content.replace(valueAt, spacesEnd - valueAt, value);
     }
     const std::string entry = key + "=" + value + "\n";
     if (f.sectionEnd) {

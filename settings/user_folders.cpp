@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "settings/printable_path.h"
+
 namespace vh::folders {
 namespace {
 
@@ -56,15 +58,22 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string makeFolder(const std::string& path) {
+    const std::string shown = printablePath(path);
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : path + " is not a folder";
-    if (errno != ENOENT) return "cannot reach the folder " + path + ": " + std::strerror(errno);
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : shown + " is not a folder";
+    if (errno != ENOENT) return "cannot reach the folder " + shown + ": " + std::strerror(errno);
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::vector<char> target(4096);
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        const std::string to = n > 0 ? printablePath(std::string_view(target.data(), static_cast<std::size_t>(n))) : "?";
+        return "the folder " + shown + " is a link to " + to + ", which does not exist";
+    }
     const std::string parent = folderOf(path);
     if (parent != path) {
         if (std::string why = makeFolder(parent); !why.empty()) return why;
     }
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return "cannot make the folder " + path + ": " + std::strerror(errno);
+        return "cannot make the folder " + shown + ": " + std::strerror(errno);
     return {};
 }
 

@@ -153,8 +153,9 @@ Accepted wholeNumber(long long low, long long high) {
             [low, high](std::string_view v) {
                 long long n = 0;
                 const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
-                return !v.empty() && v.front() != '-' && error == std::errc{} && end == v.data() + v.size() &&
-                       n >= low && n <= high;
+                // Written as the number is ("4", never "04" or "+4").
+                return !v.empty() && v.front() != '-' && (v.front() != '0' || v.size() == 1) && error == std::errc{} &&
+                       end == v.data() + v.size() && n >= low && n <= high;
             }};
 }
 

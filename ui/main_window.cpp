@@ -316,7 +316,7 @@ bool MainWindow::load() {
     g.appDir = places.appDir;
     g.iniPath = places.iniPath;
     const settings::Contents settingsFile = settings_.read(g);
-    keeper_->open(places.appDir);
+    keeper_->open(places.replayFolder, places.replayProblem);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();

@@ -14,6 +14,7 @@ namespace vh {
 namespace {
 
 constexpr const char* kIniName = "Vornhaze.ini";
+constexpr const char* kReplayFolder = "replays";
 
 bool holdsSounds(const std::string& dir) {
     struct stat st {};
@@ -73,27 +74,44 @@ std::string programFolder(std::string& why) {
 }
 
 ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string& installedDataDir,
-                                const std::string& configDir, const std::string& configProblem) {
+                                const UserPlaces& user) {
+    ProgramPlaces p;
     if (!holdsSounds(programDir) && holdsSounds(installedDataDir)) {
-        const std::string data = withSlash(cleaned(installedDataDir));
-        if (configDir.empty()) return {data, {}, configProblem + "; the settings are not saved"};
-        return {data, withSlash(configDir) + kIniName, {}};
+        p.appDir = withSlash(cleaned(installedDataDir));
+        if (user.config.path.empty())
+            p.problem = user.config.problem + "; the settings are not saved";
+        else
+            p.iniPath = withSlash(user.config.path) + kIniName;
+        if (user.data.path.empty())
+            p.replayProblem = user.data.problem;
+        else
+            p.replayFolder = withSlash(user.data.path) + kReplayFolder;
+        return p;
     }
-    const std::string dir = withSlash(programDir);
-    return {dir, dir + kIniName, {}};
+    p.appDir = withSlash(programDir);
+    p.iniPath = p.appDir + kIniName;
+    p.replayFolder = p.appDir + kReplayFolder;
+    return p;
 }
 
 ProgramPlaces programPlaces() {
     std::string why;
     const std::string programDir = programFolder(why);
     // Nothing is written anywhere else in its place, the file system's root least of all.
-    if (programDir.empty()) return {{}, {}, why + "; the game plays without sound and saves nothing"};
+    if (programDir.empty()) {
+        ProgramPlaces none;
+        none.problem = why + "; the game plays without sound and saves nothing";
+        none.replayProblem = why;
+        return none;
+    }
     // The install step writes the sounds to this folder, relative to the
     // program's own; the build passes it in.
     const std::string dataDir = withSlash(programDir) + VORNHAZE_DATA_FROM_PROGRAM;
-    const folders::Found config = folders::configHome();
-    return findProgramPlaces(programDir, dataDir, config.path.empty() ? "" : withSlash(config.path) + "vornhaze",
-                             config.problem);
+    auto own = [](folders::Found f) {
+        if (!f.path.empty()) f.path = withSlash(f.path) + "vornhaze";
+        return f;
+    };
+    return findProgramPlaces(programDir, dataDir, {own(folders::configHome()), own(folders::dataHome())});
 }
 
 }  // namespace vh

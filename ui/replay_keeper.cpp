@@ -27,12 +27,11 @@ ReplayKeeper::ReplayKeeper(Game& game, replay::HeldClock& clock, QObject* parent
 
 ReplayKeeper::~ReplayKeeper() = default;
 
-void ReplayKeeper::open(const std::string& programFolder) {
-    const folders::Found shelf = replay::shelfFolder(programFolder);
-    folder_ = shelf.path;
-    if (!shelf.problem.empty()) {
-        said_ = shelf.problem;
-        std::fprintf(stderr, "vornhaze: games are not kept: %s\n", shelf.problem.c_str());
+void ReplayKeeper::open(const std::string& folder, const std::string& problem) {
+    folder_ = folder;
+    if (folder_.empty() && !problem.empty()) {
+        said_ = problem;
+        std::fprintf(stderr, "vornhaze: games are not kept: %s\n", problem.c_str());
     }
     recordSeen_ = recordText();
     look();
@@ -60,15 +59,18 @@ void ReplayKeeper::keep(const replay::Replay& replay) {
     recordSeen_ = record;
     if (folder_.empty()) return;
     const replay::Saved saved = replay::saveReplay(folder_, replay, holdsRecord, std::time(nullptr));
-    if (!saved.problem.empty() && saved.problem != said_)
-        std::fprintf(stderr, "vornhaze: the game was not kept: %s\n", saved.problem.c_str());
+    if (!saved.problem.empty() && saved.problem != said_) std::fprintf(stderr, "vornhaze: %s\n", saved.problem.c_str());
     said_ = saved.problem;
+    if (!saved.path.empty()) lastKept_ = saved.path;
     look();
     emit kept();
 }
 
 std::string ReplayKeeper::lastGame() const {
     if (folder_.empty()) return {};
+    // The shelf's newest may be another copy's game, or one dated ahead.
+    std::error_code error;
+    if (!lastKept_.empty() && std::filesystem::is_regular_file(lastKept_, error)) return lastKept_;
     const std::vector<std::string> games = replay::shelved(folder_);
     return games.empty() ? std::string() : games.front();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Every game that ends in the window is kept on the replay shelf once it is
+// Every game played in the window is kept on the replay shelf once it is
 // over: the recorder hands its replay over when the closing curtain has
 // ended, and the file is written after that pass, so the game never waits
-// for it. The game that took the record is kept as the record file too. A
-// shelf that cannot be written is said once on stderr; the game plays on.
+// for it. A game the window closes on is kept as stopped there. The game
+// that took the record is kept as the record file too. A shelf that cannot
+// be written is said once on stderr; the game plays on.
 
 #include <memory>
 #include <string>
@@ -27,9 +28,10 @@ public:
     ~ReplayKeeper() override;
 
     replay::Recorder& recorder() { return *recorder_; }
-    // Finds the shelf once the program's folder is known.
-    void open(const std::string& programFolder);
-    // The window closes: a game whose curtain is still closing is kept now.
+    // The shelf, once the program's places are known: folder, or none and why.
+    void open(const std::string& folder, const std::string& problem);
+    // The window closes: a game under way or whose curtain is still closing
+    // is kept now.
     void close();
 
     const std::string& folder() const { return folder_; }
@@ -52,6 +54,7 @@ private:
     std::string folder_;
     std::string said_;        // the last problem said
     std::string recordSeen_;  // the record as the last kept game left it
+    std::string lastKept_;    // the file this window wrote last
     bool closing_ = false;
     bool hasLast_ = false, hasRecord_ = false;
     void look();

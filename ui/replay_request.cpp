@@ -4,6 +4,7 @@
 
 #include "replay/player.h"
 #include "replay/replay_text.h"
+#include "settings/printable_path.h"
 
 namespace vh {
 
@@ -22,8 +23,9 @@ ReplayAsked replayAsked(const CommandLine& line) {
     const std::optional<std::string> file = line.value("--replay");
     if (!file) return asked;
     replay::ReadResult read = replay::readReplayFile(*file);
+    const std::string shown = printablePath(*file);
     if (read.status != replay::ReadStatus::Ok) {
-        asked.refusal = "vornhaze: cannot watch " + *file + ": " + read.problem + "\n";
+        asked.refusal = "vornhaze: cannot watch " + shown + ": " + read.problem + "\n";
         return asked;
     }
     ReplayRequest request{std::move(read.replay), *file, std::nullopt, line.has("--play-on")};
@@ -31,14 +33,20 @@ ReplayAsked replayAsked(const CommandLine& line) {
         request.at = millisecondsOf(*seconds);
         const std::uint32_t length = request.replay.lengthMs();
         if (*request.at > length) {
-            asked.refusal = "vornhaze: --at " + *seconds + " is past the end of " + *file + ", which lasts " +
+            asked.refusal = "vornhaze: --at " + *seconds + " is past the end of " + shown + ", which lasts " +
                             secondsText(length) + " seconds\n";
             return asked;
         }
-        // A game already over at that moment leaves nothing to play on.
-        if (request.playOn && replay::playHeadless(request.replay, request.at).outcome) {
-            asked.refusal = "vornhaze: --play-on: the game of " + *file + " is over at " + *seconds + " seconds\n";
-            return asked;
+        if (request.playOn) {
+            // Before the game is in play (its opening curtain), the player
+            // takes it over at its first moment in play; a game already over
+            // leaves nothing to play on.
+            const std::optional<std::uint32_t> inPlay = replay::firstMomentInPlay(request.replay, *request.at);
+            if (!inPlay) {
+                asked.refusal = "vornhaze: --play-on: the game of " + shown + " is over at " + *seconds + " seconds\n";
+                return asked;
+            }
+            request.at = inPlay;
         }
     }
     asked.request = std::move(request);

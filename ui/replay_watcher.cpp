@@ -163,20 +163,7 @@ void ReplayWatcher::playOn() {
 }
 
 void ReplayWatcher::stop() {
-    if (!player_) return;
-    timer_.stop();
-    clock_.goLive();
-    player_.reset();
-    paused_ = false;
-    // A game under way (its opening curtain or its play) stops as the stop
-    // button stops it, and its closing curtain runs; one already closing
-    // closes. Before the player's record goes back, so the stop cannot
-    // take it.
-    if (game_.inMainLoop() && !game_.curtain.closing) game_.menuCommand(Menu::Stop);
-    putBackPlayersOwn();
-    keeper_.recorder().setEnabled(true);
-    still_.reset();
-    emit changed();
+    if (player_) end();
 }
 
 void ReplayWatcher::end() {
@@ -184,6 +171,11 @@ void ReplayWatcher::end() {
     clock_.goLive();
     player_.reset();
     paused_ = false;
+    // A game under way (stopped early, or a replay cut short when its window
+    // closed) stops as the stop button stops it, and its closing curtain
+    // runs; one already closing closes. Before the player's record goes
+    // back, so the stop cannot take it.
+    if (game_.inMainLoop() && !game_.curtain.closing) game_.menuCommand(Menu::Stop);
     putBackPlayersOwn();
     keeper_.recorder().setEnabled(true);
     still_.reset();

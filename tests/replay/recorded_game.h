@@ -97,11 +97,12 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
             platform.now += untilSlot;
             g.runPass();
         } else if (untilPanel <= untilStep) {
-            platform.now = panelNext;
+            // Never back: a clock already past the moment stays where it is.
+            platform.now += untilPanel;
             panelNext += 1000;
             g.panelTick();
         } else {
-            platform.now = start + steps[next].ms;
+            platform.now += untilStep;
             steps[next++].act(g);
         }
     }

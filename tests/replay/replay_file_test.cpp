@@ -138,8 +138,8 @@ TEST_F(ReplayFiles, VerifyTellsEachFilesOutcomeAndTheWorstStatus) {
         std::string out, err;
     } cases[] = {
         {{ok, ok}, 0, okLine + okLine, ""},
-        {{ok, differs}, 1, okLine + differs + ": lost score 500 pieces 5 longest 5 differs: replayed without an end\n", ""},
-        {{missing, differs}, 2, differs + ": lost score 500 pieces 5 longest 5 differs: replayed without an end\n",
+        {{ok, differs}, 1, okLine + differs + ": lost score 500 pieces 5 longest 5 differs: replayed stopped score 0 pieces 0 longest 0\n", ""},
+        {{missing, differs}, 2, differs + ": lost score 500 pieces 5 longest 5 differs: replayed stopped score 0 pieces 0 longest 0\n",
          "vornhaze-sim: " + missing + ": no such file\n"},
         {{broken}, 2, "", "vornhaze-sim: " + broken + ": not a whole replay (line 2)\n"},
     };

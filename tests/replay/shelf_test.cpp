@@ -88,18 +88,5 @@ TEST_F(Shelf, AFolderThatCannotBeMadeIsOneLineAndNoFile) {
     EXPECT_EQ(saved.path, "");
 }
 
-TEST_F(Shelf, APortableCopyKeepsItsReplaysBesideItselfAnInstalledOneInItsDataFolder) {
-    const fs::path program = dir / "program";
-    fs::create_directories(program);
-    const char* before = std::getenv("XDG_DATA_HOME");
-    const std::string saved = before ? before : "";
-    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    EXPECT_EQ(replay::shelfFolder(program.string() + "/").path, (dir / "data" / "vornhaze" / "replays").string());
-    fs::create_directories(program / "WAVE");
-    EXPECT_EQ(replay::shelfFolder(program.string() + "/").path, (program / "replays").string());
-    if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-}
-
 }  // namespace
 }  // namespace vh

@@ -41,6 +41,7 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
         {{"--zoom", "5"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"5\"; see vornhaze --help\n", {}},
         {{"--zoom", "0"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"0\"", {}},
         {{"--zoom", "2x"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"2x\"", {}},
+        {{"--zoom", "04"}, Outcome::Refuse, "vornhaze: --zoom takes a whole number from 1 to 4, not \"04\"", {}},
         {{"--zoom"}, Outcome::Refuse, "vornhaze: --zoom needs a value: a whole number from 1 to 4; see vornhaze --help\n", {}},
         // The languages the program carries.
         {{"--lang", "en"}, Outcome::Play, "", {}},
@@ -128,7 +129,7 @@ TEST(CommandLine, ValueRulesTakeWhatTheySayAndNothingElse) {
         {oneOf({"ja", "en"}), "ja or en", {"ja", "en"}, {"", "JA", "e", "jp", " ja"}},
         {oneOf({"1", "2", "3", "4"}), "1, 2, 3 or 4", {"1", "4"}, {"0", "5", "01", "1.0"}},
         {wholeNumber(0, 3600), "a whole number from 0 to 3600", {"0", "3600", "17"},
-         {"", "-1", "+1", " 5", "5 ", "3601", "1e3", "99999999999999999999"}},
+         {"", "-1", "+1", " 5", "5 ", "3601", "1e3", "99999999999999999999", "017", "00"}},
         {anyText("a file name"), "a file name", {"a", "/tmp/x y"}, {""}},
         {seconds(), "seconds, e.g. 75 or 75.5", {"0", "75", "75.5", "0.125", "999999"},
          {"", "-1", "+1", "1.", ".5", "1.2345", "1e3", " 5", "1,5", "1000000", "1.5.5"}},

@@ -19,19 +19,20 @@ namespace {
 
 // A program folder and an installation's data folder, each with or without
 // its WAVE/ folder.
-TEST(ProgramPlaces, APortableCopyKeepsEverythingBesideItselfAndAnInstalledOneUsesTheConfigurationFolder) {
+TEST(ProgramPlaces, APortableCopyKeepsEverythingBesideItselfAndAnInstalledOneUsesTheUsersFolders) {
     struct Case {
         bool waveBesideProgram, waveInData;
         const char* appDir;   // under the scratch folder
         const char* iniPath;
+        const char* replayFolder;
     };
     const Case cases[] = {
-        {true, false, "games/", "games/Vornhaze.ini"},
-        {false, true, "share/vornhaze/", "config/vornhaze/Vornhaze.ini"},
+        {true, false, "games/", "games/Vornhaze.ini", "games/replays"},
+        {false, true, "share/vornhaze/", "config/vornhaze/Vornhaze.ini", "data/vornhaze/replays"},
         // A build folder that also lies beside an installation stays portable.
-        {true, true, "games/", "games/Vornhaze.ini"},
+        {true, true, "games/", "games/Vornhaze.ini", "games/replays"},
         // A copy without sounds anywhere keeps to its own folder, as it always did.
-        {false, false, "games/", "games/Vornhaze.ini"},
+        {false, false, "games/", "games/Vornhaze.ini", "games/replays"},
     };
     for (const Case& c : cases) {
         QTemporaryDir scratch;
@@ -45,25 +46,30 @@ TEST(ProgramPlaces, APortableCopyKeepsEverythingBesideItselfAndAnInstalledOneUse
         // The data folder as the program finds it, relative to its own.
         const ProgramPlaces p = findProgramPlaces(root.filePath("games").toStdString(),
                                                   root.filePath("games/../share/vornhaze").toStdString(),
-                                                  root.filePath("config/vornhaze").toStdString());
+                                                  {{root.filePath("config/vornhaze").toStdString(), {}},
+                                                   {root.filePath("data/vornhaze").toStdString(), {}}});
         const std::string base = root.path().toStdString() + "/";
         SCOPED_TRACE(testing::Message() << "WAVE beside the program " << c.waveBesideProgram << ", in the data folder "
                                         << c.waveInData);
         EXPECT_EQ(p.appDir, base + c.appDir);
         EXPECT_EQ(p.iniPath, base + c.iniPath);
+        EXPECT_EQ(p.replayFolder, base + c.replayFolder);
     }
 }
 
-TEST(ProgramPlaces, AnInstalledCopyWithoutAConfigurationFolderSaysSoAndSavesNothing) {
+TEST(ProgramPlaces, AnInstalledCopyWithoutTheUsersFoldersSaysSoAndSavesNothing) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const std::string root = scratch.path().toStdString();
     QDir(scratch.path()).mkpath("share/vornhaze/WAVE");
     QDir(scratch.path()).mkpath("games");
-    const ProgramPlaces p = findProgramPlaces(root + "/games", root + "/games/../share/vornhaze", "", "no home");
+    const ProgramPlaces p =
+        findProgramPlaces(root + "/games", root + "/games/../share/vornhaze", {{{}, "no home"}, {{}, "no data home"}});
     EXPECT_EQ(p.appDir, root + "/share/vornhaze/");
     EXPECT_EQ(p.iniPath, "");
     EXPECT_EQ(p.problem, "no home; the settings are not saved");
+    EXPECT_EQ(p.replayFolder, "");
+    EXPECT_EQ(p.replayProblem, "no data home");
 }
 
 // The environment of one case, put back afterwards.
@@ -123,9 +129,10 @@ TEST(UserFolders, FollowTheXdgRulesWithTheHomeFolderFromThePasswordDatabaseWhenH
 }
 
 TEST(ProgramPlaces, AFolderThatEndsInASlashKeepsJustOne) {
-    const ProgramPlaces p = findProgramPlaces("/", "/nowhere", "/config");
+    const ProgramPlaces p = findProgramPlaces("/", "/nowhere", {{"/config", {}}, {"/data", {}}});
     EXPECT_EQ(p.appDir, "/");
     EXPECT_EQ(p.iniPath, "/Vornhaze.ini");
+    EXPECT_EQ(p.replayFolder, "/replays");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QDir>
 
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "replay/player.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
+#include "ui/program_places.h"
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
 
@@ -57,15 +59,17 @@ replay::Replay stoppedGame() {
     return kept.value_or(replay::Replay{});
 }
 
+// The windows of these tests are a copy of the game beside the test program,
+// which keeps its replays there; the tests take turns with that folder.
 class ReplayMenuStates : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
-        ASSERT_TRUE(data_.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        ASSERT_FALSE(shelf().empty());
+        std::filesystem::remove_all(shelf());
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    void TearDown() override { std::filesystem::remove_all(shelf()); }
 
     // The items enabled, and those checked.
     static std::pair<std::set<Item>, std::set<Item>> states(MainWindow& w) {
@@ -77,9 +81,9 @@ protected:
         }
         return s;
     }
-    std::string shelf() const { return data_.path().toStdString() + "/vornhaze/replays"; }
+    static std::string shelf() { return programPlaces().replayFolder; }
 
-    QTemporaryDir runtime_, data_;
+    QTemporaryDir runtime_;
 };
 
 TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
@@ -171,13 +175,13 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
 // closed, and is then the last game; a shelf that cannot be made is said in
 // one line and the window goes on.
 TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSaid) {
-    const QString blocked = data_.filePath("blocked");
-    QFile file(blocked);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file where the folder would be made
-    file.close();
     for (const bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "writable" : "a file in the way");
-        if (!writable) qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        if (!writable) {
+            std::filesystem::remove_all(shelf());
+            QFile file(QString::fromStdString(shelf()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file where the folder would be made
+        }
         MainWindow w;
         ASSERT_TRUE(w.load());
         auto waitFor = [](const std::function<bool()>& done) {
@@ -193,7 +197,7 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
         // The window may say other things meanwhile (its sound, once shown).
         const QStringList said = QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n');
         EXPECT_EQ(w.replayMenu().action(Item::Last)->isEnabled(), writable);
-        EXPECT_EQ(QDir(QString::fromStdString(shelf())).entryList({"*.vhr"}, QDir::Files).size(), 1);
+        EXPECT_EQ(QDir(QString::fromStdString(shelf())).entryList({"*.vhr"}, QDir::Files).size(), writable ? 1 : 0);
         EXPECT_EQ(said.filter("not kept").size(), writable ? 0 : 1) << said.join('|').toStdString();
         EXPECT_EQ(said.filter(QRegularExpression("^vornhaze: the game was not kept: .")).size(), writable ? 0 : 1);
     }

@@ -170,6 +170,14 @@ TEST_F(SettingsFile, ChangedFieldsAreWrittenWithTheirSpacesAndReadBackAsTheSameN
     writeSettings(gs_);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n")
         << "a second save of the same values changes nothing";
+    // A record changed again and again keeps the line as the game first wrote it.
+    for (const char* score : {"500", "12000", "7"}) {
+        gs_.score.records(1).store(score);
+        writeSettings(gs_);
+    }
+    EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=7         \nPANEL=345       \nCLEAR_MAX=12        \n");
+    gs_.score.records(1).store("9999900");
+    writeSettings(gs_);
     const GameState again = reread();
     EXPECT_TRUE(soundSwitchFromSettings(again));
     EXPECT_EQ(again.score.records(1).number(), 9999900);
