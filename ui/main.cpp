@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
         if (!window.load()) return 0;  // another instance runs
         if (const auto& r = replay.request) window.watchFromCommandLine(r->replay, r->file, r->at, r->playOn);
         vh::closeOnTerminationSignals(&window);
+        vh::closeOnExit(&window);
         window.show();
         status = app.exec();
     }

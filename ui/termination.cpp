@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +17,8 @@ namespace vh {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+
+QWidget* windowAtExit = nullptr;
 
 // Only a write is safe inside a signal handler; the window closes later, on
 // the window's thread, when the notifier sees the byte. The write never
@@ -48,6 +52,15 @@ void closeOnTerminationSignals(QWidget* window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
+}
+
+void closeOnExit(QWidget* window) {
+    static const bool registered = std::atexit([] {
+        if (QWidget* w = std::exchange(windowAtExit, nullptr)) w->close();
+    }) == 0;
+    if (!registered) return;
+    windowAtExit = window;
+    QObject::connect(window, &QObject::destroyed, [] { windowAtExit = nullptr; });
 }
 
 }  // namespace vh

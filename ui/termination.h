@@ -9,4 +9,8 @@ namespace vh {
 
 void closeOnTerminationSignals(QWidget* window);
 
+// When the program is made to exit under the window (Qt ends it so when its
+// display goes away), the window closes first, so a game under way is kept.
+void closeOnExit(QWidget* window);
+
 }  // namespace vh

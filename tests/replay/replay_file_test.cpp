@@ -36,6 +36,10 @@ replay::Replay smallReplay() {
 TEST(ReplayText, ReadsBackWhatItWrites) {
     replay::Replay r = smallReplay();
     r.continuedFrom = replay::ContinuedFrom{"/home/a b/50%\nodd.vhr", 1234};
+    // The highest values a game can start with.
+    r.start.recordScore = 999'999'999;
+    r.start.riseCount = 40;
+    r.start.blinkFrame = 28;
     const std::string text = replay::toText(r);
     EXPECT_TRUE(text.starts_with("vornhaze-replay 1\n"));
     EXPECT_NE(text.find("\n0s60 100*3 10k38,1 90mstop 100t 10d 10u 10w 10a\n"), std::string::npos) << text;
@@ -77,10 +81,22 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
         {"a short generator", replaced(good, "0123456789abcdef", "0123"), ReadStatus::Malformed},
         {"an unknown ending", replaced(good, "outcome stopped", "outcome won"), ReadStatus::Malformed},
         {"text after the end", good + "more\n", ReadStatus::Malformed},
+        // Numbers no game starts with, which would overflow in the rules.
+        {"a rise count past the slowest pace", replaced(good, "rise 3", "rise 41"), ReadStatus::Malformed},
+        {"the largest rise count", replaced(good, "rise 3", "rise 2147483647"), ReadStatus::Malformed},
+        {"a blink past its last frame", replaced(good, "blink 0", "blink 29"), ReadStatus::Malformed},
+        {"the largest blink", replaced(good, "blink 0", "blink 2147483647"), ReadStatus::Malformed},
+        {"a record of ten digits", replaced(good, "records 2000", "records 1000000000"), ReadStatus::Malformed},
+        // Memory and timers: counts beyond the file's size, gaps beyond a timer.
+        {"a run of zero gaps claiming millions of events",
+         replaced(replaced(good, "events 11", "events 8000000"), "100*3", "0*7999992"), ReadStatus::Malformed},
+        {"a gap too long for a timer", replaced(good, "10d", "2147483648d"), ReadStatus::Malformed},
+        {"a game too long for a timer", replaced(good, "100*3", "1000000000*3"), ReadStatus::Malformed},
         {"a bad escape in the file it came from",
          replaced(good, "start ", "continued 5 /a%zz\nstart "), ReadStatus::Malformed},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const replay::ReadResult read = replay::fromText(c.text);
         EXPECT_EQ(read.status, c.status) << c.name;
         EXPECT_FALSE(read.problem.empty()) << c.name;

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <set>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "replay/replay_text.h"
@@ -86,6 +89,68 @@ TEST_F(Shelf, AFolderThatCannotBeMadeIsOneLineAndNoFile) {
     EXPECT_NE(saved.problem, "");
     EXPECT_EQ(saved.problem.find('\n'), std::string::npos);
     EXPECT_EQ(saved.path, "");
+}
+
+// A clock once set ahead left 200 games dated 2099, written an hour ago; a
+// folder, a link, a file that is no replay and one of another name sit
+// among them. The new game is kept and is the newest; pruning takes the
+// oldest written replay and touches nothing that is not one.
+TEST_F(Shelf, PruningGoesByTheTimeWrittenKeepsTheNewGameAndRemovesOnlyReplays) {
+    fs::create_directories(shelf);
+    const std::string text = replay::toText(scored(7));
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (std::size_t i = 0; i < replay::KEPT; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "2099-01-01_00-%02zu-%02zu.vhr", i / 60, i % 60);
+        std::ofstream(fs::path(shelf) / name) << text;
+        // The first of them written longest ago.
+        fs::last_write_time(fs::path(shelf) / name, hourAgo + std::chrono::seconds(i));
+    }
+    const fs::path foreign = fs::path(shelf) / "2000-01-01_00-00-00.vhr";
+    std::ofstream(foreign) << "my own notes\n";
+    fs::create_directory(fs::path(shelf) / "2000-01-01_00-00-01.vhr");
+    fs::create_symlink("2099-01-01_00-00-00.vhr", fs::path(shelf) / "2000-01-01_00-00-02.vhr");
+    std::ofstream(fs::path(shelf) / "notes.vhr") << text;
+    for (const fs::path& p : {foreign, fs::path(shelf) / "notes.vhr"}) fs::last_write_time(p, hourAgo - std::chrono::hours(1));
+
+    const replay::Saved saved = replay::saveReplay(shelf, scored(42), false, noon);
+    ASSERT_EQ(saved.problem, "");
+    const std::vector<std::string> kept = replay::shelved(shelf);
+    ASSERT_EQ(kept.size(), replay::KEPT + 1) << "the replays kept and the file that is no replay";
+    EXPECT_EQ(kept.front(), saved.path) << "the game just written is the newest";
+    EXPECT_EQ(scoreIn(kept.front()), 42);
+    EXPECT_FALSE(fs::exists(fs::path(shelf) / "2099-01-01_00-00-00.vhr")) << "the oldest written goes";
+    EXPECT_TRUE(fs::exists(fs::path(shelf) / "2099-01-01_00-00-01.vhr"));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_TRUE(fs::is_directory(fs::path(shelf) / "2000-01-01_00-00-01.vhr"));
+    EXPECT_TRUE(fs::is_symlink(fs::path(shelf) / "2000-01-01_00-00-02.vhr"));
+    EXPECT_TRUE(fs::exists(fs::path(shelf) / "notes.vhr"));
+}
+
+// Two copies of the game sharing the shelf save games in the same second:
+// every game gets a file of its own, whole.
+TEST_F(Shelf, TwoProcessesSavingInTheSameSecondLoseNoGame) {
+    constexpr int EACH = 15;
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < EACH; ++i)
+                ok = replay::saveReplay(shelf, scored(child * 100 + i), false, noon).problem.empty() && ok;
+            std::_Exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<long long> scores;
+    for (const std::string& path : replay::shelved(shelf)) scores.insert(scoreIn(path));
+    EXPECT_EQ(scores.size(), 2u * EACH);
 }
 
 }  // namespace

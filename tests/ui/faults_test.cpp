@@ -29,6 +29,8 @@
 #include <unistd.h>
 
 #include "pulse_server.h"
+#include "replay/player.h"
+#include "replay/replay_text.h"
 #include "settings/ini_text.h"
 #include "settings/settings.h"
 #include "support/game_copy.h"
@@ -160,6 +162,17 @@ Outcome play(Place& p, bool tryASecondStart) {
 }
 
 // The saved records survived and the sound switch of this run was saved.
+// The game under way when the program had to end is kept, as stopped there,
+// and plays again to that end.
+void gameUnderWayKept(const Place& p) {
+    const QStringList kept = QDir(p.path("game/replays")).entryList({"*.vhr"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    const replay::ReadResult read = replay::readReplayFile(p.path("game/replays/" + kept.front()).toStdString());
+    ASSERT_EQ(read.status, replay::ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(read.replay.outcome->ending, replay::Ending::Stopped);
+    EXPECT_EQ(replay::playHeadless(read.replay).outcome, read.replay.outcome);
+}
+
 void savedAndChanged(const std::string& text) {
     EXPECT_EQ(ini::lookup(text, "STATUS", "SE"), "0") << text;
     EXPECT_EQ(ini::lookup(text, "RECORD", "SCORE"), "4200") << text;
@@ -439,8 +452,8 @@ QString xdo(const QString& display, const QStringList& args) {
 
 // The display goes away before the game is told to end (the X server ends
 // at logout, a dropped ssh -X link): Qt ends the program at once, and what
-// the player changed must be in the file already.
-TEST(DisplayLost, WhatThePlayerChangedIsSavedAlready) {
+// the player changed must be in the file already; the game under way is kept.
+TEST(DisplayLost, WhatThePlayerChangedIsSavedAlreadyAndTheGameIsKept) {
     Place p;
     // An X server of the test's own, to be ended under the game.
     int n = 150;
@@ -469,12 +482,15 @@ TEST(DisplayLost, WhatThePlayerChangedIsSavedAlready) {
     xdo(display, {"key", "--clearmodifiers", "alt+o"});
     QThread::msleep(300);
     xdo(display, {"key", "s"});  // sound off
+    QThread::msleep(300);
+    xdo(display, {"key", "F2"});  // a game starts
     QThread::msleep(500);
 
     server.terminate();
     server.waitForFinished(10000);
     ASSERT_TRUE(game.waitForFinished(15000)) << "the game outlived its display";
     savedAndChanged(p.iniText());
+    gameUnderWayKept(p);
 }
 
 // A burst of termination signals during a game: the game ends at once,
@@ -510,6 +526,7 @@ TEST(TerminationSignals, ABurstEndsTheGameSaved) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
     savedAndChanged(p.iniText());
+    gameUnderWayKept(p);
 }
 
 }  // namespace

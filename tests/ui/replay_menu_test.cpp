@@ -14,10 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QDir>
+#include <QElapsedTimer>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,15 +29,19 @@
 #include "render/virtual_screen.h"
 #include "replay/recorder.h"
 #include "replay/shelf.h"
+#include "settings/settings.h"
 #include "sim/headless_run.h"
+#include "sim/linking_player.h"
 #include "render/layout.h"
 #include "session/session.h"
 #include "replay/player.h"
+#include "replay/replay_text.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
+#include "ui/termination.h"
 
 namespace vh {
 namespace {
@@ -201,6 +208,70 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
         EXPECT_EQ(said.filter("not kept").size(), writable ? 0 : 1) << said.join('|').toStdString();
         EXPECT_EQ(said.filter(QRegularExpression("^vornhaze: the game was not kept: .")).size(), writable ? 0 : 1);
     }
+}
+
+// Plays in the window with the keys, making links where one swap or two make
+// one and hurrying the rows meanwhile, until the record moves.
+bool playUntilTheRecordMoves(MainWindow& w) {
+    const Game& g = w.game();
+    const long long before = recordNumber(g.score.records(1));
+    QElapsedTimer t;
+    t.start();
+    while (recordNumber(g.score.records(1)) == before && t.elapsed() < 60000) {
+        if (!g.inMainLoop()) w.action(Menu::Start)->trigger();  // lost before it: once more
+        int col = 0, row = 0;
+        if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) {
+            QTest::qWait(20);
+        } else if (sim::findLinkingSwap(g.board, col, row)) {
+            static const std::map<int, Qt::Key> keys{{key::LEFT, Qt::Key_Left}, {key::RIGHT, Qt::Key_Right},
+                                                     {key::UP, Qt::Key_Up}, {key::DOWN, Qt::Key_Down},
+                                                     {key::SPACE, Qt::Key_Space}};
+            QTest::keyClick(&w, keys.at(sim::keyToward(g, col, row)));
+            QTest::qWait(20);
+        } else {
+            QTest::keyClick(&w, Qt::Key_Return);
+            QTest::qWait(200);
+        }
+    }
+    return recordNumber(g.score.records(1)) != before;
+}
+
+// A game that took the record and is then cut short, by Ctrl+Q or by a
+// termination signal, is kept as stopped there, and as the record's game.
+TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame) {
+    const std::string ini = programPlaces().iniPath;
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "a termination signal" : "Ctrl+Q");
+        std::filesystem::remove(ini);
+        std::filesystem::remove_all(shelf());
+        {
+            MainWindow w;
+            ASSERT_TRUE(w.load());
+            w.action(Menu::Start)->trigger();
+            ASSERT_TRUE(playUntilTheRecordMoves(w)) << "no link within a minute";
+            if (bySignal) {
+                closeOnTerminationSignals(&w);
+                ::raise(SIGTERM);
+            } else {
+                EXPECT_EQ(w.action(Menu::Quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+                w.action(Menu::Quit)->trigger();
+            }
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !replay::shelved(shelf()).empty(); }, 5000))
+                << "nothing was kept";
+        }
+        const std::optional<std::string> record = settings::read(ini).value(settings::kRecordScore);
+        ASSERT_TRUE(record);
+        const std::vector<std::string> kept = replay::shelved(shelf());
+        ASSERT_EQ(kept.size(), 1u);
+        for (const std::string& file : {kept.front(), replay::recordPath(shelf())}) {
+            const replay::ReadResult read = replay::readReplayFile(file);
+            ASSERT_EQ(read.status, replay::ReadStatus::Ok) << file << ": " << read.problem;
+            EXPECT_EQ(read.replay.outcome->ending, replay::Ending::Stopped) << file;
+            EXPECT_EQ(std::to_string(read.replay.outcome->score), *record) << file;
+            EXPECT_EQ(replay::playHeadless(read.replay).outcome, read.replay.outcome) << file;
+        }
+    }
+    std::filesystem::remove(ini);
 }
 
 TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStaysIdle) {
