@@ -15,6 +15,9 @@
 
 #include <map>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/x_session.h"
 
 namespace vh {
@@ -62,6 +65,7 @@ protected:
         env_.insert("XDG_RUNTIME_DIR", path("run"));
         env_.insert("QT_QPA_PLATFORM", "xcb");
         env_.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env_.remove("XDG_DATA_HOME");  // so the data folder is the home folder's
     }
     void TearDown() override {
         if (game_.state() != QProcess::NotRunning) {
@@ -71,12 +75,17 @@ protected:
     }
     QString path(const QString& name) const { return QDir(home_.path()).filePath(name); }
 
-    // Starts the installed game, then chooses the given menu items in turn,
-    // the last of which should close it. The X server runs with -noreset, so
-// that the next start does not meet it restarting after the last one left.
-    void play(const std::vector<std::pair<const char*, const char*>>& menuItems) {
+    // Starts the installed game (through `runner` when given, which runs
+    // it as another user), then chooses the given menu items in turn, the
+    // last of which should close it. The X server runs with -noreset, so
+    // that the next start does not meet it restarting after the last one left.
+    void play(const std::vector<std::pair<const char*, const char*>>& menuItems, const QString& program = kProgram,
+              const QStringList& runner = {}) {
         game_.setProcessEnvironment(env_);
-        game_.start(kProgram, {});
+        if (runner.isEmpty())
+            game_.start(program, {});
+        else
+            game_.start(runner.front(), runner.mid(1) + QStringList{program});
         ASSERT_TRUE(game_.waitForStarted());
         const QString window = xsession::waitForGameWindow();
         ASSERT_FALSE(window.isEmpty()) << "no window appeared; the program said: "
@@ -86,6 +95,7 @@ protected:
         EXPECT_EQ(game_.exitCode(), 0);
         const std::string said = game_.readAllStandardError().toStdString();
         EXPECT_EQ(said.find("sound module"), std::string::npos) << "it found no sound module where it was installed: " << said;
+        EXPECT_EQ(said.find("not kept"), std::string::npos) << said;
     }
 
     QTemporaryDir home_;
@@ -100,9 +110,11 @@ TEST_F(InstalledProgram, KeepsTheSoundSwitchAndRecordsInTheConfigurationFolderAn
     ASSERT_FALSE(before.empty());
     const QString ini = path("config/vornhaze/Vornhaze.ini");
 
-    // Sound off by its menu, then quit: the folder and the file are created.
-    ASSERT_NO_FATAL_FAILURE(play({{"o", "s"}, {"g", "x"}}));
+    // Sound off by its menu, a game, then quit during it: the folder and the
+    // file are created, and the game is kept in the data folder.
+    ASSERT_NO_FATAL_FAILURE(play({{"o", "s"}, {"g", "s"}, {"g", "x"}}));
     EXPECT_EQ(readAll(ini), "[STATUS]\nSE=0 \n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
+    EXPECT_EQ(QDir(path(".local/share/vornhaze/replays")).entryList({"*.vhr"}, QDir::Files).size(), 1);
 
     // A record game from an earlier session. The next start reads the file:
     // turning the sound back on writes 1, and the records, had they not been
@@ -115,6 +127,50 @@ TEST_F(InstalledProgram, KeepsTheSoundSwitchAndRecordsInTheConfigurationFolderAn
     EXPECT_EQ(readAll(ini), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=4321\nPANEL=55\nCLEAR_MAX=7\n");
 
     EXPECT_EQ(snapshot(kPrefix), before) << "the installation was written to";
+}
+
+// A player who is not root cannot write into the installation at all: the
+// game still keeps its settings and its games in the player's own folders.
+// Run as root, the test plays as the user nobody, on a copy of the
+// installation that every user can reach.
+TEST_F(InstalledProgram, AsANormalUserKeepsTheGameInTheUsersDataFolder) {
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    const QString root = tree.path();
+    ::chmod(QFile::encodeName(root).constData(), 0755);
+    QProcess copy;
+    copy.start("cp", {"-a", kPrefix, root + "/prefix"});
+    ASSERT_TRUE(copy.waitForFinished(60000) && copy.exitCode() == 0) << copy.readAllStandardError().toStdString();
+    const QString home = root + "/home";
+    QDir(root).mkpath("home/run");
+    ::chmod(QFile::encodeName(home + "/run").constData(), 0700);
+    env_.insert("HOME", home);
+    env_.insert("XDG_CONFIG_HOME", home + "/.config");
+    env_.insert("XDG_RUNTIME_DIR", home + "/run");
+    QStringList runner;
+    constexpr uid_t NOBODY = 65534;
+    if (::geteuid() == 0) {
+        // The X server's cookie, readable by that user.
+        const QString cookie = qEnvironmentVariable("XAUTHORITY");
+        if (!cookie.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(cookie, home + "/.Xauthority"));
+            env_.insert("XAUTHORITY", home + "/.Xauthority");
+        }
+        QProcess own;
+        own.start("chown", {"-R", QStringLiteral("%1:%1").arg(NOBODY), home});
+        ASSERT_TRUE(own.waitForFinished() && own.exitCode() == 0) << own.readAllStandardError().toStdString();
+        runner = {"setpriv", QStringLiteral("--reuid=%1").arg(NOBODY), QStringLiteral("--regid=%1").arg(NOBODY),
+                  "--clear-groups", "--"};
+    }
+    const auto before = snapshot(root + "/prefix");
+    ASSERT_NO_FATAL_FAILURE(play({{"g", "s"}, {"g", "x"}}, root + "/prefix/games/vornhaze", runner));
+    EXPECT_TRUE(QFileInfo::exists(home + "/.config/vornhaze/Vornhaze.ini"));
+    const QStringList kept = QDir(home + "/.local/share/vornhaze/replays").entryList({"*.vhr"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(QFileInfo(home + "/.local/share/vornhaze/replays/" + kept.front()).ownerId(), NOBODY);
+    }
+    EXPECT_EQ(snapshot(root + "/prefix"), before) << "the installation was written to";
 }
 
 TEST(InstalledProgramCommandLine, AnswersVersionAndHelpAndRefusesUnknownOptionsWithoutADisplay) {

@@ -48,8 +48,9 @@ namespace {
 
 using Item = ReplayItem;
 
-// A game of a few seconds, stopped by its player, as the recorder keeps it.
-replay::Replay stoppedGame() {
+// A game of a few seconds, stopped by its player or cut short by the window
+// closing on it, as the recorder keeps it.
+replay::Replay stoppedGame(bool cutShort = false) {
     VirtualPlatform platform;
     Game g(platform);
     g.rng.Seed(5);
@@ -61,6 +62,10 @@ replay::Replay stoppedGame() {
     sim::runUntil(g, platform, [&] { return platform.now >= 3000; }, 10000);
     g.keyDown(key::RIGHT, key::NO_SHIFT);
     sim::runUntil(g, platform, [&] { return platform.now >= 4000; }, 10000);
+    if (cutShort) {
+        recorder.finish();
+        return kept.value_or(replay::Replay{});
+    }
     g.menuCommand(Menu::Stop);
     sim::runUntil(g, platform, [&] { return kept.has_value(); }, 10000);
     return kept.value_or(replay::Replay{});
@@ -208,6 +213,24 @@ TEST_F(ReplayMenuStates, AnEndedGameIsKeptAfterItsCurtainOrTheShelfsProblemIsSai
         EXPECT_EQ(said.filter("not kept").size(), writable ? 0 : 1) << said.join('|').toStdString();
         EXPECT_EQ(said.filter(QRegularExpression("^vornhaze: the game was not kept: .")).size(), writable ? 0 : 1);
     }
+}
+
+// A replay cut short ends in the middle of play: watched to its end, the game
+// stops there as the stop button stops it, and is never left to run on as
+// the player's.
+TEST_F(ReplayMenuStates, AReplayCutShortStopsAtItsEndWhenWatched) {
+    const replay::Replay cut = stoppedGame(true);
+    ASSERT_TRUE(cut.outcome);
+    ASSERT_EQ(cut.outcome->ending, replay::Ending::Stopped);
+    MainWindow w;
+    ASSERT_TRUE(w.load());
+    w.watchFromCommandLine(cut, "cut.vhr", cut.lengthMs(), false);
+    ASSERT_TRUE(w.game().inPlay()) << "at its last moment the game is in play";
+    w.replayMenu().action(Item::Pause)->trigger();  // on from there: the end
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.watcher().watching(); }, 5000));
+    EXPECT_FALSE(w.game().inPlay());
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.game().inMainLoop(); }, 5000)) << "the closing curtain ends";
+    EXPECT_TRUE(replay::shelved(shelf()).empty()) << "the watched game is nobody's to keep";
 }
 
 // Plays in the window with the keys, making links where one swap or two make

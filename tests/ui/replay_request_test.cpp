@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "replay/player.h"
+#include "replay/recorded_game.h"
 #include "replay/replay_text.h"
 #include "ui/replay_request.h"
 
@@ -30,6 +32,8 @@ TEST(ReplayRequest, IsReadBeforeAnythingOpensOrRefusedInOneLine) {
     const std::string old = write("old.vhr", replay::toText(other));
     const std::string garbage = write("garbage.vhr", "\x01\x02 not a replay");
     const std::string missing = dir.filePath("missing.vhr").toStdString();
+    // A name that would split the line and colour the terminal.
+    const std::string hostile = dir.filePath("a\nb\x1b[31m.vhr").toStdString();
     const std::string folder = dir.path().toStdString();
 
     struct Case {
@@ -47,6 +51,7 @@ TEST(ReplayRequest, IsReadBeforeAnythingOpensOrRefusedInOneLine) {
         {{"--replay", garbage}, "vornhaze: cannot watch ", {}},
         {{"--replay", old}, "vornhaze: cannot watch ", {}},
         {{"--replay", folder}, "vornhaze: cannot watch ", {}},
+        {{"--replay", hostile}, "vornhaze: cannot watch ", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[1] + (c.args.size() > 2 ? " " + c.args[3] : ""));
@@ -65,6 +70,36 @@ TEST(ReplayRequest, IsReadBeforeAnythingOpensOrRefusedInOneLine) {
             EXPECT_EQ(asked.request->at, c.at);
         }
     }
+    EXPECT_NE(replayAsked(readCommandLine({"--replay", hostile})).refusal.find("a\\x0ab\\x1b[31m.vhr: "), std::string::npos);
+}
+
+// Played on from a moment before the game is in play (its opening curtain),
+// the game is the player's from its first moment in play.
+TEST(ReplayRequest, PlayOnBeforeTheGameIsInPlayTakesItsFirstMomentInPlay) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 5, {test::key(1500, key::SPACE), test::strip(2500, strip::LEFT)});
+    const replay::Replay& game = live.replays.at(0);
+    QFile f(dir.filePath("game.vhr"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(replay::toText(game)));
+    f.close();
+    const std::string file = dir.filePath("game.vhr").toStdString();
+
+    EXPECT_EQ(replayAsked(readCommandLine({"--replay", file, "--at", "0"})).request->at, 0u) << "only to watch";
+    const ReplayAsked asked = replayAsked(readCommandLine({"--replay", file, "--at", "0", "--play-on"}));
+    ASSERT_TRUE(asked.request) << asked.refusal;
+    const std::uint32_t at = asked.request->at.value();
+    EXPECT_GT(at, 0u);
+    EXPECT_LT(at, 1500u) << "the curtain is over before the first key";
+    VirtualPlatform headless;
+    Game g(headless);
+    replay::Player player(g, game, [&headless](std::uint32_t t) { headless.now = t; });
+    player.playTo(at - 1);
+    EXPECT_FALSE(g.inPlay()) << "a moment earlier the curtain still opened";
+    player.playTo(at);
+    EXPECT_TRUE(g.inPlay());
 }
 
 }  // namespace

@@ -289,7 +289,8 @@ TEST_F(ReplayWindow, AReplayThatCannotBeWatchedIsRefusedInOneLine) {
     }
     EXPECT_EQ(settings(), before);
     EXPECT_EQ(kept(), keptBefore);
-    EXPECT_TRUE(QDir(path("run")).isEmpty()) << "no lock was taken";
+    const QStringList left = QDir(path("run")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(left.isEmpty()) << "no lock was taken; the runtime folder holds " << left.join(", ").toStdString();
 }
 
 }  // namespace
