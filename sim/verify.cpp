@@ -2,6 +2,7 @@
 
 #include "replay/player.h"
 #include "replay/replay_text.h"
+#include "settings/printable_path.h"
 
 namespace vh::sim {
 
@@ -9,14 +10,15 @@ int verifyReplays(const std::vector<std::string>& files, std::ostream& out, std:
     bool differs = false, unreadable = false;
     for (const std::string& file : files) {
         const replay::ReadResult read = replay::readReplayFile(file);
+        const std::string shown = printablePath(file);
         if (read.status != replay::ReadStatus::Ok) {
-            err << "vornhaze-sim: " << file << ": " << read.problem << "\n";
+            err << "vornhaze-sim: " << shown << ": " << read.problem << "\n";
             unreadable = true;
             continue;
         }
         const replay::Outcome& recorded = *read.replay.outcome;
         const replay::Played played = replay::playHeadless(read.replay);
-        out << file << ": " << replay::describe(recorded);
+        out << shown << ": " << replay::describe(recorded);
         if (played.outcome == recorded) {
             out << " ok\n";
         } else {

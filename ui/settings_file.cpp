@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "settings/printable_path.h"
 #include "settings/settings.h"
 #include "settings/user_folders.h"
 
@@ -58,7 +59,7 @@ std::string writeFrom(const GameState& gs, const std::vector<settings::Value>& w
 
 void sayRefusal(const GameState& gs, const std::string& why) {
     // A lost save is said, so the player knows why the records are gone.
-    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", gs.iniPath.c_str(), why.c_str());
+    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", printablePath(gs.iniPath).c_str(), why.c_str());
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ settings::Contents SettingsKeeper::read(GameState& gs) {
     saved_ = snapshot(gs, {});
     if (!refused_.empty())
         std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
-                     gs.iniPath.c_str(), refused_.c_str());
+                     printablePath(gs.iniPath).c_str(), refused_.c_str());
     return file;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "settings/file_replace.h"
+#include "settings/printable_path.h"
 #include "settings/user_folders.h"
 
 namespace vh {
@@ -72,14 +73,14 @@ void SingleInstance::lock(const std::string& path) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (!nothingWritable(errno))
-                problem_ = "cannot make the single-instance lock " + path + ": " + std::strerror(errno) +
+                problem_ = "cannot make the single-instance lock " + printablePath(path) + ": " + std::strerror(errno) +
                            "; the game starts without it";
             return;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            problem_ = "cannot make the single-instance lock " + path +
+            problem_ = "cannot make the single-instance lock " + printablePath(path) +
                        ": something that is not a lock of the game is in its place; the game starts without it";
             return;
         }
@@ -90,9 +91,9 @@ void SingleInstance::lock(const std::string& path) {
                 const std::string host = holderHost(fd);
                 if (!host.empty() && host != hostName())
                     problem_ = "the settings file is in use by a copy of the game on host " + host + " (lock file " +
-                               path + "); if no copy runs there, delete that file";
+                               printablePath(path) + "); if no copy runs there, delete that file";
             } else {
-                problem_ = "cannot lock " + path + ": " + std::strerror(error) + "; the game starts without the single-instance lock";
+                problem_ = "cannot lock " + printablePath(path) + ": " + std::strerror(error) + "; the game starts without the single-instance lock";
             }
             ::close(fd);
             return;
@@ -113,7 +114,7 @@ void SingleInstance::lock(const std::string& path) {
         path_ = path;
         return;
     }
-    problem_ = "cannot make the single-instance lock " + path + ": it keeps being replaced; the game starts without it";
+    problem_ = "cannot make the single-instance lock " + printablePath(path) + ": it keeps being replaced; the game starts without it";
 }
 
 }  // namespace vh

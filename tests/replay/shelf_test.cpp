@@ -82,13 +82,37 @@ TEST_F(Shelf, GamesOfTheSameSecondAreKeptInTheirOrder) {
     EXPECT_EQ(fs::path(kept.front()).filename(), "2026-12-13_12-00-00_11.vhr");
 }
 
-TEST_F(Shelf, AFolderThatCannotBeMadeIsOneLineAndNoFile) {
+// What could not be kept is one line that names the place and the cause,
+// with the control characters of a file name escaped.
+TEST_F(Shelf, WhatCannotBeKeptIsSaidInOneLineNamingThePlaceAndTheCause) {
     fs::create_directories(dir);
     std::ofstream(dir / "plain").close();
-    const replay::Saved saved = replay::saveReplay((dir / "plain" / "replays").string(), scored(1), true, noon);
-    EXPECT_NE(saved.problem, "");
-    EXPECT_EQ(saved.problem.find('\n'), std::string::npos);
-    EXPECT_EQ(saved.path, "");
+    std::ofstream(dir / "new\nline\x1b[31m").close();
+    fs::create_symlink(dir / "gone", dir / "dangling");
+    const fs::path recordFolder = dir / "record-folder";
+    fs::create_directories(recordFolder / "record.vhr");
+    const struct {
+        const char* name;
+        fs::path folder;
+        bool kept;     // the dated replay was written all the same
+        std::string said;  // a part of the line
+    } cases[] = {
+        {"a file where the folder would be", dir / "plain" / "replays", false, "plain/replays: Not a directory"},
+        {"a link that leads nowhere", dir / "dangling", false,
+         "the folder " + (dir / "dangling").string() + " is a link to " + (dir / "gone").string() + ", which does not exist"},
+        {"a folder in the record file's place", recordFolder, true,
+         "but not as the record's game " + (recordFolder / "record.vhr").string()},
+        {"a file name that would split the line", dir / "new\nline\x1b[31m" / "replays", false,
+         "new\\x0aline\\x1b[31m/replays: Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const replay::Saved saved = replay::saveReplay(c.folder.string(), scored(1), true, noon);
+        EXPECT_NE(saved.problem.find(c.said), std::string::npos) << saved.problem;
+        EXPECT_EQ(saved.problem.find('\n'), std::string::npos);
+        EXPECT_EQ(saved.problem.find('\x1b'), std::string::npos);
+        EXPECT_EQ(saved.path.empty(), !c.kept) << saved.path;
+    }
 }
 
 // A clock once set ahead left 200 games dated 2099, written an hour ago; a
