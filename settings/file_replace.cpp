@@ -168,35 +168,69 @@ std::string replaceFile(const std::string& path, const std::string& content) {
     return {};
 }
 
-Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
-                      const std::function<std::string(int)>& nameAt) {
+namespace {
+
+// Tries the names in turn until `claim` takes one; claim returns 0 when it
+// did, EEXIST when the name is taken, or another error.
+Created claimFirstFree(const std::string& folder, const std::function<std::string(int)>& nameAt,
+                       const std::function<int(const std::string&)>& claim) {
     const std::string dir = folder.ends_with('/') ? folder : folder + "/";
-    removeLeftovers(dir, kind);
-    Temporary temp(dir + temporaryPrefix(kind) + "XXXXXX");
-    if (temp.fd() < 0) return {{}, "cannot write in " + printablePath(folder) + ": " + errorText(errno)};
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || !writeAll(temp.fd(), content) || ::fsync(temp.fd()) != 0)
-        return {{}, "cannot write in " + printablePath(folder) + ": " + errorText(errno)};
     // Enough for every game of one second, and an end to a folder whose
     // every name is taken.
     constexpr int TRIES = 100000;
     for (int n = 1; n <= TRIES; ++n) {
         const std::string path = dir + nameAt(n);
-        if (::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
-            temp.renamed();
-            return {path, {}};
-        }
-        if (errno == EEXIST) continue;
-        // A file system that cannot rename without replacing: a second name
-        // for the file claims the place as surely; the temporary one goes.
-        if (errno == EINVAL || errno == ENOSYS) {
-            if (::link(temp.name().c_str(), path.c_str()) == 0) return {path, {}};
-            if (errno == EEXIST) continue;
-        }
-        return {{}, "cannot write " + printablePath(path) + ": " + errorText(errno)};
+        const int error = claim(path);
+        if (error == 0) return {path, {}};
+        if (error != EEXIST) return {{}, "cannot write " + printablePath(path) + ": " + errorText(error)};
     }
     return {{}, "every name for a new file in " + printablePath(folder) + " is taken"};
+}
+
+}  // namespace
+
+Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
+                      const std::function<std::string(int)>& nameAt) {
+    const std::string dir = folder.ends_with('/') ? folder : folder + "/";
+    auto cannotWrite = [&folder](int error) {
+        return Created{{}, "cannot write in " + printablePath(folder) + ": " + errorText(error)};
+    };
+    // Written as a file without a name, then named once whole: nobody sees it
+    // half written, and a writer killed half way leaves nothing behind.
+    const int unnamed = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
+    if (unnamed >= 0 && ::access(self.c_str(), F_OK) == 0) {
+        Created created;
+        if (!writeAll(unnamed, content) || ::fsync(unnamed) != 0) {
+            created = cannotWrite(errno);
+        } else {
+            created = claimFirstFree(folder, nameAt, [&self](const std::string& path) {
+                return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+            });
+        }
+        ::close(unnamed);
+        return created;
+    }
+    if (unnamed >= 0) ::close(unnamed);
+
+    // A file system without such files: a temporary file of its own.
+    removeLeftovers(dir, kind);
+    Temporary temp(dir + temporaryPrefix(kind) + "XXXXXX");
+    if (temp.fd() < 0) return cannotWrite(errno);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temp.fd(), 0666 & ~mask) != 0 || !writeAll(temp.fd(), content) || ::fsync(temp.fd()) != 0)
+        return cannotWrite(errno);
+    return claimFirstFree(folder, nameAt, [&temp](const std::string& path) {
+        if (::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            temp.renamed();
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // One that cannot rename without replacing: a second name claims the
+        // place as surely, and the temporary one goes.
+        return ::link(temp.name().c_str(), path.c_str()) == 0 ? 0 : errno;
+    });
 }
 
 }  // namespace vh

@@ -25,8 +25,9 @@ struct Created {
 // Writes content whole as a new file in folder, under the first of the
 // names nameAt(1), nameAt(2), ... that nothing holds. The name is claimed
 // with the content already in place, so no other writer's file is ever
-// replaced and nobody reads half a file. Its temporary files are named after
-// `kind`; those that earlier writers killed half way left are removed.
+// replaced and nobody reads half a file. On a file system without unnamed
+// files its temporary files are named after `kind`, and those that earlier
+// writers killed half way left are removed.
 Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
                       const std::function<std::string(int)>& nameAt);
 
