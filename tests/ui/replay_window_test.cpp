@@ -27,6 +27,7 @@
 #include "support/game_copy.h"
 #include "support/x_session.h"
 #include "ui/picture_loader.h"
+#include "ui/single_instance.h"
 
 namespace vh {
 namespace {
@@ -289,8 +290,9 @@ TEST_F(ReplayWindow, AReplayThatCannotBeWatchedIsRefusedInOneLine) {
     }
     EXPECT_EQ(settings(), before);
     EXPECT_EQ(kept(), keptBefore);
-    const QStringList left = QDir(path("run")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    EXPECT_TRUE(left.isEmpty()) << "no lock was taken; the runtime folder holds " << left.join(", ").toStdString();
+    // The lock lives beside the settings file: a copy started now is not refused.
+    const SingleInstance later(path("game/Vornhaze.ini").toStdString());
+    EXPECT_FALSE(later.anotherRuns()) << "a refused start left the lock held";
 }
 
 }  // namespace
