@@ -184,7 +184,8 @@ struct Fault {
     const char* name;
     // Makes the fault; returns why it cannot be made here, or nothing.
     std::function<std::string(Place&)> make;
-    // The one line the program says, as a pattern; empty for none.
+    // What the program says, a line for each thing it could not do, as a
+    // pattern; empty for nothing.
     const char* said;
     std::function<void(Place&)> check;
     bool lockCase = false;  // a second start must still be refused
@@ -215,7 +216,7 @@ TEST_P(Faults, TheGameRunsSaysWhatItCouldNotDoAndKeepsWhatWasSaved) {
     EXPECT_TRUE(r.windowShown) << "no window; the program said: " << r.said.toStdString();
     EXPECT_TRUE(r.normalEnd) << r.said.toStdString();
     if (*f.said) {
-        EXPECT_EQ(r.said.count('\n'), 1) << "one line: " << r.said.toStdString();
+        EXPECT_EQ(r.said.count('\n'), QString::fromUtf8(f.said).count('\n') + 1) << "a line each: " << r.said.toStdString();
         const QRegularExpression line(QStringLiteral("^%1\n$").arg(f.said));
         EXPECT_TRUE(line.match(r.said).hasMatch()) << r.said.toStdString();
     } else {
@@ -253,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return why;
                   return p.mount(nullptr, p.path("game"), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
               },
-              "vornhaze: cannot save the settings to \\S+/game/Vornhaze.ini: (Read-only file system|Permission denied)",
+              "vornhaze: cannot save the settings to \\S+/game/Vornhaze.ini: (Read-only file system|Permission denied)\n"
+              "vornhaze: the game was not kept: cannot make the folder \\S+/game/replays: (Read-only file system|Permission denied)",
               [](Place& p) { EXPECT_EQ(p.iniText(), kOldText); }},
         Fault{"SoundFolderMissing", [](Place& p) { QDir(p.path("game/WAVE")).removeRecursively(); return std::string(); },
               "vornhaze: the sound folder \\S+/game/WAVE is missing; the game plays without sound",
@@ -338,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }
                   return std::string();
               },
-              "vornhaze: cannot save the settings to \\S+/game/Vornhaze.ini: No space left on device",
+              "vornhaze: cannot save the settings to \\S+/game/Vornhaze.ini: No space left on device\n"
+              "vornhaze: the game was not kept: cannot write in \\S+/game/replays: No space left on device",
               [](Place& p) { EXPECT_EQ(p.iniText(), kOldText); }},
         Fault{"StaleLockOfAKilledCopy",
               [](Place& p) {

@@ -279,7 +279,7 @@ TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame
                 EXPECT_EQ(w.action(Menu::Quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
                 w.action(Menu::Quit)->trigger();
             }
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !replay::shelved(shelf()).empty(); }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([] { return !replay::shelved(shelf()).empty(); }, 5000))
                 << "nothing was kept";
         }
         const std::optional<std::string> record = settings::read(ini).value(settings::kRecordScore);
