@@ -335,10 +335,13 @@ bool MainWindow::load() {
     // its size when the language does.
     menuBar()->setFixedHeight(tallestMenuBar());
     zoom_->apply();
+    if (zoom_->forThisRun() > zoom_->factor())
+        std::fprintf(stderr, "vornhaze: --zoom %d does not fit this screen; the window opens at zoom %d\n",
+                     zoom_->forThisRun(), zoom_->factor());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Centred, but on a screen smaller than the window the top left corner
-        // stays on it, so the menu bar can still be reached.
-        const QRect area = screen->geometry();
+        // Centred in the free area, but on a screen smaller than the window
+        // the top left corner stays on it, so the menu bar can still be reached.
+        const QRect area = screen->availableGeometry();
         move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
              area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }

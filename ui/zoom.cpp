@@ -18,12 +18,24 @@ namespace vh {
 
 namespace L = layout;
 
-int ZoomController::automaticFactor(int availableHeight, int menuBarHeight) {
-    // The window's frame is not known before it shows; the menu bar and the
-    // client area are what the game adds to the screen.
+// A desktop's usual title bar and borders, for the frame of a window not
+// yet shown: the window manager tells the real one only once it is.
+constexpr QSize USUAL_FRAME{10, 40};
+
+int ZoomController::automaticFactor(int screenHeight, int menuBarHeight) {
+    // The menu bar and the client area are what the game adds to the screen.
     int factor = MIN;
     for (int n = MIN + 1; n <= MAX; ++n)
-        if (2 * (L::CLIENT_H * n + menuBarHeight) <= availableHeight) factor = n;
+        if (3 * (L::CLIENT_H * n + menuBarHeight) <= 2 * screenHeight) factor = n;
+    return factor;
+}
+
+int ZoomController::largestFitting(QSize freeArea, QSize frame, int menuBarHeight) {
+    int factor = MIN;
+    for (int n = MIN + 1; n <= MAX; ++n)
+        if (L::CLIENT_W * n + frame.width() <= freeArea.width() &&
+            L::CLIENT_H * n + menuBarHeight + frame.height() <= freeArea.height())
+            factor = n;
     return factor;
 }
 
@@ -49,7 +61,7 @@ ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(
     zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_ = new QAction(this);
     zoomOut_->setShortcuts(QKeySequence::ZoomOut);
-    connect(zoomIn_, &QAction::triggered, this, [this] { choose(std::min(factor() + 1, MAX)); });
+    connect(zoomIn_, &QAction::triggered, this, [this] { choose(std::min(factor() + 1, largestFitting())); });
     connect(zoomOut_, &QAction::triggered, this, [this] { choose(std::max(factor() - 1, MIN)); });
     window.addAction(zoomIn_);
     window.addAction(zoomOut_);
@@ -68,11 +80,27 @@ void ZoomController::setChosen(int factor) { chosen_ = inRange(factor) ? factor 
 
 void ZoomController::setForThisRun(int factor) { forThisRun_ = inRange(factor) ? factor : 0; }
 
+static const QScreen* screenOf(const QMainWindow& window) {
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+QSize ZoomController::frame() const {
+    if (!window_.isVisible()) return USUAL_FRAME;
+    return (window_.frameGeometry().size() - window_.geometry().size()).expandedTo({0, 0});
+}
+
+int ZoomController::largestFitting() const {
+    const QScreen* screen = screenOf(window_);
+    return screen ? largestFitting(screen->availableGeometry().size(), frame(), menuBarHeight(window_)) : MAX;
+}
+
 int ZoomController::factor() const {
-    if (forThisRun_) return forThisRun_;
-    if (chosen_) return chosen_;
-    const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-    return screen ? automaticFactor(screen->availableGeometry().height(), menuBarHeight(window_)) : MIN;
+    const QScreen* screen = screenOf(window_);
+    const int wanted = forThisRun_ ? forThisRun_
+                       : chosen_   ? chosen_
+                       : screen    ? automaticFactor(screen->geometry().height(), menuBarHeight(window_))
+                                   : MIN;
+    return std::min(wanted, largestFitting());
 }
 
 void ZoomController::choose(int n) {
@@ -83,23 +111,27 @@ void ZoomController::choose(int n) {
 }
 
 void ZoomController::apply() {
+    const int fitting = largestFitting();
+    for (int k = MIN; k <= MAX; ++k) items_[k - 1]->setEnabled(k <= fitting);
     const int n = factor();
     items_[n - 1]->setChecked(true);
+    // The factor in force chosen again changes nothing.
+    if (n == shown_) return;
+    shown_ = n;
     for (SurfaceView* v : window_.findChildren<SurfaceView*>()) v->setZoom(n);
     const QRect before = window_.frameGeometry();
-    const QSize frame = before.size() - window_.geometry().size();
     window_.setFixedSize(L::CLIENT_W * n, L::CLIENT_H * n + menuBarHeight(window_));
     if (!window_.isVisible()) return;
-    // The window grows from where it stands, moved back onto its screen
-    // where it would stick out.
+    // The window keeps its centre as it grows or shrinks, and stays wholly
+    // on its screen.
     const QScreen* screen = window_.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QSize outer = window_.size() + frame.expandedTo({0, 0});
-    QPoint corner = before.topLeft();
+    const QSize outer = window_.size() + frame();
+    QPoint corner = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
-    if (corner != before.topLeft()) window_.move(corner);
+    window_.move(corner);
 }
 
 }  // namespace vh

@@ -1,13 +1,16 @@
 #pragma once
 // The player's zoom: the window grows by a whole factor from 1 to 4 and every
-// pixel of the game becomes a square block of that size. The factor in effect
+// pixel of the game becomes a square block of that size. The factor wanted
 // is the one given for this run on the command line, else the one the player
-// chose (kept in the settings file), else the largest that suits the screen.
+// chose (kept in the settings file), else the largest that suits the screen;
+// the factor in effect is the wanted one lowered, where need be, to the
+// largest whose window, frame and all, fits the screen's free area.
 
 #include <array>
 #include <string_view>
 
 #include <QObject>
+#include <QSize>
 
 class QAction;
 class QActionGroup;
@@ -22,8 +25,10 @@ public:
     static constexpr int MIN = 1, MAX = 4;
 
     // The largest factor whose window, the client area that many times and
-    // the menu bar once, fits in half the available height of the screen.
-    static int automaticFactor(int availableHeight, int menuBarHeight);
+    // the menu bar once, fits in two thirds of the screen's height.
+    static int automaticFactor(int screenHeight, int menuBarHeight);
+    // The largest factor whose window with its frame fits the free area.
+    static int largestFitting(QSize freeArea, QSize frame, int menuBarHeight);
     static bool inRange(int factor) { return factor >= MIN && factor <= MAX; }
 
     // Adds the submenu of factors and the keys Ctrl+Plus and Ctrl+Minus to
@@ -44,10 +49,14 @@ public:
     static int factorOf(std::string_view text);
     // Given on the command line: in effect for this run, never kept.
     void setForThisRun(int factor);
+    int forThisRun() const { return forThisRun_; }
     // The factor in effect.
     int factor() const;
+    // The largest factor the window's screen takes now.
+    int largestFitting() const;
 
-    // Sizes the window and every view of the game for the factor in effect.
+    // Sizes the window and every view of the game for the factor in effect,
+    // keeping the window's centre where it was and the window on its screen.
     void apply();
     // The player picks a factor (menu, keys): in effect at once and kept.
     void choose(int factor);
@@ -61,6 +70,8 @@ private:
     QAction* zoomOut_;
     int chosen_ = 0;
     int forThisRun_ = 0;
+    int shown_ = 0;  // the factor the window was last sized for
+    QSize frame() const;
 };
 
 }  // namespace vh

@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_F(DesktopWindow, TheScreenChoosesTheZoomWhenThePlayerHasNot) {
-    for (const auto& [size, zoom] : {std::pair{"1024x768", 1}, {"1920x1080", 2}}) {
+    for (const auto& [size, zoom] : {std::pair{"1024x768", 2}, {"1920x1080", 2}, {"2560x1440", 3}}) {
         SCOPED_TRACE(size);
         startServer(size);
         const QString window = startGame();
@@ -175,7 +175,8 @@ TEST_F(DesktopWindow, F2PPauseAndCtrlQActAsTheirMenuItemsAndOnlyWhenThoseAreEnab
     key(window, "p");  // no game: pausing is disabled
     EXPECT_TRUE(pauseShows(window, pic::PAUSE_OFF));
     key(window, "F2");
-    EXPECT_TRUE(stripShows(shootClient(window), 1, pic::START_DOWN, pic::START_MASK, 25, 75)) << "F2 starts a game";
+    EXPECT_TRUE(stripShows(shootClient(window), zoomOf(window), pic::START_DOWN, pic::START_MASK, 25, 75))
+        << "F2 starts a game";
     bool ready = false;
     for (int i = 0; i < 30 && !ready; ++i) ready = pauseShows(window, pic::PAUSE_READY);
     ASSERT_TRUE(ready) << "the opening curtain ends";
@@ -190,7 +191,7 @@ TEST_F(DesktopWindow, F2PPauseAndCtrlQActAsTheirMenuItemsAndOnlyWhenThoseAreEnab
 }
 
 TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOnly) {
-    startServer("1024x768");  // the screen alone would choose 1
+    startServer("1920x1080");  // the screen alone would choose 2
     const std::string ini = path("game/Vornhaze.ini").toStdString();
     auto writeIni = [&](const char* text) {
         QFile f(QString::fromStdString(ini));
@@ -212,10 +213,10 @@ TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOn
     } const cases[] = {
         {"[STATUS]\nSE=1\nZOOM=3\n", {}, 3, nullptr, "3"},
         {"[STATUS]\nSE=1\nZOOM=3\n", {"--zoom", "2"}, 2, nullptr, "3"},
-        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, nullptr, "7"},  // out of range: not chosen, left as it was
-        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 1, "ctrl+plus", "2"},
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 2, nullptr, "7"},  // out of range: not chosen, left as it was
+        {"[STATUS]\nSE=1\nZOOM=7\n", {}, 2, "ctrl+plus", "3"},
         {"[STATUS]\nSE=1\n", {"--zoom=4"}, 4, "ctrl+minus", "3"},  // the player's choice is kept
-        {"[STATUS]\nSE=1\n", {}, 1, nullptr, std::nullopt},
+        {"[STATUS]\nSE=1\n", {}, 2, nullptr, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + c.args.join(' ').toStdString());
@@ -241,6 +242,56 @@ TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOn
               "vornhaze: --zoom takes a whole number from 1 to 4, not \"5\"; see vornhaze --help\n");
     EXPECT_TRUE(xsession::gameWindows().isEmpty());
     EXPECT_EQ(settings::read(ini).text, "[STATUS]\nSE=0\nZOOM=3\n");
+}
+
+// On a 768-line screen a saved 4 times, or one asked for, would run off the
+// screen: the window opens at the largest factor that fits, wholly on the
+// screen and centred; Ctrl+Plus grows it about its centre up to the largest
+// that fits and no further; the factor in force chosen again changes nothing.
+TEST_F(DesktopWindow, OnASmallScreenTheZoomFitsAndKeepsItsCentre) {
+    startServer("1366x768");
+    {
+        QFile f(path("game/Vornhaze.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[STATUS]\nSE=1\nZOOM=4\n");
+    }
+    auto onScreen = [](const Geometry& g) { return g.x >= 0 && g.y >= 0 && g.x + g.w <= 1366 && g.y + g.h <= 768; };
+    auto centre = [](const Geometry& g) { return QPoint(g.x + g.w / 2, g.y + g.h / 2); };
+    QString window = startGame();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    // Before it shows, the window allows for a usual title bar: 3 times would
+    // then not fit 768 lines.
+    ASSERT_TRUE(waitForZoom(window, 2));
+    const Geometry two = geometry(window);
+    EXPECT_TRUE(onScreen(two));
+    EXPECT_LE((centre(two) - QPoint(683, 384)).manhattanLength(), 2) << "centred";
+    // Shown without a frame here, 3 times fits, 4 never does.
+    key(window, "ctrl+plus");
+    ASSERT_TRUE(waitForZoom(window, 3));
+    key(window, "ctrl+plus");
+    QThread::msleep(500);
+    const Geometry three = geometry(window);
+    EXPECT_EQ(three.w / L::CLIENT_W, 3) << "Ctrl+Plus stops at the largest that fits";
+    EXPECT_TRUE(onScreen(three));
+    EXPECT_LE((centre(three) - centre(two)).manhattanLength(), 2) << "it grew about its centre";
+    const QImage before = shootClient(window);
+    xsession::chooseMenu(window, "o", "z");
+    run("xdotool", {"key", "3"});  // the ticked factor
+    QThread::msleep(500);
+    EXPECT_EQ(geometry(window).y, three.y);
+    EXPECT_EQ(geometry(window).h, three.h);
+    EXPECT_EQ(shootClient(window), before) << "the picture stayed where it was";
+    game_.terminate();
+    ASSERT_TRUE(game_.waitForFinished(10000));
+
+    // Asked for on the command line: lowered, and said in one line.
+    window = startGame({"--zoom", "4"});
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_TRUE(waitForZoom(window, 2));
+    game_.terminate();
+    ASSERT_TRUE(game_.waitForFinished(10000));
+    EXPECT_EQ(game_.readAllStandardError().toStdString(),
+              "vornhaze: --zoom 4 does not fit this screen; the window opens at zoom 2\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "render/layout.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 #include "ui/replay_menu.h"
 #include "ui/texts.h"
 
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        window_.zoom().setForThisRun(1);  // as --zoom 1: the client is the game's own pixels
         ASSERT_TRUE(window_.load());
         client_ = window_.grabClient();
         pictures_ = &window_.gameView().pictures;

@@ -42,6 +42,7 @@
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
 #include "ui/termination.h"
+#include "ui/zoom.h"
 
 namespace vh {
 namespace {
@@ -167,6 +168,7 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
                          player.nextInputMs()};
     };
     MainWindow w;
+    w.zoom().setForThisRun(1);  // as --zoom 1: the client is the game's own pixels
     ASSERT_TRUE(w.load());
     auto board = [&w] {
         return w.grabClient().copy(layout::FRAME_X + 2, layout::FRAME_Y + 2, 125, 150).convertToFormat(QImage::Format_RGB32);

@@ -90,7 +90,7 @@ TEST_F(Wayland, ShowsItsWindowSaysNothingAndEndsAtOnceOnSigtermWithItsSettingsSa
     QProcessEnvironment env = env_;
     env.insert("QT_QPA_PLATFORM", "wayland");
     game_.setProcessEnvironment(env);
-    game_.start(path("game/vornhaze"), {});
+    game_.start(path("game/vornhaze"), {"--zoom", "1"});  // the board as the game's own pixels
     ASSERT_TRUE(game_.waitForStarted());
     bool shown = false;
     for (int i = 0; i < 40 && !shown && game_.state() == QProcess::Running; ++i) {

@@ -29,16 +29,30 @@ namespace {
 
 namespace L = layout;
 
-TEST(AutomaticZoom, IsTheLargestWhoseWindowFitsInHalfTheScreensHeight) {
+TEST(AutomaticZoom, IsTheLargestWhoseWindowFitsInTwoThirdsOfTheScreensHeight) {
     const struct {
-        int available, menuBar, factor;
+        int height, menuBar, factor;
     } cases[] = {
-        {600, 23, 1},  {768, 23, 1},  {1013, 23, 1},  {1014, 23, 2},  {1080, 23, 2},
-        {1040, 23, 2},  // 1080 lines less a panel
-        {1440, 23, 2}, {1498, 23, 3}, {2160, 23, 4}, {4320, 23, 4},  {300, 23, 1},
+        {300, 23, 1},  {600, 23, 1},  {760, 23, 1},  {761, 23, 2},  {768, 23, 2},  {1080, 23, 2},
+        {1123, 23, 2}, {1124, 23, 3}, {1440, 23, 3}, {1486, 23, 3}, {1487, 23, 4}, {2160, 23, 4}, {4320, 23, 4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZoomController::automaticFactor(c.available, c.menuBar), c.factor) << c.available;
+        EXPECT_EQ(ZoomController::automaticFactor(c.height, c.menuBar), c.factor) << c.height;
+}
+
+// No factor whose window, frame and all, would not fit the screen's free area.
+TEST(AutomaticZoom, NoFactorIsUsedWhoseWindowDoesNotFitTheFreeArea) {
+    const struct {
+        QSize area, frame;
+        int factor;
+    } cases[] = {
+        {{1366, 768}, {10, 40}, 2}, {{1366, 768}, {0, 0}, 3},  {{1366, 740}, {0, 0}, 2},
+        {{1920, 1040}, {10, 40}, 4}, {{1920, 1000}, {10, 40}, 3}, {{480, 2000}, {0, 0}, 3},
+        {{100, 100}, {0, 0}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoomController::largestFitting(c.area, c.frame, 23), c.factor)
+            << c.area.width() << "x" << c.area.height() << " frame " << c.frame.height();
 }
 
 class Zoomed : public ::testing::Test {
@@ -68,10 +82,11 @@ protected:
 };
 
 TEST_F(Zoomed, EveryPixelBecomesASharpBlockAndTheWindowGrows) {
-    ASSERT_EQ(window.zoom().factor(), 1) << "the test platform's screen is 600 lines high";
+    ASSERT_EQ(window.zoom().factor(), 2) << "the largest in two thirds of the test platform's 800 lines";
+    factorItem(1)->trigger();
     const QImage one = window.grabClient();
     ASSERT_EQ(one.size(), QSize(L::CLIENT_W, L::CLIENT_H));
-    for (int n : {2, 3, 4, 1}) {
+    for (int n : {2, 3, 1}) {
         factorItem(n)->trigger();
         EXPECT_EQ(window.zoom().factor(), n);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(factorItem(k)->isChecked(), k == n) << "only the factor in effect is checked";
@@ -91,14 +106,31 @@ TEST_F(Zoomed, TheMenuOffersTheFourFactorsInTheOptionsMenu) {
     EXPECT_EQ(zoom->title(), tip(text::MENU_ZOOM));
     ASSERT_EQ(zoom->actions().size(), 4);
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(factorItem(n)->text(), tip(text::MENU_ZOOM_FACTORS[n - 1]));
-    window.zoom().zoomInAction()->trigger();
-    window.zoom().zoomInAction()->trigger();
-    EXPECT_EQ(window.zoom().factor(), 3);
+    // On the test platform's 800 lines, 3 is the largest factor that fits.
     for (int i = 0; i < 3; ++i) window.zoom().zoomInAction()->trigger();
-    EXPECT_EQ(window.zoom().factor(), 4) << "4 is the largest";
+    EXPECT_EQ(window.zoom().factor(), 3) << "Ctrl+Plus stops at the largest that fits";
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(factorItem(n)->isEnabled(), n <= 3) << n;
     for (int i = 0; i < 5; ++i) window.zoom().zoomOutAction()->trigger();
     EXPECT_EQ(window.zoom().factor(), 1) << "1 is the smallest";
     EXPECT_TRUE(factorItem(1)->isChecked());
+}
+
+// Choosing the factor in force (its ticked item, or a step past either end)
+// leaves the window and its picture exactly as they were.
+TEST_F(Zoomed, ChoosingTheFactorInForceChangesNothing) {
+    for (int n : {1, 3}) {
+        factorItem(n)->trigger();
+        QTest::qWait(50);
+        const QRect window0 = window.geometry(), picture0 = window.centralWidget()->geometry();
+        const QImage shot0 = window.grab().toImage();
+        factorItem(n)->trigger();
+        (n == 1 ? window.zoom().zoomOutAction() : window.zoom().zoomInAction())->trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(window.geometry(), window0) << n;
+        EXPECT_EQ(window.centralWidget()->geometry(), picture0) << n;
+        EXPECT_EQ(window.grab().toImage(), shot0) << n;
+        EXPECT_TRUE(factorItem(n)->isChecked());
+    }
 }
 
 TEST_F(Zoomed, AtThreeTimesTheMouseAndTheTooltipsFindTheirZones) {
