@@ -186,5 +186,32 @@
         <extracomment>%1 is the file, %2 what differs (in English).</extracomment>
         <translation>This replay was made by another version of the game. %1: %2</translation>
     </message>
+    <message>
+        <source>%1 - ﾘﾌﾟﾚｲ ×%2</source>
+        <extracomment>The window&apos;s title while a replay plays; %1 is the game&apos;s name, %2 the speed (1, 2 or 4).</extracomment>
+        <translation>%1 — replay ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - ﾘﾌﾟﾚｲ(一時停止中)</source>
+        <extracomment>The window&apos;s title while the watching of a replay is paused; %1 is the game&apos;s name.</extracomment>
+        <translation>%1 — replay, paused</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ中止</source>
+        <translation>Stop watching</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ中</source>
+        <extracomment>The start button while a replay is watched.</extracomment>
+        <translation>Watching a replay</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ一時停止</source>
+        <translation>Pause watching</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ再開</source>
+        <translation>Resume watching</translation>
+    </message>
 </context>
 </TS>

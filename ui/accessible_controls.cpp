@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 
-#include "core/game.h"
 #include "core/strip.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -44,26 +43,20 @@ void setTexts(QWidget* w, const char* name, const char* description) {
 
 }  // namespace
 
-AccessibleControls::AccessibleControls(Game& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
-                                       SurfaceView& piecesPanel, std::function<void(std::function<void()>)> press)
-    : QObject(&strip), game_(game), scorePanel_(scorePanel), piecesPanel_(piecesPanel) {
+AccessibleControls::AccessibleControls(SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
+                                       SurfaceView& piecesPanel, std::function<const char*(Control, int)> tipOf,
+                                       std::function<void(int)> pressStrip, std::function<void()> pressRecords)
+    : QObject(&strip), tipOf_(std::move(tipOf)), scorePanel_(scorePanel), piecesPanel_(piecesPanel) {
     const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
     std::vector<std::pair<QAbstractButton*, int>> row;
     for (int i = 0; i < 3; ++i) {
         strip_[i] = new ZoneButton(&strip);
-        const int x = zones[i].x;
-        connect(strip_[i], &QAbstractButton::clicked, this,
-                [this, press, x] { press([this, x] { game_.stripPressed(x); }); });
+        connect(strip_[i], &QAbstractButton::clicked, this, [pressStrip, x = zones[i].x] { pressStrip(x); });
         row.emplace_back(strip_[i], zones[i].w);
     }
     cover(strip, row);
     records_ = new ZoneButton(&records);
-    connect(records_, &QAbstractButton::clicked, this, [this, press] {
-        press([this] {
-            game_.recordsPressed();
-            game_.recordsReleased();
-        });
-    });
+    connect(records_, &QAbstractButton::clicked, this, std::move(pressRecords));
     cover(records, {{records_, 1}});
     refresh();
 }
@@ -71,14 +64,14 @@ AccessibleControls::AccessibleControls(Game& game, SurfaceView& strip, SurfaceVi
 void AccessibleControls::refresh() {
     const strip::Zone zones[] = {strip::LEFT, strip::MIDDLE, strip::RIGHT};
     for (int i = 0; i < 3; ++i) {
-        const char* tip = text::tip(game_.tooltip(Control::Strip, zones[i].x));
+        const char* tip = tipOf_(Control::Strip, zones[i].x);
         setTexts(strip_[i], tip, tip);
     }
     // The records button is named by what a press will show, and described
     // by what the panels show now.
-    setTexts(records_, text::tip(game_.tooltip(Control::Records, 0)), text::tip(game_.tooltip(Control::ScorePanel, 0)));
+    setTexts(records_, tipOf_(Control::Records, 0), tipOf_(Control::ScorePanel, 0));
     for (auto [view, control] : {std::pair{&scorePanel_, Control::ScorePanel}, {&piecesPanel_, Control::PiecesPanel}}) {
-        const char* tip = text::tip(game_.tooltip(control, 0));
+        const char* tip = tipOf_(control, 0);
         setTexts(view, tip, tip);
     }
 }

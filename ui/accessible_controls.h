@@ -2,28 +2,32 @@
 // The controls as assistive technology sees them: the strip's three buttons
 // and the records button are buttons with names and descriptions in the
 // words of their tooltips, which follow the state of the game (quit or stop,
-// start or playing, pause or resume, this game or the records); the two
-// panels are named by their tooltips too. Pressing one of the buttons from
-// assistive technology acts as a click on it.
+// start or playing, pause or resume, this game or the records) or of the
+// watching of a replay; the two panels are named by their tooltips too.
+// Pressing one of the buttons from assistive technology acts as a click on it.
 
 #include <array>
 #include <functional>
 
 #include <QObject>
 
+#include "core/tooltip.h"
+
 class QAbstractButton;
 
 namespace vh {
 
-class Game;
 class SurfaceView;
 
 class AccessibleControls : public QObject {
     Q_OBJECT
 public:
-    // press: runs a handler of the game as the window runs its mouse handlers.
-    AccessibleControls(Game& game, SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel,
-                       SurfaceView& piecesPanel, std::function<void(std::function<void()>)> press);
+    // tipOf: a control's tooltip with the pointer at x, as the window shows
+    // it; pressStrip and pressRecords: a click on the strip at x, and on the
+    // records button, as the window takes them.
+    AccessibleControls(SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel, SurfaceView& piecesPanel,
+                       std::function<const char*(Control, int)> tipOf, std::function<void(int)> pressStrip,
+                       std::function<void()> pressRecords);
 
     // Sets the names and descriptions from the game's state; cheap when
     // nothing changed.
@@ -34,7 +38,7 @@ public:
     QAbstractButton* recordsButton() const { return records_; }
 
 private:
-    Game& game_;
+    std::function<const char*(Control, int)> tipOf_;
     std::array<QAbstractButton*, 3> strip_{};
     QAbstractButton* records_ = nullptr;
     SurfaceView& scorePanel_;

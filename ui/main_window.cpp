@@ -186,7 +186,11 @@ void MainWindow::buildReplayMenu() {
     connect(keeper_, &ReplayKeeper::kept, this, &MainWindow::showReplayState);
 }
 
-void MainWindow::showReplayState() { replayMenu_->show(watcher_->menuState()); }
+void MainWindow::showReplayState() {
+    replayMenu_->show(watcher_->menuState());
+    showTitle();
+    if (accessible_) accessible_->refresh();
+}
 
 void MainWindow::replayChosen(ReplayItem item) {
     switch (item) {
@@ -244,7 +248,11 @@ void MainWindow::watchFromCommandLine(const replay::Replay& replay, const std::s
     showReplayState();
 }
 
-void MainWindow::stripPressedWhileWatching(int x) {
+void MainWindow::pressStrip(int x) {
+    if (!watcher_->watching()) {
+        handle([this, x] { session_.game.stripPressed(x); });
+        return;
+    }
     switch (strip::zoneOf(x)) {
         case strip::ZoneId::Left: watcher_->stop(); break;
         case strip::ZoneId::Right: watcher_->setPaused(!watcher_->paused()); break;
@@ -252,6 +260,25 @@ void MainWindow::stripPressedWhileWatching(int x) {
     }
     driver_->reschedule();
     showReplayState();
+}
+
+const char* MainWindow::tipOf(Control control, int x) const {
+    if (control != Control::Strip || !watcher_->watching()) return text::tip(session_.game.tooltip(control, x));
+    switch (strip::zoneOf(x)) {
+        case strip::ZoneId::Left: return text::TIP_STOP_WATCHING;
+        case strip::ZoneId::Middle: return text::TIP_WATCHING;
+        case strip::ZoneId::Right: return watcher_->paused() ? text::TIP_RESUME_WATCHING : text::TIP_PAUSE_WATCHING;
+    }
+    return "";
+}
+
+void MainWindow::showTitle() {
+    const QString name = QString::fromUtf8(text::CAPTION);
+    QString title = name;
+    if (watcher_->watching())
+        title = watcher_->paused() ? text::shown(text::TITLE_WATCHING_PAUSED).arg(name)
+                                   : text::shown(text::TITLE_WATCHING).arg(name).arg(watcher_->menuState().speed);
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainWindow::buildControls() {
@@ -279,17 +306,12 @@ void MainWindow::buildControls() {
         SurfaceView* v = show(session_.view.pictures(c.picture), client, c.place.x(), c.place.y());
         // The tip follows the zone and the state on every move.
         connect(v, &SurfaceView::mouseMoved, this, [this, v, control = c.control](int x, int) {
-            tips_[v] = text::tip(session_.game.tooltip(control, x));
+            tips_[v] = tipOf(control, x);
             v->setToolTip(text::shown(tips_[v]));
         });
     }
     auto viewOf = [this](int picture) { return views_[&session_.view.pictures(picture)]; };
-    connect(viewOf(pic::STRIP), &SurfaceView::mouseDown, this, [this](int x, int) {
-        if (watcher_->watching())
-            stripPressedWhileWatching(x);
-        else
-            handle([this, x] { session_.game.stripPressed(x); });
-    });
+    connect(viewOf(pic::STRIP), &SurfaceView::mouseDown, this, [this](int x, int) { pressStrip(x); });
     // While a replay is watched, the player's clicks and the window's own
     // panel timer do not reach the game: the replay holds its own.
     auto player = [this](const std::function<void()>& h) {
@@ -300,8 +322,15 @@ void MainWindow::buildControls() {
     connect(viewOf(pic::RECORDS), &SurfaceView::mouseUp, this,
             [this, player](int, int) { player([this] { session_.game.recordsReleased(); }); });
     connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { session_.game.panelTick(); }); });
-    accessible_ = new AccessibleControls(session_.game, *viewOf(pic::STRIP), *viewOf(pic::RECORDS),
-                                         *viewOf(pic::SCORE_PANEL), *viewOf(pic::PIECES_PANEL), player);
+    accessible_ = new AccessibleControls(
+        *viewOf(pic::STRIP), *viewOf(pic::RECORDS), *viewOf(pic::SCORE_PANEL), *viewOf(pic::PIECES_PANEL),
+        [this](Control control, int x) { return tipOf(control, x); }, [this](int x) { pressStrip(x); },
+        [this, player] {
+            player([this] {
+                session_.game.recordsPressed();
+                session_.game.recordsReleased();
+            });
+        });
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 

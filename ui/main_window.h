@@ -107,9 +107,14 @@ private:
     // Saves what the settings file keeps, unless another game's values are
     // in the game while it is watched.
     void saveSettings();
-    // The strip's buttons while a replay is watched: stop and pause act on
-    // the watching.
-    void stripPressedWhileWatching(int x);
+    // The strip pressed at x, by the mouse or by assistive technology: while
+    // a replay is watched, its stop and pause act on the watching.
+    void pressStrip(int x);
+    // The tooltip of a control with the pointer at x: the strip's speak of
+    // the watching while a replay is watched.
+    const char* tipOf(Control control, int x) const;
+    // The window's title: the game's name, or that a replay is watched and how.
+    void showTitle();
 
     QtPlatform platform_;
     // The game's clock: the real one, or a replay's while one is watched.

@@ -80,6 +80,18 @@ inline constexpr const char* TIP_START = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾀ�
 //: The start button while a game runs.
 inline constexpr const char* TIP_PLAYING = QT_TRANSLATE_NOOP("Vornhaze", "ﾌﾟﾚｲ中");
 
+// While a replay is watched: the window's title, and the strip's buttons,
+// which then act on the watching, not on a game of the player's.
+//: The window's title while a replay plays; %1 is the game's name, %2 the speed (1, 2 or 4).
+inline constexpr const char* TITLE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "%1 - ﾘﾌﾟﾚｲ ×%2");
+//: The window's title while the watching of a replay is paused; %1 is the game's name.
+inline constexpr const char* TITLE_WATCHING_PAUSED = QT_TRANSLATE_NOOP("Vornhaze", "%1 - ﾘﾌﾟﾚｲ(一時停止中)");
+inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中止");
+//: The start button while a replay is watched.
+inline constexpr const char* TIP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中");
+inline constexpr const char* TIP_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止");
+inline constexpr const char* TIP_RESUME_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ再開");
+
 // A text of this file in the language chosen now.
 inline QString shown(const char* source) { return QCoreApplication::translate(CONTEXT, source); }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -36,12 +37,14 @@
 #include "session/session.h"
 #include "replay/player.h"
 #include "replay/replay_text.h"
+#include "ui/accessible_controls.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/replay_menu.h"
 #include "ui/replay_watcher.h"
 #include "ui/termination.h"
+#include "ui/texts.h"
 #include "ui/zoom.h"
 
 namespace vh {
@@ -233,6 +236,45 @@ TEST_F(ReplayMenuStates, AReplayCutShortStopsAtItsEndWhenWatched) {
     EXPECT_FALSE(w.game().inPlay());
     EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.game().inMainLoop(); }, 5000)) << "the closing curtain ends";
     EXPECT_TRUE(replay::shelved(shelf()).empty()) << "the watched game is nobody's to keep";
+}
+
+// While a replay is watched the title says so and at what speed, and the
+// strip's buttons are named for the watching and act on it, also when
+// pressed from assistive technology; watching ended, all is the game's again.
+TEST_F(ReplayMenuStates, WatchingIsSaidInTheTitleAndTheStripsNames) {
+    const replay::Replay game = stoppedGame();
+    const struct {
+        const char* language;
+        const char* atTwice;
+        const char* paused;
+        const char* stop;
+    } cases[] = {
+        {"ja", "Vornhaze - ﾘﾌﾟﾚｲ ×2", "Vornhaze - ﾘﾌﾟﾚｲ(一時停止中)", "ﾘﾌﾟﾚｲ中止"},
+        {"en", "Vornhaze — replay ×2", "Vornhaze — replay, paused", "Stop watching"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        MainWindow w;
+        w.setLanguageForThisRun(QString::fromLatin1(c.language));
+        ASSERT_TRUE(w.load());
+        AccessibleControls& a = w.accessibleControls();
+        auto press = [&a](int i) {
+            QAccessible::queryAccessibleInterface(a.stripButton(i))->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        };
+        w.watchFromCommandLine(game, "a.vhr", std::nullopt, false);
+        w.replayMenu().action(Item::Double)->trigger();
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.atTwice));
+        EXPECT_EQ(a.stripButton(0)->accessibleName(), QString::fromUtf8(c.stop));
+        press(2);  // a press from assistive technology is an animated click: it comes a moment later
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.watcher().paused(); }, 2000)) << "the pause button pauses the watching";
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.paused));
+        EXPECT_EQ(a.stripButton(2)->accessibleName(), text::shown(text::TIP_RESUME_WATCHING));
+        press(0);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.watcher().watching(); }, 2000)) << "the stop button ends the watching";
+        EXPECT_EQ(w.windowTitle(), "Vornhaze");
+        EXPECT_EQ(a.stripButton(0)->accessibleName(), text::shown(text::TIP_QUIT));
+    }
 }
 
 // Plays in the window with the keys, making links where one swap or two make
