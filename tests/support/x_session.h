@@ -35,8 +35,10 @@ inline QPoint clientOrigin(const QString& window) {
     return {x, y + h - layout::CLIENT_H};
 }
 
+// The game's windows, by their title: the game's name, or while a replay is
+// watched the name and what is watched ("Vornhaze - ﾘﾌﾟﾚｲ ×1").
 inline QStringList gameWindows() {
-    const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^Vornhaze$"});
+    const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", "^Vornhaze($| - | — )"});
     return ids.isEmpty() ? QStringList{} : ids.split('\n');
 }
 
