@@ -47,6 +47,15 @@ std::map<QString, QString> snapshot(const QString& root) {
     return entries;
 }
 
+// The window class the installed menu entry names.
+QString startupClass() {
+    QFile entry(kPrefix + "/share/applications/" VORNHAZE_APP_ID ".desktop");
+    if (!entry.open(QIODevice::ReadOnly)) return "(no menu entry)";
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith("StartupWMClass=")) return QString::fromUtf8(line.mid(15));
+    return "(no StartupWMClass)";
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
@@ -90,6 +99,9 @@ protected:
         const QString window = xsession::waitForGameWindow();
         ASSERT_FALSE(window.isEmpty()) << "no window appeared; the program said: "
                                        << (game_.waitForFinished(100), game_.readAllStandardError().toStdString());
+        // The desktop matches the window to its menu entry by the window's class.
+        const QString wmClass = xsession::run("xprop", {"-id", window, "WM_CLASS"}).trimmed();
+        EXPECT_TRUE(wmClass.endsWith(", \"" + startupClass() + "\"")) << wmClass.toStdString();
         for (auto [menu, item] : menuItems) xsession::chooseMenu(window, menu, item);
         ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
         EXPECT_EQ(game_.exitCode(), 0);
