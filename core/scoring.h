@@ -6,10 +6,10 @@
 namespace vh {
 
 constexpr std::int32_t ALL_CLEAR_BONUS = 10000;
-constexpr std::int32_t SCORE_CAP = 9999900;
+constexpr std::int32_t SCORE_CAP = 9999900;  // a higher total becomes this and ends the game
 // The pace a game starts at, and the slowest the ladder reaches: a rise
 // count never passes it.
-constexpr std::int32_t SLOWEST_DELAY = 40;  // a higher total becomes this and ends the game
+constexpr std::int32_t SLOWEST_DELAY = 40;
 
 // n pieces score n * (n - 4) * 100: 500 for the smallest link of 5.
 constexpr std::int32_t linkPoints(std::int32_t n) { return n * (n - 4) * 100; }

@@ -69,7 +69,7 @@ std::vector<Dated> datedFiles(const std::string& folder) {
         ::close(dirFd);
         return out;
     }
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    const std::string prefix = folders::withSlash(folder);
     while (const dirent* e = ::readdir(dir)) {
         std::string stamp;
         long long count = 0;
@@ -108,7 +108,7 @@ void prune(const std::string& folder, const std::string& justWritten) {
 }  // namespace
 
 std::string recordPath(const std::string& folder) {
-    return (folder.ends_with('/') ? folder : folder + "/") + RECORD_NAME + FILE_EXTENSION;
+    return folders::withSlash(folder) + RECORD_NAME + FILE_EXTENSION;
 }
 
 std::vector<std::string> shelved(const std::string& folder) {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "settings/printable_path.h"
+#include "settings/user_folders.h"
 
 namespace vh {
 namespace {
@@ -174,7 +175,7 @@ namespace {
 // did, EEXIST when the name is taken, or another error.
 Created claimFirstFree(const std::string& folder, const std::function<std::string(int)>& nameAt,
                        const std::function<int(const std::string&)>& claim) {
-    const std::string dir = folder.ends_with('/') ? folder : folder + "/";
+    const std::string dir = folders::withSlash(folder);
     // Enough for every game of one second, and an end to a folder whose
     // every name is taken.
     constexpr int TRIES = 100000;
@@ -191,7 +192,7 @@ Created claimFirstFree(const std::string& folder, const std::function<std::strin
 
 Created createNewFile(const std::string& folder, const std::string& kind, const std::string& content,
                       const std::function<std::string(int)>& nameAt) {
-    const std::string dir = folder.ends_with('/') ? folder : folder + "/";
+    const std::string dir = folders::withSlash(folder);
     auto cannotWrite = [&folder](int error) {
         return Created{{}, "cannot write in " + printablePath(folder) + ": " + errorText(error)};
     };

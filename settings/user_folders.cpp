@@ -24,7 +24,7 @@ Found xdgFolder(const char* variable, const char* underHome) {
     if (auto value = absoluteVariable(variable)) return {*value, {}};
     Found h = home();
     if (h.path.empty()) return h;
-    return {h.path + (h.path.ends_with('/') ? "" : "/") + underHome, {}};
+    return {withSlash(h.path) + underHome, {}};
 }
 
 }  // namespace
@@ -49,6 +49,11 @@ Found home() {
 Found configHome() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 Found dataHome() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string withSlash(std::string folder) {
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_not_of('/') == std::string::npos ? 0 : path.rfind('/', path.find_last_not_of('/'));

@@ -26,6 +26,9 @@ Found dataHome();
 // user, as the rules ask. Returns why it could not, or an empty text.
 std::string makeFolder(const std::string& path);
 
+// The folder with one '/' at its end, ready for a name to follow.
+std::string withSlash(std::string folder);
+
 // The folder part of a path ("a/b" of "a/b/c"; "/" of "/c"; "." of "c").
 std::string folderOf(const std::string& path);
 

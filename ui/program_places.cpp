@@ -21,11 +21,6 @@ bool holdsSounds(const std::string& dir) {
     return ::stat((dir + "/WAVE").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string withSlash(std::string dir) {
-    if (!dir.ends_with('/')) dir += '/';
-    return dir;
-}
-
 // The path with "." and "name/.." taken out, as written.
 std::string cleaned(const std::string& path) {
     std::vector<std::string> parts;
@@ -77,18 +72,18 @@ ProgramPlaces findProgramPlaces(const std::string& programDir, const std::string
                                 const UserPlaces& user) {
     ProgramPlaces p;
     if (!holdsSounds(programDir) && holdsSounds(installedDataDir)) {
-        p.appDir = withSlash(cleaned(installedDataDir));
+        p.appDir = folders::withSlash(cleaned(installedDataDir));
         if (user.config.path.empty())
             p.problem = user.config.problem + "; the settings are not saved";
         else
-            p.iniPath = withSlash(user.config.path) + kIniName;
+            p.iniPath = folders::withSlash(user.config.path) + kIniName;
         if (user.data.path.empty())
             p.replayProblem = user.data.problem;
         else
-            p.replayFolder = withSlash(user.data.path) + kReplayFolder;
+            p.replayFolder = folders::withSlash(user.data.path) + kReplayFolder;
         return p;
     }
-    p.appDir = withSlash(programDir);
+    p.appDir = folders::withSlash(programDir);
     p.iniPath = p.appDir + kIniName;
     p.replayFolder = p.appDir + kReplayFolder;
     return p;
@@ -106,9 +101,9 @@ ProgramPlaces programPlaces() {
     }
     // The install step writes the sounds to this folder, relative to the
     // program's own; the build passes it in.
-    const std::string dataDir = withSlash(programDir) + VORNHAZE_DATA_FROM_PROGRAM;
+    const std::string dataDir = folders::withSlash(programDir) + VORNHAZE_DATA_FROM_PROGRAM;
     auto own = [](folders::Found f) {
-        if (!f.path.empty()) f.path = withSlash(f.path) + "vornhaze";
+        if (!f.path.empty()) f.path = folders::withSlash(f.path) + "vornhaze";
         return f;
     };
     return findProgramPlaces(programDir, dataDir, {own(folders::configHome()), own(folders::dataHome())});
