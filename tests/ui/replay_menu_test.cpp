@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -311,11 +312,13 @@ TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame
         SCOPED_TRACE(bySignal ? "a termination signal" : "Ctrl+Q");
         std::filesystem::remove(ini);
         std::filesystem::remove_all(shelf());
+        std::vector<std::string> earlier;
         {
             MainWindow w;
             ASSERT_TRUE(w.load());
             w.action(Menu::Start)->trigger();
             ASSERT_TRUE(playUntilTheRecordMoves(w)) << "no link within a minute";
+            earlier = replay::shelved(shelf());  // games lost before the record moved
             if (bySignal) {
                 closeOnTerminationSignals(&w);
                 ::raise(SIGTERM);
@@ -323,12 +326,13 @@ TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame
                 EXPECT_EQ(w.action(Menu::Quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
                 w.action(Menu::Quit)->trigger();
             }
-            ASSERT_TRUE(QTest::qWaitFor([] { return !replay::shelved(shelf()).empty(); }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return replay::shelved(shelf()).size() > earlier.size(); }, 5000))
                 << "nothing was kept";
         }
         const std::optional<std::string> record = settings::read(ini).value(settings::kRecordScore);
         ASSERT_TRUE(record);
-        const std::vector<std::string> kept = replay::shelved(shelf());
+        std::vector<std::string> kept = replay::shelved(shelf());
+        std::erase_if(kept, [&](const std::string& f) { return std::ranges::count(earlier, f) > 0; });
         ASSERT_EQ(kept.size(), 1u);
         for (const std::string& file : {kept.front(), replay::recordPath(shelf())}) {
             const replay::ReadResult read = replay::readReplayFile(file);
