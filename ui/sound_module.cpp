@@ -51,7 +51,7 @@ Module* loadedModule(bool load) {
                      std::filesystem::path(dir + "/" VORNHAZE_SOUND_MODULE_FROM_PROGRAM).lexically_normal().c_str());
         return &module;
     }
-    // Never unloaded: the players' threads and Qt's audio plugin live in it.
+    // Never unloaded: the players' threads and the audio library live in it.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle) {
         module.make = reinterpret_cast<MakeSoundPlayer>(::dlsym(handle, MAKE_SOUND_PLAYER));

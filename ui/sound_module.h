@@ -1,7 +1,7 @@
 #pragma once
 // The window's sound, from the sound module (vornhaze-sound.so). The module
 // is loaded once the window has been painted for the first time, so that
-// Qt Multimedia does not hold up the first frame; a sound asked for before
+// the audio library does not hold up the first frame; a sound asked for before
 // then loads it at once and plays on time. The module is looked for beside
 // the program (the build folder, a portable copy), then where an install
 // puts it relative to the program's folder; never along a path that the

@@ -11,8 +11,6 @@
 extern "C" {
 
 Q_DECL_EXPORT vh::SoundPort* vornhaze_make_sound_player() {
-    static const bool quiet = (vh::SoundPlayer::quietAudioBackend(), true);
-    (void)quiet;
     return new vh::SoundPlayer;
 }
 

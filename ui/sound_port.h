@@ -1,8 +1,8 @@
 #pragma once
 // What the window asks of the sound player, which lives in a module of its
-// own (vornhaze-sound.so): Qt Multimedia and the twenty-odd libraries it
-// brings are loaded only once the window is on screen, so that they do not
-// delay it. The window reaches the module through two plain functions.
+// own (vornhaze-sound.so): the audio library and the sound server's client
+// are loaded only once the window is on screen, so that they do not delay
+// it. The window reaches the module through two plain functions.
 
 #include <string>
 
@@ -16,8 +16,7 @@ public:
     virtual void play(const std::string& file, SoundAction action) = 0;
 };
 
-// A new player, owned by the caller. The first call also keeps Qt's audio
-// backend from repeating on stderr what the player says itself.
+// A new player, owned by the caller.
 using MakeSoundPlayer = SoundPort* (*)();
 inline constexpr const char* MAKE_SOUND_PLAYER = "vornhaze_make_sound_player";
 // Waits at most deadlineMs for the sound threads of the players that are

@@ -18,7 +18,7 @@ execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends OUT
 message(STATUS "Depends: ${depends}")
 # Worked out from the program and its sound module, plus the font the captions need and Qt's
 # Wayland platform.
-foreach(needed libqt6widgets6 libqt6multimedia6 libc6 fonts-noto-cjk qt6-wayland)
+foreach(needed libqt6widgets6 libsdl2-2.0-0 libc6 fonts-noto-cjk qt6-wayland)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
   endif()

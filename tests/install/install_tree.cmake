@@ -39,11 +39,11 @@ foreach(name BONUS CHANGE CLICK COMPLETE GAMEOVER MOVE)
     message(FATAL_ERROR "the installed ${name}.WAV is not the game's sound")
   endif()
 endforeach()
-# Qt Multimedia is the sound module's alone: the program starts without it.
+# The audio library is the sound module's alone: the program starts without it.
 execute_process(COMMAND ldd "${PREFIX}/games/vornhaze" OUTPUT_VARIABLE program_needs)
 execute_process(COMMAND ldd "${PREFIX}/${MODULE}" OUTPUT_VARIABLE module_needs)
-if(program_needs MATCHES "libQt6Multimedia" OR NOT module_needs MATCHES "libQt6Multimedia")
-  message(FATAL_ERROR "Qt Multimedia belongs to the sound module alone; the program needs:\n${program_needs}\n"
+if(program_needs MATCHES "libSDL2" OR NOT module_needs MATCHES "libSDL2")
+  message(FATAL_ERROR "SDL belongs to the sound module alone; the program needs:\n${program_needs}\n"
                       "the module needs:\n${module_needs}")
 endif()
 string(REPLACE ";" "\n  " tree "${installed}")

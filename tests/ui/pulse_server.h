@@ -1,9 +1,11 @@
 #pragma once
 // A PulseAudio server of a test's own, in a temporary folder, with one null
-// sink whose monitor can be recorded. It can be frozen (SIGSTOP) as a hung
-// desktop audio server would be.
+// sink whose monitor is recorded from the start (heard()). It can be frozen
+// (SIGSTOP) as a hung desktop audio server would be, and restarted as after
+// a crash or an update.
 
 #include <csignal>
+#include <memory>
 #include <utility>
 
 #include <QElapsedTimer>
@@ -12,44 +14,23 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "monitor_recording.h"
+
 namespace vh::test {
 
 class PulseServer {
 public:
-    PulseServer() {
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) return;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* var : {"PULSE_RUNTIME_PATH", "XDG_RUNTIME_DIR", "HOME"}) env.insert(var, dir_.path());
-        env.remove("PULSE_SERVER");
-        server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start("pulseaudio", {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
-                                     "--use-pid-file=no", "--log-level=error",
-                                     "--load=module-null-sink sink_name=probe",
-                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()});
-        if (!server_.waitForStarted(5000)) return;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && server_.state() == QProcess::Running) {
-            if (pactl({"info"}).first == 0) {
-                up_ = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
-    }
-    ~PulseServer() {
-        if (server_.state() == QProcess::NotRunning) return;
-        thaw();
-        server_.terminate();
-        if (!server_.waitForFinished(3000)) {
-            server_.kill();
-            server_.waitForFinished(3000);
-        }
+    PulseServer() { start(); }
+    ~PulseServer() { end(); }
+
+    // The server ends and a new one takes its place, with a new recording.
+    void restart() {
+        end();
+        start();
     }
 
-    bool up() const { return up_; }
+    bool up() const { return up_ && recording_ && recording_->ok(); }
+    const MonitorRecording& heard() const { return *recording_; }
     // Stops the server's process: clients that wait on it wait for ever.
     void freeze() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
     void thaw() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
@@ -77,9 +58,47 @@ public:
     }
 
 private:
+    void start() {
+        up_ = false;
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* var : {"PULSE_RUNTIME_PATH", "XDG_RUNTIME_DIR", "HOME"}) env.insert(var, dir_.path());
+        env.remove("PULSE_SERVER");
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        server_.start("pulseaudio", {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
+                                     "--use-pid-file=no", "--log-level=error",
+                                     "--load=module-null-sink sink_name=probe",
+                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()});
+        if (!server_.waitForStarted(5000)) return;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && server_.state() == QProcess::Running) {
+            if (pactl({"info"}).first == 0) {
+                up_ = true;
+                recording_ = std::make_unique<MonitorRecording>(address().toStdString(), "probe");
+                return;
+            }
+            QThread::msleep(50);
+        }
+    }
+
+    void end() {
+        if (server_.state() == QProcess::NotRunning) return;
+        thaw();
+        recording_.reset();
+        server_.terminate();
+        if (!server_.waitForFinished(3000)) {
+            server_.kill();
+            server_.waitForFinished(3000);
+        }
+    }
+
     QTemporaryDir dir_;
     QProcess server_;
     bool up_ = false;
+    std::unique_ptr<MonitorRecording> recording_;
 };
 
 }  // namespace vh::test

@@ -363,18 +363,15 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
     for (const QString& wav : QDir(VORNHAZE_WAVE_DIR).entryList({"*.WAV"}, QDir::Files))
         ASSERT_TRUE(QFile::copy(QDir(VORNHAZE_WAVE_DIR).filePath(wav), path("game/WAVE/" + wav)));
     env_.insert("PULSE_SERVER", server.address());
-    QProcess recorder;
-    recorder.setProcessEnvironment(server.clientEnvironment());
-    recorder.setStandardOutputFile(server.path("monitor.raw"));
-    recorder.start("parec", {"--latency-msec=20", "-d", "probe.monitor", "--raw", "--format=s16le", "--channels=1",
-                             "--rate=22050"});
-    ASSERT_TRUE(recorder.waitForStarted(5000));
-    // Whether a sound stream reaches the server within the time given.
-    auto heardWithin = [&server](int ms) {
+    using Clock = test::MonitorRecording::Clock;
+    const Clock::time_point began = Clock::now();
+    // Whether a sound is heard at the server from the moment given, waiting
+    // at most the time given.
+    auto heardSince = [&server](Clock::time_point from, int ms) {
         QElapsedTimer t;
         t.start();
         do {
-            if (server.sinkInputs() > 0) return true;
+            if (server.heard().loudSince(from)) return true;
             QThread::msleep(30);
         } while (t.elapsed() < ms);
         return false;
@@ -385,8 +382,9 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
     ASSERT_FALSE(window.isEmpty()) << "no window appeared";
     const Surface& empty = pictures_(1);
 
+    Clock::time_point before = Clock::now();
     clickStrip(window, 50);  // start
-    EXPECT_TRUE(heardWithin(3000)) << "the start's click never reached the audio server";
+    EXPECT_TRUE(heardSince(before, 3000)) << "the start's click never reached the audio server";
     EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return freshBoard(x, y); }, 5000), 0)
         << "the empty board with the cursor after the curtain";
 
@@ -406,16 +404,18 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
 
     // Sound off: opening the menu stops the sound, and nothing plays again.
     xsession::chooseMenu(window, "o", "s");
-    QThread::msleep(500);
-    EXPECT_EQ(server.sinkInputs(), 0) << "opening a menu stops the sound";
+    QThread::msleep(200);
+    EXPECT_FALSE(heardSince(Clock::now(), 500)) << "opening a menu stops the sound";
+    before = Clock::now();
     xsession::chooseMenu(window, "g", "s");  // start, silently
-    EXPECT_FALSE(heardWithin(800)) << "a sound with the sound switched off";
+    EXPECT_FALSE(heardSince(before, 800)) << "a sound with the sound switched off";
     EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return freshBoard(x, y); }, 5000), 0)
         << "the menu started a game";
+    before = Clock::now();
     xsession::chooseMenu(window, "g", "q");  // stop
     EXPECT_EQ(boardMismatchesWithin(window, [&](int x, int y) { return pictures_(13).pixel(x, y % 15); }, 5000), 0)
         << "the menu stopped the game";
-    EXPECT_FALSE(heardWithin(100)) << "the closing curtain was heard with the sound switched off";
+    EXPECT_FALSE(heardSince(before, 100)) << "the closing curtain was heard with the sound switched off";
 
     xsession::chooseMenu(window, "g", "x");
     ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
@@ -423,16 +423,7 @@ TEST_F(RealWindow, PlaysThroughTheStripAndTheMenusAndIsHeard) {
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), "[STATUS]\nSE=0 \n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
 
-    recorder.terminate();
-    recorder.waitForFinished(3000);
-    QFile monitor(server.path("monitor.raw"));
-    ASSERT_TRUE(monitor.open(QIODevice::ReadOnly));
-    const QByteArray raw = monitor.readAll();
-    int loudest = 0;
-    for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
-        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(
-                                        static_cast<std::uint8_t>(raw[i]) | (static_cast<std::uint8_t>(raw[i + 1]) << 8)))));
-    EXPECT_GT(loudest, 2000) << "the audio server's output stayed silent";
+    EXPECT_GT(server.heard().peak(began, Clock::now()), 2000) << "the audio server's output stayed silent";
 }
 
 // A scripted player: it looks at the records, starts by the menu, reads the
@@ -808,7 +799,7 @@ TEST_F(RealWindow, WithoutAFontForJapaneseSpeaksEnglishUnlessJapaneseWasChosenAn
     }
 }
 
-// A frozen audio server (stopped with SIGSTOP): Qt's audio code waits on it
+// A frozen audio server (stopped with SIGSTOP): the audio library waits on it
 // for half a minute or more, but only on the sound thread. The window goes
 // on, and SIGTERM still closes and saves at once.
 TEST_F(RealWindow, AFrozenAudioServerNeitherHoldsTheWindowNorTheEnd) {

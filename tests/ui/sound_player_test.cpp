@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "monitor_recording.h"
 #include "pulse_server.h"
 
 namespace vh {
@@ -61,7 +65,7 @@ ProbeRun finishProbe(QProcess& probe, const QElapsedTimer& started) {
     run.wallMs = started.elapsed();
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith("call ")) run.callMs.push_back(line.mid(5).toInt());
+        if (line.startsWith("call ")) run.callMs.push_back(line.split(' ').at(1).toInt());
     run.said = QString::fromUtf8(probe.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     return run;
 }
@@ -74,57 +78,118 @@ ProbeRun runProbe(const QProcessEnvironment& env, const QStringList& steps) {
     return finishProbe(probe, started);
 }
 
-// The loudest sample of 16-bit raw audio.
-int peak(const QByteArray& raw) {
-    int loudest = 0;
-    for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
-        const int v = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[i]) | (static_cast<std::uint8_t>(raw[i + 1]) << 8));
-        loudest = std::max(loudest, std::abs(v));
+using Clock = test::MonitorRecording::Clock;
+using std::chrono::milliseconds;
+
+// How long a game's sound is loud, from its first loud sample to its last,
+// at the recording's level (the game's files are 16-bit mono at the rate
+// the monitor is recorded at).
+milliseconds loudLength(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return milliseconds(-1);
+    const QByteArray bytes = f.readAll();
+    const qsizetype data = bytes.indexOf("data");
+    if (data < 0) return milliseconds(-1);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = data + 8, n = 0; i + 1 < bytes.size(); i += 2, ++n) {
+        const int v = std::abs(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                         (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
+        if (v <= test::MonitorRecording::LOUD) continue;
+        if (first < 0) first = n;
+        last = n;
     }
-    return loudest;
+    return milliseconds(first < 0 ? 0 : (last - first) * 1000 / test::MonitorRecording::RATE);
 }
 
-// The jingle plays three and a half seconds and more. Stopped after two, its
-// stream leaves the server at once; left alone, it would stay until the probe
-// ends, three seconds later.
-TEST(SoundPlayer, TheJingleReachesTheServerAndStopEndsItBeforeItsEnd) {
+// The moment each play call began, as the probe printed it.
+std::vector<Clock::time_point> callMoments(const QString& out) {
+    std::vector<Clock::time_point> at;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith("call ")) at.emplace_back(std::chrono::microseconds(line.split(' ').at(3).toLongLong()));
+    return at;
+}
+
+// Keys pressed one after another, as in a game: each effect is heard as its
+// key is pressed, none is lost, none is cut short, and the jingle plays
+// whole. A sound card's own delay comes on top, and is the same for every
+// program; what is measured here is the game's.
+TEST(SoundPlayer, EveryEffectIsHeardAsItsKeyIsPressedAndWhole) {
     PulseServer server;
     ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
-    QProcess recorder;
-    recorder.setProcessEnvironment(server.clientEnvironment());
-    recorder.setStandardOutputFile(server.path("monitor.raw"));
-    recorder.start("parec", {"--latency-msec=20", "-d", "probe.monitor", "--raw", "--format=s16le", "--channels=1", "--rate=22050"});
-    ASSERT_TRUE(recorder.waitForStarted(5000));
-
+    const std::vector<std::pair<const char*, int>> plays{
+        {"CLICK.WAV", 300},  {"MOVE.WAV", 300},   {"MOVE.WAV", 300}, {"CHANGE.WAV", 400}, {"MOVE.WAV", 300},
+        {"MOVE.WAV", 300},   {"MOVE.WAV", 300},   {"MOVE.WAV", 300}, {"BONUS.WAV", 1700}, {"COMPLETE.WAV", 4200}};
+    QStringList steps;
+    for (const auto& [file, gap] : plays) steps << step(PLAY, wave(file)) << QString("wait:%1").arg(gap);
     QProcess probe;
-    QElapsedTimer started;
-    started.start();
-    startProbe(probe, server.clientEnvironment(),
-               // A null sink renders to its monitor well over a second late.
-               {step(PLAY, wave("COMPLETE.WAV")), "wait:2000", step(STOP, kWaveDir), "wait:3000"});
-    qint64 seenMs = -1, goneMs = -1;
+    probe.setProcessEnvironment(server.clientEnvironment());
+    probe.start(VORNHAZE_SOUND_PROBE, steps);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    const std::vector<Clock::time_point> at = callMoments(QString::fromUtf8(probe.readAllStandardOutput()));
+    ASSERT_EQ(at.size(), plays.size());
+
+    std::vector<long long> delays;
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "sound " << i << ", " << plays[i].first);
+        const Clock::time_point next = i + 1 < at.size() ? at[i + 1] : at[i] + milliseconds(plays[i].second);
+        const auto onset = server.heard().onset(at[i], next);
+        ASSERT_TRUE(onset) << "never heard";
+        delays.push_back(std::chrono::duration_cast<milliseconds>(*onset - at[i]).count());
+        const auto end = server.heard().lastLoud(*onset, next);
+        EXPECT_GE(*end - *onset, loudLength(wave(plays[i].first)) - milliseconds(15)) << "cut short";
+    }
+    std::vector<long long> sorted = delays;
+    std::sort(sorted.begin(), sorted.end());
+    std::string shown;
+    for (const long long d : delays) shown += std::to_string(d) + " ms ";
+    std::printf("from each call to its sound on the server: %s\n", shown.c_str());
+    EXPECT_LT(sorted[sorted.size() / 2], 50) << shown;
+    // Room for a loaded machine, where a thread may wait its turn; a stream
+    // that buffers shows as a quarter of a second and more.
+    EXPECT_LT(sorted.back(), 150) << shown;
+}
+
+// The strip's stop ends the jingle at once; nothing of it plays on.
+TEST(SoundPlayer, StopSilencesTheJingleAtOnce) {
+    PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    QProcess probe;
+    probe.setProcessEnvironment(server.clientEnvironment());
+    probe.start(VORNHAZE_SOUND_PROBE, {step(PLAY, wave("COMPLETE.WAV")), "wait:1500", step(STOP, kWaveDir), "wait:2500"});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_EQ(probe.exitCode(), 0);
+    const std::vector<Clock::time_point> at = callMoments(QString::fromUtf8(probe.readAllStandardOutput()));
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_GT(server.heard().peak(at[0], at[1]), 4 * test::MonitorRecording::LOUD) << "the jingle was not heard";
+    EXPECT_LT(server.heard().peak(at[1] + milliseconds(100), at[1] + milliseconds(2400)), test::MonitorRecording::LOUD)
+        << "the jingle played on after the stop";
+}
+
+// The sound server ends (a crash, an update) and a new one starts: the next
+// sound reaches the new server.
+TEST(SoundPlayer, SoundComesBackWhenTheServerDoes) {
+    PulseServer server;
+    ASSERT_TRUE(server.up()) << "no private PulseAudio server could be started";
+    QTemporaryDir dir;
+    const QString restarted = dir.filePath("restarted");
+    QProcess probe;
+    probe.setProcessEnvironment(server.clientEnvironment());
+    probe.start(VORNHAZE_SOUND_PROBE, {step(PLAY, wave("CLICK.WAV")), "wait:300", "until:" + restarted,
+                                       step(PLAY, wave("MOVE.WAV")), "wait:300", step(PLAY, wave("CHANGE.WAV")),
+                                       "wait:500"});
     QElapsedTimer t;
     t.start();
-    while (probe.state() != QProcess::NotRunning && t.elapsed() < 20000) {
-        const int inputs = server.sinkInputs();
-        if (inputs > 0 && seenMs < 0) seenMs = t.elapsed();
-        if (seenMs >= 0 && inputs == 0) {
-            goneMs = t.elapsed();
-            break;
-        }
-        QThread::msleep(30);
-    }
-    const ProbeRun run = finishProbe(probe, started);
-    recorder.terminate();
-    recorder.waitForFinished(3000);
-
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_GE(seenMs, 0) << "the sound never reached the server";
-    ASSERT_GE(goneMs, 0) << "the stream never left the server";
-    EXPECT_LT(goneMs - seenMs, 3500) << "the stop left the stream playing until the probe ended";
-    QFile monitor(server.path("monitor.raw"));
-    ASSERT_TRUE(monitor.open(QIODevice::ReadOnly));
-    EXPECT_GT(peak(monitor.readAll()), 2000) << "the null sink heard nothing";
+    while (!server.heard().loudSince(Clock::now() - milliseconds(2000)) && t.elapsed() < 10000) QThread::msleep(20);
+    ASSERT_TRUE(server.heard().loudSince(Clock::now() - milliseconds(2000))) << "the first server heard nothing";
+    QThread::msleep(300);
+    server.restart();
+    ASSERT_TRUE(server.up()) << "the second server did not start";
+    const Clock::time_point back = Clock::now();
+    QFile(restarted).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(server.heard().loudSince(back)) << "no sound after the server came back";
 }
 
 // The quit click's wait: until the sound has played, and never longer than
@@ -197,7 +262,7 @@ TEST(SoundPlayer, AFileWithMoreChannelsThanTheOutputTakesIsSilentAloneAndNamed) 
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.said.size(), 1) << run.said.join('\n').toStdString();
     const QRegularExpression line("^vornhaze: cannot play " + QRegularExpression::escape(dir.filePath("WIDE.WAV")) +
-                                  ": the audio output .* does not take its format \\(96 channels, 22050 Hz\\); "
+                                  ": the audio output does not take its format \\(96 channels, 22050 Hz\\); "
                                   "that sound is silent$");
     EXPECT_TRUE(line.match(run.said[0]).hasMatch()) << run.said[0].toStdString();
     ASSERT_EQ(run.callMs.size(), 3u);

@@ -3,9 +3,13 @@
 //
 //   sound_probe STEP...   with STEP one of
 //     play:ACTION:FILE  play(FILE, ACTION), ACTION one of play, to-end and
-//                       stop; prints "call MS" with the milliseconds the
-//                       call took
+//                       stop; prints "call MS at US" with the milliseconds the
+//                       call took and the moment it began (CLOCK_MONOTONIC,
+//                       microseconds), which a recording of the server can be
+//                       held against
 //     wait:MS           lets the event loop run (the sound plays on)
+//     until:FILE        lets it run until FILE exists (at most 30 s), so
+//                       that a test can change the server meanwhile
 
 #include <chrono>
 #include <cstdio>
@@ -13,8 +17,9 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <unistd.h>
 
 #include "ui/sound_player.h"
 
@@ -35,13 +40,19 @@ int run(int argc, char** argv) {
                 a = vh::SoundAction::Stop;
             else if (action != "play")
                 return 2;
-            QElapsedTimer t;
-            t.start();
+            const auto began = std::chrono::steady_clock::now();
             player.play(step.substr(colon + 1), a);
-            std::printf("call %lld\n", static_cast<long long>(t.elapsed()));
+            const auto took = std::chrono::steady_clock::now() - began;
+            std::printf("call %lld at %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::microseconds>(began.time_since_epoch()).count()));
             std::fflush(stdout);
         } else if (step.rfind("wait:", 0) == 0) {
             QTest::qWait(std::stoi(step.substr(5)));
+        } else if (step.rfind("until:", 0) == 0) {
+            const std::string file = step.substr(6);
+            if (!QTest::qWaitFor([&file] { return ::access(file.c_str(), F_OK) == 0; }, 30000)) return 3;
         } else {
             return 2;
         }
@@ -53,7 +64,6 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    vh::SoundPlayer::quietAudioBackend();
     // Like the program: a sound thread stuck on a frozen server does not
     // hold the end.
     const int status = run(argc, argv);
