@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTranslator>
 
@@ -24,7 +25,15 @@ constexpr const char* WITHOUT_JAPANESE_FONT = "en";
 
 }  // namespace
 
-Language::Language(QObject* parent) : QObject(parent) {}
+Language::Language(QObject* parent) : QObject(parent), qtTranslator_(qtCatalogue(current_)) {}
+
+std::unique_ptr<QTranslator> Language::qtCatalogue(const QString& code) {
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(catalogue.get());
+    return catalogue;
+}
 
 Language::~Language() = default;
 
@@ -63,6 +72,7 @@ void Language::use(const QString& code) {
     // The old catalogue leaves after the new one came; its destructor
     // uninstalls it, and either step has Qt tell the widgets.
     translator_ = std::move(next);
+    qtTranslator_ = qtCatalogue(code);
     current_ = code;
     for (QObject* child : children())
         if (auto* group = qobject_cast<QActionGroup*>(child))

@@ -1,8 +1,9 @@
 #pragma once
 // The language the player reads the game in: Japanese, the game's own, or
 // one of the catalogues compiled into the program from translations/.
-// Switching installs the catalogue, and Qt tells every widget to show its
-// texts again.
+// Switching installs the catalogue, with Qt's own for its dialogs (the file
+// chooser, the message boxes' buttons) where the system has one, and Qt
+// tells every widget to show its texts again.
 
 #include <memory>
 #include <optional>
@@ -48,7 +49,13 @@ signals:
     void chosen(const QString& code);
 
 private:
+    // Qt's own catalogue for a language, from Qt's translations folder (the
+    // Debian package qt6-translations-l10n); none for a language Qt is
+    // written in, or where none is installed.
+    static std::unique_ptr<QTranslator> qtCatalogue(const QString& code);
+
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     QString current_ = ORIGINAL;
 };
 

@@ -155,6 +155,8 @@ void run(const std::shared_ptr<SoundOutput::Shared>& s) {
     }
     lock.unlock();
     closeStream(device);
+    // What SDL keeps for this thread (its last error) goes with it.
+    SDL_TLSCleanup();
     lock.lock();
     s->ended = true;
     s->changed.notify_all();
