@@ -213,5 +213,21 @@
         <source>ﾘﾌﾟﾚｲ再開</source>
         <translation>Resume watching</translation>
     </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ一時停止(&amp;P)</source>
+        <translation>&amp;Pause watching</translation>
+    </message>
+    <message>
+        <source>ここからあなたのｹﾞｰﾑです</source>
+        <translation>From here the game is yours</translation>
+    </message>
+    <message>
+        <source>ここからあなたのｹﾞｰﾑです。Pで再開</source>
+        <translation>From here the game is yours: P resumes it</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲを中止(&amp;Q)</source>
+        <translation>S&amp;top watching</translation>
+    </message>
 </context>
 </TS>

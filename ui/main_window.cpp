@@ -23,6 +23,7 @@
 #include "replay/replay_text.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
+#include "ui/board_note.h"
 #include "ui/about_box.h"
 #include "ui/key_map.h"
 #include "ui/language.h"
@@ -42,6 +43,9 @@
 namespace vh {
 
 namespace L = layout;
+
+// How long the note says a game handed over is the player's, once it runs.
+constexpr int NOTE_MS = 2500;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_) {
     // The menu bar connects to the desktop's bus as it is made, which may
@@ -183,12 +187,18 @@ void MainWindow::buildReplayMenu() {
     connect(replayMenu_, &ReplayMenu::chosen, this, &MainWindow::replayChosen);
     connect(replayMenu_->menu(), &QMenu::aboutToShow, this, &MainWindow::showReplayState);
     connect(watcher_, &ReplayWatcher::changed, this, &MainWindow::showReplayState);
+    connect(watcher_, &ReplayWatcher::playedOn, this, [this] {
+        playedOn_ = true;
+        showBoardNote();
+    });
     connect(keeper_, &ReplayKeeper::kept, this, &MainWindow::showReplayState);
 }
 
 void MainWindow::showReplayState() {
     replayMenu_->show(watcher_->menuState());
     showTitle();
+    for (Menu item : {Menu::Pause, Menu::Stop}) actions_.at(item)->setText(text::shown(captionOf(item)));
+    showBoardNote();
     if (accessible_) accessible_->refresh();
 }
 
@@ -272,6 +282,31 @@ const char* MainWindow::tipOf(Control control, int x) const {
     return "";
 }
 
+const char* MainWindow::captionOf(Menu item) const {
+    if (watcher_->watching() && item == Menu::Pause) return text::MENU_PAUSE_WATCHING;
+    if (watcher_->watching() && item == Menu::Stop) return text::MENU_STOP_WATCHING;
+    return captions_.at(item);
+}
+
+void MainWindow::showBoardNote() {
+    if (!note_) return;
+    if (!playedOn_ || watcher_->watching()) {
+        playedOn_ = false;
+        noteTimer_->stop();
+        note_->hide();
+        return;
+    }
+    // Handed over paused, the board hides under the pause label: the note
+    // says how to go on, for as long as it stays paused.
+    const Game& g = session_.game;
+    const bool paused = g.inPlay() && g.phase == Phase::Paused;
+    note_->say(text::shown(paused ? text::NOTE_PLAYED_ON_PAUSED : text::NOTE_PLAYED_ON));
+    if (paused)
+        noteTimer_->stop();
+    else if (!noteTimer_->isActive())
+        noteTimer_->start();
+}
+
 void MainWindow::showTitle() {
     const QString name = QString::fromUtf8(text::CAPTION);
     QString title = name;
@@ -292,7 +327,14 @@ void MainWindow::buildControls() {
     auto* client = show(session_.view.windowImage, this, 0, 0);
     setCentralWidget(client);
     SurfaceView* frame = show(session_.view.screenFrame, client, L::FRAME_X, L::FRAME_Y);
-    show(session_.view.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME);
+    note_ = new BoardNote(show(session_.view.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME));
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(NOTE_MS);
+    connect(noteTimer_, &QTimer::timeout, this, [this] {
+        playedOn_ = false;
+        note_->hide();
+    });
     struct Shown {
         int picture;
         Control control;
@@ -414,7 +456,8 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::showTexts() {
-    for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(caption));
+    for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(captionOf(item)));
+    showBoardNote();
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     zoom_->showTexts();
     replayMenu_->showTexts();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include "core/game.h"
 #include "session/session.h"
@@ -25,6 +26,7 @@ class QTimer;
 namespace vh {
 
 class AccessibleControls;
+class BoardNote;
 class ReplayKeeper;
 class ReplayMenu;
 class ReplayWatcher;
@@ -115,6 +117,11 @@ private:
     const char* tipOf(Control control, int x) const;
     // The window's title: the game's name, or that a replay is watched and how.
     void showTitle();
+    // A menu item's caption: the game menu's pause and stop speak of the
+    // watching while a replay is watched.
+    const char* captionOf(Menu item) const;
+    // The line over the board after a watched game became the player's.
+    void showBoardNote();
 
     QtPlatform platform_;
     // The game's clock: the real one, or a replay's while one is watched.
@@ -134,6 +141,10 @@ private:
     std::map<Menu, const char*> captions_;
     std::map<SurfaceView*, const char*> tips_;
     std::map<const Surface*, SurfaceView*> views_;
+    BoardNote* note_ = nullptr;
+    // A watched game became the player's; the note says so a while.
+    bool playedOn_ = false;
+    QTimer* noteTimer_ = nullptr;
     QMenu* gameMenu_ = nullptr;
     QMenu* optionMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;

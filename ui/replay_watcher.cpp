@@ -16,6 +16,12 @@ ReplayWatcher::ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ReplayWatcher::advance);
+    blink_.setInterval(BLINK_MS);
+    connect(&blink_, &QTimer::timeout, this, [this] {
+        blinkLit_ = !blinkLit_;
+        showPauseLamp();
+        screen_.show(view_.pictures(pic::STRIP));
+    });
     real_.start();
 }
 
@@ -56,12 +62,19 @@ void ReplayWatcher::restart(std::uint32_t at) {
 }
 
 void ReplayWatcher::showPauseLamp() {
-    // Lit while the watching is paused; otherwise as the watched game has it.
+    // The watching's own pause blinks the lamp, so it is never taken for a
+    // pause inside the watched game, which lights it steadily.
     Button lamp = Button::PauseOff;
-    if (paused_ && player_)
-        lamp = Button::PauseLit;
-    else if (game_.inPlay())
-        lamp = game_.phase == Phase::Paused ? Button::PauseLit : Button::PauseReady;
+    if (paused_ && player_) {
+        if (!blink_.isActive()) {
+            blinkLit_ = true;
+            blink_.start();
+        }
+        lamp = blinkLit_ ? Button::PauseLit : Button::PauseReady;
+    } else {
+        blink_.stop();
+        if (game_.inPlay()) lamp = game_.phase == Phase::Paused ? Button::PauseLit : Button::PauseReady;
+    }
     view_.button(lamp);
 }
 
@@ -160,6 +173,7 @@ void ReplayWatcher::playOn() {
     showPauseLamp();
     still_.reset();  // the window's loop runs the game again
     emit changed();
+    emit playedOn();
 }
 
 void ReplayWatcher::stop() {

@@ -45,6 +45,8 @@ public:
     ~ReplayWatcher() override;
 
     static constexpr std::uint32_t BACK_MS = 10000;
+    // How long the pause lamp is lit, and dark, while the watching is paused.
+    static constexpr int BLINK_MS = 500;
 
     bool watching() const { return player_ != nullptr; }
     bool paused() const { return paused_; }
@@ -81,6 +83,8 @@ public:
 signals:
     // The menu's state may have changed.
     void changed();
+    // The game watched has become the player's own.
+    void playedOn();
 
 private:
     void advance();
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<replay::Player> player_;
     std::optional<MainLoopDriver::Suspension> still_;
     QTimer timer_;
+    QTimer blink_;  // the pause lamp while the watching is paused
+    bool blinkLit_ = false;
     QElapsedTimer real_;  // since base_ was the moment
     std::uint32_t base_ = 0;
     bool paused_ = false;

@@ -91,6 +91,13 @@ inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "
 inline constexpr const char* TIP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中");
 inline constexpr const char* TIP_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止");
 inline constexpr const char* TIP_RESUME_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ再開");
+// The game menu's pause and stop while a replay is watched.
+inline constexpr const char* MENU_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止(&P)");
+inline constexpr const char* MENU_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲを中止(&Q)");
+// Over the board once a watched game has become the player's.
+inline constexpr const char* NOTE_PLAYED_ON = QT_TRANSLATE_NOOP("Vornhaze", "ここからあなたのｹﾞｰﾑです");
+inline constexpr const char* NOTE_PLAYED_ON_PAUSED =
+    QT_TRANSLATE_NOOP("Vornhaze", "ここからあなたのｹﾞｰﾑです。Pで再開");
 
 // A text of this file in the language chosen now.
 inline QString shown(const char* source) { return QCoreApplication::translate(CONTEXT, source); }

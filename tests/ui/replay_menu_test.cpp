@@ -28,6 +28,7 @@
 #include <set>
 
 #include "core/keys.h"
+#include "core/strip.h"
 #include "render/virtual_screen.h"
 #include "replay/recorder.h"
 #include "replay/shelf.h"
@@ -39,6 +40,7 @@
 #include "replay/player.h"
 #include "replay/replay_text.h"
 #include "ui/accessible_controls.h"
+#include "ui/board_note.h"
 #include "ui/main_window.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
@@ -276,6 +278,64 @@ TEST_F(ReplayMenuStates, WatchingIsSaidInTheTitleAndTheStripsNames) {
         EXPECT_EQ(w.windowTitle(), "Vornhaze");
         EXPECT_EQ(a.stripButton(0)->accessibleName(), text::shown(text::TIP_QUIT));
     }
+}
+
+// The watching's own pause blinks the pause lamp, which a pause inside the
+// watched game lights steadily; the game menu's pause and stop speak of the
+// watching. A game handed over says on the board that it is the player's,
+// and, handed over paused, how it goes on.
+TEST_F(ReplayMenuStates, TheWatchingsPauseBlinksAndAGameHandedOverSaysWhose) {
+    const replay::Replay game = stoppedGame();
+    MainWindow w;
+    ASSERT_TRUE(w.load());
+    const Surface& stripPicture = w.gameView().pictures(pic::STRIP);
+    auto lampLooks = [&](int ms) {
+        std::set<std::vector<Colour>> looks;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            std::vector<Colour> lamp;
+            for (int x = strip::RIGHT.x; x < stripPicture.width(); ++x)
+                for (int y = 0; y < stripPicture.height(); ++y) lamp.push_back(stripPicture.pixel(x, y));
+            looks.insert(lamp);
+            QTest::qWait(50);
+        }
+        return looks.size();
+    };
+    auto note = [&w]() -> QString {
+        const auto* n = w.findChild<BoardNote*>();
+        return n && !n->isHidden() ? n->text() : QString();  // the window itself is not shown here
+    };
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+    ASSERT_TRUE(w.watcher().paused());
+    EXPECT_EQ(lampLooks(3 * ReplayWatcher::BLINK_MS), 2u) << "the watching paused: the lamp blinks";
+    EXPECT_EQ(w.action(Menu::Pause)->text(), text::shown(text::MENU_PAUSE_WATCHING));
+    EXPECT_EQ(w.action(Menu::Stop)->text(), text::shown(text::MENU_STOP_WATCHING));
+    w.replayMenu().action(Item::Pause)->trigger();
+    // Within the game, which the player stops at four seconds.
+    EXPECT_EQ(lampLooks(2 * ReplayWatcher::BLINK_MS), 1u) << "watched on: the game's steady lamp";
+    EXPECT_EQ(note(), QString()) << "no note while watching";
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+
+    w.replayMenu().action(Item::PlayOn)->trigger();
+    ASSERT_FALSE(w.watcher().watching());
+    EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON));
+    EXPECT_EQ(w.action(Menu::Pause)->text(), text::shown(text::MENU_PAUSEG)) << "the game menu is the game's again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note().isEmpty(); }, 5000)) << "the note goes after a while";
+    w.action(Menu::Stop)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.game().inMainLoop(); }, 10000));
+
+    // From the command line, handed over paused: the board hides under the
+    // pause label, and the note says how to go on until the game does.
+    w.watchFromCommandLine(game, "a.vhr", 2500, true);
+    ASSERT_EQ(w.game().phase, Phase::Paused);
+    EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON_PAUSED));
+    QTest::qWait(3000);
+    EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON_PAUSED)) << "it stays while the game is paused";
+    w.action(Menu::Pause)->trigger();  // what P does
+    EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note().isEmpty(); }, 5000));
+    w.action(Menu::Stop)->trigger();
 }
 
 // Plays in the window with the keys, making links where one swap or two make
