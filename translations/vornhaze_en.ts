@@ -229,5 +229,77 @@
         <source>ﾘﾌﾟﾚｲを中止(&amp;Q)</source>
         <translation>S&amp;top watching</translation>
     </message>
+    <message>
+        <source>遊び方(&amp;H)</source>
+        <translation>&amp;How to play</translation>
+    </message>
+    <message>
+        <source>Vornhaze の遊び方</source>
+        <translation>How to play Vornhaze</translation>
+    </message>
+    <message>
+        <source>ﾋﾟｰｽ</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>盤のﾏｽには4種類の線のﾋﾟｰｽが入ります。右下がり、右上がり、下の2つの角を結ぶ山、上の2つの角を結ぶ谷です。ﾋﾟｰｽはﾏｽの角にある端どうしが重なるところで、となりのﾋﾟｰｽとつながります。</source>
+        <translation>A cell of the board holds one of four line pieces: a falling diagonal, a rising diagonal, a peak joining the cell's two bottom corners, or a dip joining its two top corners. Pieces join where their end points meet, at the corners of the cells.</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸ</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>つながったﾋﾟｰｽが盤の左端から右端までとどくと、ﾘﾝｸになります。ﾘﾝｸは点滅してから消え、n個のﾋﾟｰｽで n×(n−4)×100 点です。点滅中のﾘﾝｸの上に落としたﾋﾟｰｽは、消えたあとに落ちて、次のﾘﾝｸになることがあります。盤を全部消すと10000点のﾎﾞｰﾅｽです。</source>
+        <translation>A chain of joined pieces that runs from the left edge of the board to the right edge is a link: it blinks, clears and scores n × (n − 4) × 100 points for its n pieces. Pieces you drop onto a blinking link fall in when it clears and may make the next link. Clearing the whole board earns a bonus of 10000 points.</translation>
+    </message>
+    <message>
+        <source>せり上がる盤</source>
+        <translation>The rising board</translation>
+    </message>
+    <message>
+        <source>数秒ごとに盤が1段せり上がり、新しい段が右から入ってきます。Enterを押すと次の段がすぐに来て、点滅中のﾘﾝｸもすぐに消えます。5回消すごとに、それまでのﾘﾝｸの平均で速さが変わります。15個以下の小さなﾘﾝｸは速く、大きなﾘﾝｸは遅くします。</source>
+        <translation>Every few seconds the board rises one row and a new row slides in from the right. Enter brings the next row at once, and clears a blinking link at once. Every fifth clear the pace follows your average link: links of 15 pieces or fewer speed the rows up, bigger ones slow them down.</translation>
+    </message>
+    <message>
+        <source>黒い盤</source>
+        <translation>The black board</translation>
+    </message>
+    <message>
+        <source>ﾋﾟｰｽが上の2段に来ると、盤が白黒反転して黒くなります。ﾋﾟｰｽが上からはみ出すとｹﾞｰﾑｵｰﾊﾞｰです。</source>
+        <translation>While a piece is in the top two rows the board turns black, as a warning: a piece pushed over the top ends the game.</translation>
+    </message>
+    <message>
+        <source>ｷｰ</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F1でこの説明です。</source>
+        <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, and F1 shows this help.</translation>
+    </message>
+    <message>
+        <source>ﾊﾟﾈﾙ</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>上のﾊﾟﾈﾙ (Score) はｽｺｱ、下のﾊﾟﾈﾙ (Panel) は消したﾋﾟｰｽの合計と、いちばん長いﾘﾝｸのﾋﾟｰｽ数です。</source>
+        <translation>The upper panel (Score) shows the score; the lower one (Panel) the pieces cleared in all and the pieces of the longest link.</translation>
+    </message>
+    <message>
+        <source>王冠</source>
+        <translation>The crown</translation>
+    </message>
+    <message>
+        <source>王冠のﾎﾞﾀﾝを押すと、ﾊﾟﾈﾙが今回のｹﾞｰﾑとﾊｲｽｺｱの記録とで切り替わります。記録はﾊｲｽｺｱ、そのｹﾞｰﾑで消したﾋﾟｰｽ、いちばん長いﾘﾝｸです。</source>
+        <translation>The crown button switches the panels between this game and the records: the high score, the pieces that game cleared, and its longest link.</translation>
+    </message>
+    <message>
+        <source>盤の下のﾎﾞﾀﾝ</source>
+        <translation>The buttons under the board</translation>
+    </message>
+    <message>
+        <source>左は終了 (ｹﾞｰﾑ中は中止)、まん中はｽﾀｰﾄ、右はﾎﾟｰｽﾞです。ﾎﾞﾀﾝやﾊﾟﾈﾙの上にﾏｳｽを置くと、いま何をするかが表示されます。</source>
+        <translation>The left one quits (stops the game while one runs), the middle one starts a game, the right one pauses. Rest the pointer on a button or a panel and a tooltip says what it does now.</translation>
+    </message>
 </context>
 </TS>

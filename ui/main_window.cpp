@@ -24,6 +24,7 @@
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
 #include "ui/board_note.h"
+#include "ui/help_window.h"
 #include "ui/about_box.h"
 #include "ui/key_map.h"
 #include "ui/language.h"
@@ -113,6 +114,10 @@ void MainWindow::buildMenus() {
         saveSettings();
     });
     optionMenu_->addSeparator();
+    // How to play: the program's own, not a command of the game.
+    helpAction_ = optionMenu_->addAction(text::shown(text::MENU_HELP));
+    helpAction_->setShortcut(QKeySequence::HelpContents);
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     add(optionMenu_, Menu::About, text::MENU_VERSION);
     actions_[Menu::Game] = gameMenu_->menuAction();
     actions_[Menu::Options] = optionMenu_->menuAction();
@@ -171,6 +176,17 @@ void MainWindow::handle(const std::function<void()>& handler) {
 void MainWindow::saveSettings() {
     watcher_->keepRecord();
     if (watcher_->settingsArePlayers()) settings_.saveIfChanged(session_.game, windowSettings());
+}
+
+void MainWindow::showHelp() {
+    // A game waits while its player reads, as it does in a minimised window.
+    if (watcher_->watching()) {
+        watcher_->setPaused(true);
+    } else if (session_.game.inPlay() && session_.game.phase != Phase::Paused) {
+        handle([this] { session_.game.menuCommand(Menu::Pause); });
+    }
+    if (!help_) help_ = new HelpWindow(session_.view.pictures, this);
+    help_->present(view(session_.view.screen)->zoom());
 }
 
 void MainWindow::showAbout() {
@@ -459,6 +475,7 @@ void MainWindow::showTexts() {
     for (const auto& [item, caption] : captions_) actions_.at(item)->setText(text::shown(captionOf(item)));
     showBoardNote();
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
+    helpAction_->setText(text::shown(text::MENU_HELP));
     zoom_->showTexts();
     replayMenu_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));

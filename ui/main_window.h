@@ -27,6 +27,7 @@ namespace vh {
 
 class AccessibleControls;
 class BoardNote;
+class HelpWindow;
 class ReplayKeeper;
 class ReplayMenu;
 class ReplayWatcher;
@@ -60,6 +61,9 @@ public:
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
     QMenu* languageMenu() const { return languageMenu_; }
+    // "How to play" (F1), and its window once it has been opened.
+    QAction* helpAction() const { return helpAction_; }
+    HelpWindow* helpWindow() const { return help_; }
     Language& language() { return *language_; }
     SurfaceView* view(const Surface& s) const { return views_.at(&s); }
     // The client area as the player sees it.
@@ -96,6 +100,8 @@ private:
     // Runs a handler of the game, then sets the main loop's timer again.
     void handle(const std::function<void()>& handler);
     void showAbout();
+    // Opens "How to play", pausing a game in play.
+    void showHelp();
     void unload();
     // What the window keeps in the settings file of its own (the zoom).
     std::vector<settings::Value> windowSettings() const;
@@ -142,6 +148,8 @@ private:
     std::map<SurfaceView*, const char*> tips_;
     std::map<const Surface*, SurfaceView*> views_;
     BoardNote* note_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    HelpWindow* help_ = nullptr;
     // A watched game became the player's; the note says so a while.
     bool playedOn_ = false;
     QTimer* noteTimer_ = nullptr;

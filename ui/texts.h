@@ -91,6 +91,50 @@ inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "
 inline constexpr const char* TIP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中");
 inline constexpr const char* TIP_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止");
 inline constexpr const char* TIP_RESUME_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ再開");
+// "How to play": its menu item, its title, and each section's heading and words.
+inline constexpr const char* MENU_HELP = QT_TRANSLATE_NOOP("Vornhaze", "遊び方(&H)");
+inline constexpr const char* HELP_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "Vornhaze の遊び方");
+inline constexpr const char* HELP_PIECES = QT_TRANSLATE_NOOP("Vornhaze", "ﾋﾟｰｽ");
+inline constexpr const char* HELP_PIECES_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "盤のﾏｽには4種類の線のﾋﾟｰｽが入ります。右下がり、右上がり、下の2つの角を結ぶ山、上の2つの角を結ぶ谷です。"
+    "ﾋﾟｰｽはﾏｽの角にある端どうしが重なるところで、となりのﾋﾟｰｽとつながります。");
+inline constexpr const char* HELP_LINKS = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾝｸ");
+inline constexpr const char* HELP_LINKS_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "つながったﾋﾟｰｽが盤の左端から右端までとどくと、ﾘﾝｸになります。ﾘﾝｸは点滅してから消え、"
+    "n個のﾋﾟｰｽで n×(n−4)×100 点です。点滅中のﾘﾝｸの上に落としたﾋﾟｰｽは、消えたあとに落ちて、"
+    "次のﾘﾝｸになることがあります。盤を全部消すと10000点のﾎﾞｰﾅｽです。");
+inline constexpr const char* HELP_RISING = QT_TRANSLATE_NOOP("Vornhaze", "せり上がる盤");
+inline constexpr const char* HELP_RISING_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "数秒ごとに盤が1段せり上がり、新しい段が右から入ってきます。Enterを押すと次の段がすぐに来て、"
+    "点滅中のﾘﾝｸもすぐに消えます。5回消すごとに、それまでのﾘﾝｸの平均で速さが変わります。"
+    "15個以下の小さなﾘﾝｸは速く、大きなﾘﾝｸは遅くします。");
+inline constexpr const char* HELP_DANGER = QT_TRANSLATE_NOOP("Vornhaze", "黒い盤");
+inline constexpr const char* HELP_DANGER_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "ﾋﾟｰｽが上の2段に来ると、盤が白黒反転して黒くなります。ﾋﾟｰｽが上からはみ出すとｹﾞｰﾑｵｰﾊﾞｰです。");
+inline constexpr const char* HELP_KEYS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ");
+inline constexpr const char* HELP_KEYS_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、"
+    "動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、"
+    "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F1でこの説明です。");
+inline constexpr const char* HELP_PANELS = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾟﾈﾙ");
+inline constexpr const char* HELP_PANELS_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "上のﾊﾟﾈﾙ (Score) はｽｺｱ、下のﾊﾟﾈﾙ (Panel) は消したﾋﾟｰｽの合計と、いちばん長いﾘﾝｸのﾋﾟｰｽ数です。");
+inline constexpr const char* HELP_CROWN = QT_TRANSLATE_NOOP("Vornhaze", "王冠");
+inline constexpr const char* HELP_CROWN_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "王冠のﾎﾞﾀﾝを押すと、ﾊﾟﾈﾙが今回のｹﾞｰﾑとﾊｲｽｺｱの記録とで切り替わります。"
+    "記録はﾊｲｽｺｱ、そのｹﾞｰﾑで消したﾋﾟｰｽ、いちばん長いﾘﾝｸです。");
+inline constexpr const char* HELP_STRIP = QT_TRANSLATE_NOOP("Vornhaze", "盤の下のﾎﾞﾀﾝ");
+inline constexpr const char* HELP_STRIP_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "左は終了 (ｹﾞｰﾑ中は中止)、まん中はｽﾀｰﾄ、右はﾎﾟｰｽﾞです。ﾎﾞﾀﾝやﾊﾟﾈﾙの上にﾏｳｽを置くと、"
+    "いま何をするかが表示されます。");
 // The game menu's pause and stop while a replay is watched.
 inline constexpr const char* MENU_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止(&P)");
 inline constexpr const char* MENU_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲを中止(&Q)");

@@ -1,14 +1,28 @@
-# Builds the Debian package from this build and checks what it holds, what it
-# depends on, and that Debian's checker finds nothing to warn about. Run with
-# -DBUILD=<build dir> -DSCRATCH=<dir> -DAPP_ID=<id> -DSANITIZED=<ON|OFF>
-# -DMODULE=<the sound module's path under the prefix>.
+# Builds the Debian package as a maintainer would, from an optimised build of
+# its own, and checks what it holds, what it depends on, and that Debian's
+# checker finds nothing to say, pedantic remarks included. Run with
+# -DSOURCE=<project> -DSCRATCH=<dir> -DAPP_ID=<id> -DMODULE=<the sound
+# module's path under the prefix>.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-execute_process(COMMAND cpack -G DEB -B "${SCRATCH}" --config "${BUILD}/CPackConfig.cmake"
-                RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(failed)
-  message(FATAL_ERROR "cpack failed:\n${out}")
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(failed)
+    message(FATAL_ERROR "failed: ${ARGN}\n${out}")
+  endif()
+endfunction()
+# A developer's ccache, where there is one, makes the second run quick; the
+# files are compiled in batches, for speed.
+find_program(CCACHE ccache)
+set(launcher)
+if(CCACHE)
+  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
 endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+run(${CMAKE_COMMAND} -S "${SOURCE}" -B "${SCRATCH}/build" -DCMAKE_BUILD_TYPE=Release -DVORNHAZE_TESTS=OFF
+    -DVORNHAZE_BENCH=OFF -DCMAKE_UNITY_BUILD=ON ${launcher})
+run(${CMAKE_COMMAND} --build "${SCRATCH}/build" -j${cores})
+run(cpack -G DEB -B "${SCRATCH}" --config "${SCRATCH}/build/CPackConfig.cmake")
 file(GLOB deb "${SCRATCH}/vornhaze_*.deb")
 if(NOT deb)
   message(FATAL_ERROR "no package was made:\n${out}")
@@ -16,17 +30,17 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depends}")
-# Worked out from the program and its sound module, plus the font the captions need and Qt's
-# Wayland platform.
-foreach(needed libqt6widgets6 libsdl2-2.0-0 libc6 fonts-noto-cjk qt6-wayland)
+# Worked out from the program and its sound module, plus the font the captions need, Qt's
+# Wayland platform and Qt's own catalogues.
+foreach(needed libqt6widgets6 libsdl2-2.0-0 libc6 fonts-noto-cjk qt6-wayland qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
   endif()
 endforeach()
 
 # The sanitizers' run-time libraries belong to test builds only.
-if(NOT SANITIZED AND depends MATCHES "lib(a|ub|t|l)san")
-  message(FATAL_ERROR "a package built without sanitizers depends on a sanitizer library: ${depends}")
+if(depends MATCHES "lib(a|ub|t|l)san")
+  message(FATAL_ERROR "the package depends on a sanitizer library: ${depends}")
 endif()
 
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents)
@@ -39,8 +53,9 @@ foreach(file ./usr/games/vornhaze ./usr/${MODULE} ./usr/share/vornhaze/WAVE/CLIC
   endif()
 endforeach()
 
-# Debian's own checker: no error and no warning (its notes and hints pass).
-execute_process(COMMAND lintian --fail-on error,warning --tag-display-limit 0 "${deb}"
+# Debian's own checker, pedantic: not a remark of any kind (hardening,
+# stripped binaries, the manual page, the changelog).
+execute_process(COMMAND lintian --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 "${deb}"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
 message(STATUS "lintian: ${said}")
 if(failed)

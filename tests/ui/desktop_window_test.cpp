@@ -190,6 +190,36 @@ TEST_F(DesktopWindow, F2PPauseAndCtrlQActAsTheirMenuItemsAndOnlyWhenThoseAreEnab
     EXPECT_TRUE(QFile::exists(path("game/Vornhaze.ini"))) << "and saves";
 }
 
+// F1 opens "How to play" in the game's language, beside the game, with the
+// game paused while it is read.
+TEST_F(DesktopWindow, F1OpensHowToPlayInTheGamesLanguageAndTheGameWaits) {
+    startServer("1366x768");
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"ja", "Vornhaze の遊び方"}, {"en", "How to play Vornhaze"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString window = startGame({"--lang", c.language});
+        ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+        key(window, "F2");
+        bool ready = false;
+        for (int i = 0; i < 30 && !ready; ++i) ready = pauseShows(window, pic::PAUSE_READY);
+        ASSERT_TRUE(ready) << "the opening curtain ends";
+        key(window, "F1");
+        QString help;
+        for (int i = 0; i < 50 && help.isEmpty(); ++i, QThread::msleep(100))
+            help = run("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(QString::fromUtf8(c.title))})
+                       .trimmed();
+        ASSERT_FALSE(help.isEmpty()) << "no help window";
+        EXPECT_TRUE(pauseShows(window, pic::PAUSE_LIT)) << "the game waits while the help is read";
+        const Geometry game = geometry(window), shown = geometry(help.split('\n').first());
+        EXPECT_GE(shown.x, game.x + game.w) << "beside the game, where the screen has room";
+        key(window, "ctrl+q");
+        ASSERT_TRUE(game_.waitForFinished(10000));
+    }
+}
+
 TEST_F(DesktopWindow, AChosenZoomIsKeptAndOneGivenOnTheCommandLineIsForThatRunOnly) {
     startServer("1920x1080");  // the screen alone would choose 2
     const std::string ini = path("game/Vornhaze.ini").toStdString();
