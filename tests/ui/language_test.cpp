@@ -99,7 +99,7 @@ protected:
 
 TEST_F(LanguageMenu, SitsInTheOptionMenuWithEveryLanguageByItsOwnNameTheCurrentOneChecked) {
     const QMenu* options = window_.topMenu(Menu::Options);
-    ASSERT_EQ(options->actions().size(), 5) << "sound effects, zoom, language, separator, version";
+    ASSERT_EQ(options->actions().size(), 6) << "sound effects, zoom, language, separator, how to play, version";
     EXPECT_EQ(options->actions()[2]->menu(), window_.languageMenu());
     EXPECT_TRUE(options->actions()[3]->isSeparator());
     EXPECT_EQ(window_.languageMenu()->title(), QString::fromUtf8("言語/Language(&L)"));
