@@ -15,6 +15,15 @@ namespace vh::replay {
 
 namespace {
 
+ReadProblem problem(ReadProblem::Kind kind, std::string named = {}, std::size_t line = 0, int error = 0) {
+    ReadProblem p;
+    p.kind = kind;
+    p.named = std::move(named);
+    p.line = line;
+    p.error = error;
+    return p;
+}
+
 constexpr const char* FORMAT_LINE = "vornhaze-replay 1";
 constexpr const char* FORMAT_WORD = "vornhaze-replay";
 constexpr std::size_t LINE_WIDTH = 100;
@@ -103,17 +112,13 @@ public:
     ReadResult read() {
         ReadResult r;
         std::string_view line;
-        if (!next(line)) return fail(r, ReadStatus::Malformed, "empty file");
-        if (!line.starts_with(FORMAT_WORD)) return fail(r, ReadStatus::Malformed, "not a replay (no version line)");
-        if (line != FORMAT_LINE)
-            return fail(r, ReadStatus::Incompatible, "replay format \"" + printable(line) + "\", this game reads \"" +
-                                                         FORMAT_LINE + "\"");
+        if (!next(line)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::Empty));
+        if (!line.starts_with(FORMAT_WORD)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::NotReplay));
+        if (line != FORMAT_LINE) return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherFormat, printable(line)));
         Replay& p = r.replay;
         std::string_view rest;
         if (!field("game", rest)) return malformed(r);
-        if (rest != gameVersion())
-            return fail(r, ReadStatus::Incompatible,
-                        "recorded by version " + printable(rest) + " of the game, this is " + gameVersion());
+        if (rest != gameVersion()) return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherVersion, printable(rest)));
         p.version = std::string(rest);
         std::uint64_t n[3] = {};
         if (!field("generator", rest) || !hex(rest, p.start.generator)) return malformed(r);
@@ -146,18 +151,18 @@ public:
         if (!line.starts_with("start ") || !numbers(line.substr(6), &start, 1, UINT32_MAX)) return malformed(r);
         if (!field("events", rest) || !numbers(rest, &count, 1, MAX_EVENTS)) return malformed(r);
         if (count > text_.size() * MAX_EVENTS_PER_BYTE)
-            return fail(r, ReadStatus::Malformed, "more events than a file of its size holds (line " + std::to_string(lineNo_) + ")");
+            return fail(r, ReadStatus::Malformed, problem(ReadProblem::TooManyEvents, {}, lineNo_));
         p.events.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, text_.size())));
         std::uint32_t tick = static_cast<std::uint32_t>(start);
         std::uint64_t length = 0;
         while (p.events.size() < count) {
-            if (!next(line)) return fail(r, ReadStatus::Malformed, "the events end early (line " + std::to_string(lineNo_) + ")");
+            if (!next(line)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::EventsEndEarly, {}, lineNo_));
             if (!eventLine(line, tick, length, p.events, count)) return malformed(r);
         }
-        if (p.events.empty()) return fail(r, ReadStatus::Malformed, "no events");
+        if (p.events.empty()) return fail(r, ReadStatus::Malformed, problem(ReadProblem::NoEvents));
         if (!field("outcome", rest) || !outcome(rest, p)) return malformed(r);
         if (!next(line) || line != "end") return malformed(r);
-        if (pos_ < text_.size()) return fail(r, ReadStatus::Malformed, "text after the end (line " + std::to_string(lineNo_ + 1) + ")");
+        if (pos_ < text_.size()) return fail(r, ReadStatus::Malformed, problem(ReadProblem::TextAfterEnd, {}, lineNo_ + 1));
         return r;
     }
 
@@ -166,15 +171,14 @@ private:
     std::size_t pos_ = 0;
     std::size_t lineNo_ = 0;
 
-    static ReadResult& fail(ReadResult& r, ReadStatus status, std::string problem) {
+    static ReadResult& fail(ReadResult& r, ReadStatus status, ReadProblem why) {
         r.status = status;
-        r.problem = std::move(problem);
+        r.why = std::move(why);
+        r.problem = describe(r.why);
         r.replay = Replay{};
         return r;
     }
-    ReadResult& malformed(ReadResult& r) {
-        return fail(r, ReadStatus::Malformed, "not a whole replay (line " + std::to_string(lineNo_) + ")");
-    }
+    ReadResult& malformed(ReadResult& r) { return fail(r, ReadStatus::Malformed, problem(ReadProblem::NotWhole, {}, lineNo_)); }
 
     static std::string printable(std::string_view s) {
         std::string out;
@@ -363,7 +367,14 @@ std::string toText(const Replay& r) {
                    r.events[i + run].tick - r.events[i + run - 1].tick == delta)
                 ++run;
         }
-        put(std::to_string(delta) + (run > 1 ? "*" + std::to_string(run) : eventText(e.input)));
+        std::string token = std::to_string(delta);
+        if (run > 1) {
+            token += '*';  // appended: g++ 12 warns wrongly of an overlap on "*" + text
+            token += std::to_string(run);
+        } else {
+            token += eventText(e.input);
+        }
+        put(token);
         tick = r.events[i + run - 1].tick;
         i += run;
     }
@@ -376,19 +387,50 @@ std::string toText(const Replay& r) {
 
 ReadResult fromText(std::string_view text) { return Reader(text).read(); }
 
+std::string describe(const ReadProblem& p) {
+    // Appended piece by piece: g++ 12 warns wrongly of an overlap on "k" + text.
+    std::string at = " (line ";
+    at += std::to_string(p.line);
+    at += ')';
+    switch (p.kind) {
+        case ReadProblem::None: return {};
+        case ReadProblem::NoSuchFile: return "no such file";
+        case ReadProblem::NotPlainFile: return "not a plain file";
+        case ReadProblem::TooLarge: return "too large for a replay (over " + std::to_string(MAX_FILE_BYTES >> 20) + " MB)";
+        case ReadProblem::CannotRead: return std::string("cannot be read: ") + std::strerror(p.error);
+        case ReadProblem::Empty: return "empty file";
+        case ReadProblem::NotReplay: return "not a replay (no version line)";
+        case ReadProblem::OtherFormat:
+            return "replay format \"" + p.named + "\", this game reads \"" + FORMAT_LINE + "\"";
+        case ReadProblem::OtherVersion: return "recorded by version " + p.named + " of the game, this is " + gameVersion();
+        case ReadProblem::NotWhole: return "not a whole replay" + at;
+        case ReadProblem::TooManyEvents: return "more events than a file of its size holds" + at;
+        case ReadProblem::EventsEndEarly: return "the events end early" + at;
+        case ReadProblem::NoEvents: return "no events";
+        case ReadProblem::TextAfterEnd: return "text after the end" + at;
+    }
+    return {};
+}
+
 ReadResult readReplayFile(const std::string& path) {
     const FileRead file = readRegularFile(path, MAX_FILE_BYTES);
     ReadResult r;
     switch (file.kind) {
         case FileRead::Regular: return fromText(file.bytes);
-        case FileRead::Missing: r.status = ReadStatus::Missing; r.problem = "no such file"; break;
-        case FileRead::NotRegular: r.status = ReadStatus::Unreadable; r.problem = "not a plain file"; break;
+        case FileRead::Missing:
+            r.status = ReadStatus::Missing;
+            r.why = problem(ReadProblem::NoSuchFile);
+            break;
+        case FileRead::NotRegular:
+            r.status = ReadStatus::Unreadable;
+            r.why = problem(ReadProblem::NotPlainFile);
+            break;
         case FileRead::Unreadable:
             r.status = ReadStatus::Unreadable;
-            r.problem = file.error == EFBIG ? "too large for a replay (over " + std::to_string(MAX_FILE_BYTES >> 20) + " MB)"
-                                            : std::string("cannot be read: ") + std::strerror(file.error);
+            r.why = file.error == EFBIG ? problem(ReadProblem::TooLarge) : problem(ReadProblem::CannotRead, {}, 0, file.error);
             break;
     }
+    r.problem = describe(r.why);
     return r;
 }
 

@@ -25,9 +25,36 @@ enum class ReadStatus {
     Incompatible,  // a replay of another file format or another version of the game
 };
 
+// Why a file is no replay to watch, as a kind and what it names, so that a
+// window can say it in the player's language.
+struct ReadProblem {
+    enum Kind {
+        None,
+        NoSuchFile,
+        NotPlainFile,
+        TooLarge,      // over MAX_FILE_BYTES
+        CannotRead,    // error holds errno
+        Empty,
+        NotReplay,     // no version line
+        OtherFormat,   // named: the format line read
+        OtherVersion,  // named: the game's version that recorded it
+        NotWhole,      // at line
+        TooManyEvents, // at line
+        EventsEndEarly,// at line
+        NoEvents,
+        TextAfterEnd,  // at line
+    } kind = None;
+    std::string named;
+    std::size_t line = 0;
+    int error = 0;
+};
+// The problem in one line of English, for stderr and the simulator.
+std::string describe(const ReadProblem& problem);
+
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    std::string problem;  // one line for the player when not Ok
+    ReadProblem why;
+    std::string problem;  // describe(why) when not Ok
     Replay replay;
 };
 

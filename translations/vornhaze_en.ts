@@ -178,12 +178,12 @@
     </message>
     <message>
         <source>このﾘﾌﾟﾚｲは読めません。%1: %2</source>
-        <extracomment>%1 is the file, %2 why (in English).</extracomment>
+        <extracomment>%1 is the file, %2 why (one of the reasons below).</extracomment>
         <translation>This replay cannot be read. %1: %2</translation>
     </message>
     <message>
         <source>このﾘﾌﾟﾚｲは別のﾊﾞｰｼﾞｮﾝで作られました。%1: %2</source>
-        <extracomment>%1 is the file, %2 what differs (in English).</extracomment>
+        <extracomment>%1 is the file, %2 what differs (one of the reasons below).</extracomment>
         <translation>This replay was made by another version of the game. %1: %2</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>盤のﾏｽには4種類の線のﾋﾟｰｽが入ります。右下がり、右上がり、下の2つの角を結ぶ山、上の2つの角を結ぶ谷です。ﾋﾟｰｽはﾏｽの角にある端どうしが重なるところで、となりのﾋﾟｰｽとつながります。</source>
-        <translation>A cell of the board holds one of four line pieces: a falling diagonal, a rising diagonal, a peak joining the cell's two bottom corners, or a dip joining its two top corners. Pieces join where their end points meet, at the corners of the cells.</translation>
+        <translation>A cell of the board holds one of four line pieces: a falling diagonal, a rising diagonal, a peak joining the cell&apos;s two bottom corners, or a dip joining its two top corners. Pieces join where their end points meet, at the corners of the cells.</translation>
     </message>
     <message>
         <source>ﾘﾝｸ</source>
@@ -300,6 +300,70 @@
     <message>
         <source>左は終了 (ｹﾞｰﾑ中は中止)、まん中はｽﾀｰﾄ、右はﾎﾟｰｽﾞです。ﾎﾞﾀﾝやﾊﾟﾈﾙの上にﾏｳｽを置くと、いま何をするかが表示されます。</source>
         <translation>The left one quits (stops the game while one runs), the middle one starts a game, the right one pauses. Rest the pointer on a button or a panel and a tooltip says what it does now.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙがありません</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>普通のﾌｧｲﾙではありません</source>
+        <translation>not a plain file</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲには大きすぎます (%1 MB を超えています)</source>
+        <extracomment>%1 is the largest size of a replay, in megabytes.</extracomment>
+        <translation>too large for a replay (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>読む権限がありません</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>読み込めません (%1)</source>
+        <extracomment>%1 is the system&apos;s own words for the error.</extracomment>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>空のﾌｧｲﾙです</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲのﾌｧｲﾙではありません</source>
+        <translation>not a replay file</translation>
+    </message>
+    <message>
+        <source>形式 &quot;%1&quot; のﾘﾌﾟﾚｲは読めません</source>
+        <extracomment>%1 is the format the file names.</extracomment>
+        <translation>replay format &quot;%1&quot;, which this game does not read</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1 で記録されています (このｹﾞｰﾑは %2)</source>
+        <extracomment>%1 is the version of the game that recorded it, %2 this one&apos;s.</extracomment>
+        <translation>recorded by version %1 of the game, this is %2</translation>
+    </message>
+    <message>
+        <source>%1 行目から先が欠けているか壊れています</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>not a whole replay from line %1 on</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙの大きさに合わない数の操作が書かれています (%1 行目)</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>more events than a file of its size holds (line %1)</translation>
+    </message>
+    <message>
+        <source>操作の記録が %1 行目で途切れています</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>the events end early (line %1)</translation>
+    </message>
+    <message>
+        <source>操作の記録がありません</source>
+        <translation>no events</translation>
+    </message>
+    <message>
+        <source>終わりのあと、%1 行目にまだ文字があります</source>
+        <extracomment>%1 is a line of the file.</extracomment>
+        <translation>text after the end (line %1)</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ constexpr const char* WITHOUT_JAPANESE_FONT = "en";
 
 }  // namespace
 
-Language::Language(QObject* parent) : QObject(parent), qtTranslator_(qtCatalogue(current_)) {}
+Language::Language(QObject* parent) : QObject(parent), qtTranslator_(qtCatalogue(QString::fromLatin1(ORIGINAL))) {}
 
 std::unique_ptr<QTranslator> Language::qtCatalogue(const QString& code) {
     auto catalogue = std::make_unique<QTranslator>();

@@ -33,6 +33,7 @@
 #include "ui/program_places.h"
 #include "ui/replay_keeper.h"
 #include "ui/replay_menu.h"
+#include "ui/replay_reason.h"
 #include "ui/replay_watcher.h"
 #include "ui/settings_file.h"
 #include "ui/shortcuts.h"
@@ -254,7 +255,7 @@ void MainWindow::watchFile(const QString& path) {
         MainLoopDriver::Suspension still(*driver_);
         watcher_->hold();
         QMessageBox::warning(this, QString::fromUtf8(text::CAPTION),
-                             text::shown(said).arg(path, QString::fromStdString(read.problem)));
+                             text::shown(said).arg(path, reasonOf(read.why)));
         watcher_->release();
         return;
     }

@@ -56,11 +56,36 @@ inline constexpr const char* MENU_REPLAY_STOP = QT_TRANSLATE_NOOP("Vornhaze", "�
 inline constexpr const char* REPLAY_CHOOSER_TITLE = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲを開く");
 //: The file chooser's filter; %1 is the pattern of replay files.
 inline constexpr const char* REPLAY_CHOOSER_FILTER = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ (%1)");
-//: %1 is the file, %2 why (in English).
+//: %1 is the file, %2 why (one of the reasons below).
 inline constexpr const char* REPLAY_UNREADABLE = QT_TRANSLATE_NOOP("Vornhaze", "このﾘﾌﾟﾚｲは読めません。%1: %2");
-//: %1 is the file, %2 what differs (in English).
+//: %1 is the file, %2 what differs (one of the reasons below).
 inline constexpr const char* REPLAY_INCOMPATIBLE =
     QT_TRANSLATE_NOOP("Vornhaze", "このﾘﾌﾟﾚｲは別のﾊﾞｰｼﾞｮﾝで作られました。%1: %2");
+// Why a replay cannot be watched.
+inline constexpr const char* REASON_NO_SUCH_FILE = QT_TRANSLATE_NOOP("Vornhaze", "ﾌｧｲﾙがありません");
+inline constexpr const char* REASON_NOT_PLAIN_FILE = QT_TRANSLATE_NOOP("Vornhaze", "普通のﾌｧｲﾙではありません");
+//: %1 is the largest size of a replay, in megabytes.
+inline constexpr const char* REASON_TOO_LARGE = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲには大きすぎます (%1 MB を超えています)");
+inline constexpr const char* REASON_NO_PERMISSION = QT_TRANSLATE_NOOP("Vornhaze", "読む権限がありません");
+//: %1 is the system's own words for the error.
+inline constexpr const char* REASON_CANNOT_READ = QT_TRANSLATE_NOOP("Vornhaze", "読み込めません (%1)");
+inline constexpr const char* REASON_EMPTY = QT_TRANSLATE_NOOP("Vornhaze", "空のﾌｧｲﾙです");
+inline constexpr const char* REASON_NOT_REPLAY = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲのﾌｧｲﾙではありません");
+//: %1 is the format the file names.
+inline constexpr const char* REASON_OTHER_FORMAT = QT_TRANSLATE_NOOP("Vornhaze", "形式 \"%1\" のﾘﾌﾟﾚｲは読めません");
+//: %1 is the version of the game that recorded it, %2 this one's.
+inline constexpr const char* REASON_OTHER_VERSION =
+    QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ %1 で記録されています (このｹﾞｰﾑは %2)");
+//: %1 is a line of the file.
+inline constexpr const char* REASON_NOT_WHOLE = QT_TRANSLATE_NOOP("Vornhaze", "%1 行目から先が欠けているか壊れています");
+//: %1 is a line of the file.
+inline constexpr const char* REASON_TOO_MANY_EVENTS =
+    QT_TRANSLATE_NOOP("Vornhaze", "ﾌｧｲﾙの大きさに合わない数の操作が書かれています (%1 行目)");
+//: %1 is a line of the file.
+inline constexpr const char* REASON_EVENTS_END_EARLY = QT_TRANSLATE_NOOP("Vornhaze", "操作の記録が %1 行目で途切れています");
+inline constexpr const char* REASON_NO_EVENTS = QT_TRANSLATE_NOOP("Vornhaze", "操作の記録がありません");
+//: %1 is a line of the file.
+inline constexpr const char* REASON_TEXT_AFTER_END = QT_TRANSLATE_NOOP("Vornhaze", "終わりのあと、%1 行目にまだ文字があります");
 
 //: The name of this catalogue's language, written in that language, as the language submenu lists it.
 inline constexpr const char* LANGUAGE_NAME = QT_TRANSLATE_NOOP("Vornhaze", "日本語");

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -405,6 +407,7 @@ TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame
     std::filesystem::remove(ini);
 }
 
+// In the game's language, the reason and Qt's own file chooser too.
 TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStaysIdle) {
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
@@ -414,32 +417,46 @@ TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStays
     f.write("vornhaze replay\ngarbage\n");
     f.close();
 
-    MainWindow w;
-    ASSERT_TRUE(w.load());
-    QString said;
-    // The chooser gets the file; the dialog after it is read and closed.
-    // Both are answered from the event loop, never inside the timer's own
-    // call: the chooser may still be listing its folder when it is answered
-    // and then asks back in a box of its own, which the next tick closes
-    // before the chooser is answered again.
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
-            chooser->selectFile(bad);
-            QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            said = box->text();
-            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-        }
-    });
-    answer.start();
-    w.replayMenu().action(Item::File)->trigger();
-    answer.stop();
-    EXPECT_TRUE(said.contains(bad)) << said.toStdString();
-    EXPECT_FALSE(w.watcher().watching());
-    EXPECT_FALSE(w.game().inMainLoop());
+    const struct {
+        const char* language;
+        const char* said;
+        const char* why;
+        const char* cancel;  // the chooser's button
+    } cases[] = {{"ja", "このﾘﾌﾟﾚｲは読めません。", "ﾘﾌﾟﾚｲのﾌｧｲﾙではありません", "キャンセル"},
+                 {"en", "This replay cannot be read. ", "not a replay file", "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        MainWindow w;
+        w.setLanguageForThisRun(QString::fromLatin1(c.language));
+        ASSERT_TRUE(w.load());
+        QString said, cancel;
+        // The chooser gets the file; the dialog after it is read and closed.
+        // Both are answered from the event loop, never inside the timer's own
+        // call: the chooser may still be listing its folder when it is answered
+        // and then asks back in a box of its own, which the next tick closes
+        // before the chooser is answered again.
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+                if (auto* buttons = chooser->findChild<QDialogButtonBox*>())
+                    cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+                chooser->selectFile(bad);
+                QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                said = box->text();
+                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start();
+        w.replayMenu().action(Item::File)->trigger();
+        answer.stop();
+        EXPECT_EQ(said, QString::fromUtf8(c.said) + bad + ": " + QString::fromUtf8(c.why));
+        EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
+        EXPECT_FALSE(w.watcher().watching());
+        EXPECT_FALSE(w.game().inMainLoop());
+    }
 }
 
 }  // namespace
