@@ -7,8 +7,8 @@ namespace vh {
 namespace {
 // Board pixels: the text's height and the margin around it, at any zoom;
 // two lines leave the rows of the pause label free.
-constexpr int TEXT = 9;
-constexpr int MARGIN = 2;
+constexpr int NOTE_TEXT = 9;
+constexpr int NOTE_MARGIN = 2;
 constexpr int BOARD_HEIGHT = 150;
 }  // namespace
 
@@ -34,9 +34,9 @@ void BoardNote::fit() {
     const QWidget* board = parentWidget();
     const int zoom = std::max(1, board->height() / BOARD_HEIGHT);
     QFont f = font();
-    f.setPixelSize(TEXT * zoom);
+    f.setPixelSize(NOTE_TEXT * zoom);
     setFont(f);
-    setContentsMargins(MARGIN * zoom, MARGIN * zoom, MARGIN * zoom, MARGIN * zoom);
+    setContentsMargins(NOTE_MARGIN * zoom, NOTE_MARGIN * zoom, NOTE_MARGIN * zoom, NOTE_MARGIN * zoom);
     setGeometry(0, 0, board->width(), heightForWidth(board->width()));
 }
 

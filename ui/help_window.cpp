@@ -17,9 +17,9 @@ namespace {
 
 // The window's size at zoom 1, grown with the zoom, and the narrowest it is
 // made to stand beside the game.
-constexpr int WIDTH = 340, HEIGHT = 360, NARROWEST = 260;
+constexpr int HELP_WIDTH = 340, HELP_HEIGHT = 360, HELP_NARROWEST = 260;
 // The text's pixel size at zoom 1, and what each step of zoom adds.
-constexpr int TEXT = 12, TEXT_GROWTH = 2;
+constexpr int HELP_TEXT = 12, HELP_TEXT_GROWTH = 2;
 
 // Picture numbers of the pieces: falling and rising diagonal, peak, dip.
 constexpr int FALLING = 3, RISING = 5, PEAK = 7, DIP = 9, EMPTY = 1;
@@ -91,16 +91,16 @@ void HelpWindow::present(int zoom) {
                              outer.bottom() - inner.bottom());
         const int right = room.right() - outer.right(), left = outer.left() - room.left();
         const int side = std::max(right, left) - 1 - frame.left() - frame.right();
-        const int tall = std::min(HEIGHT * zoom_, room.height() - frame.top() - frame.bottom());
-        resize(std::clamp(side, NARROWEST, WIDTH * zoom_), tall);
-        if (side >= NARROWEST) {
+        const int tall = std::min(HELP_HEIGHT * zoom_, room.height() - frame.top() - frame.bottom());
+        resize(std::clamp(side, HELP_NARROWEST, HELP_WIDTH * zoom_), tall);
+        if (side >= HELP_NARROWEST) {
             const int outerWidth = width() + frame.left() + frame.right();
             const int outerHeight = height() + frame.top() + frame.bottom();
             move(right >= left ? outer.right() + 1 : outer.left() - outerWidth,
                  std::clamp(outer.top(), room.top(), room.bottom() + 1 - outerHeight));
         }
     } else if (first) {
-        resize(WIDTH * zoom_, HEIGHT * zoom_);
+        resize(HELP_WIDTH * zoom_, HELP_HEIGHT * zoom_);
     }
     show();
     raise();
@@ -150,7 +150,7 @@ void HelpWindow::fill() {
     html += section(text::HELP_STRIP, text::HELP_STRIP_TEXT, "strip");
     // Words need less growth than pixels to read well.
     QFont f = browser_->font();
-    f.setPixelSize(TEXT + TEXT_GROWTH * (zoom_ - 1));
+    f.setPixelSize(HELP_TEXT + HELP_TEXT_GROWTH * (zoom_ - 1));
     browser_->setFont(f);
     doc->setDefaultFont(f);
     browser_->setHtml(html);
