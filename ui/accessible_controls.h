@@ -3,7 +3,10 @@
 // and the records button are buttons with names and descriptions in the
 // words of their tooltips, which follow the state of the game (quit or stop,
 // start or playing, pause or resume, this game or the records) or of the
-// watching of a replay; the two panels are named by their tooltips too.
+// watching of a replay; a button that would do nothing now says it is
+// unavailable, and the records button is a toggle, on while the panels show
+// the records. The two panels are named by their tooltips too, and carry the
+// numbers they show as values, whose changes are told as they happen.
 // Pressing one of the buttons from assistive technology acts as a click on it.
 
 #include <array>
@@ -11,6 +14,7 @@
 
 #include <QObject>
 
+#include "core/game_state.h"
 #include "core/tooltip.h"
 
 class QAbstractButton;
@@ -22,12 +26,18 @@ class SurfaceView;
 class AccessibleControls : public QObject {
     Q_OBJECT
 public:
-    // tipOf: a control's tooltip with the pointer at x, as the window shows
-    // it; pressStrip and pressRecords: a click on the strip at x, and on the
-    // records button, as the window takes them.
+    struct Game {
+        // A control's tooltip with the pointer at x, as the window shows it.
+        std::function<const char*(Control, int)> tipOf;
+        // What the panels show.
+        std::function<const Panels&()> panels;
+        // A click on the strip at x, and on the records button, as the
+        // window takes them.
+        std::function<void(int)> pressStrip;
+        std::function<void()> pressRecords;
+    };
     AccessibleControls(SurfaceView& strip, SurfaceView& records, SurfaceView& scorePanel, SurfaceView& piecesPanel,
-                       std::function<const char*(Control, int)> tipOf, std::function<void(int)> pressStrip,
-                       std::function<void()> pressRecords);
+                       Game game);
 
     // Sets the names and descriptions from the game's state; cheap when
     // nothing changed.
@@ -38,7 +48,7 @@ public:
     QAbstractButton* recordsButton() const { return records_; }
 
 private:
-    std::function<const char*(Control, int)> tipOf_;
+    Game game_;
     std::array<QAbstractButton*, 3> strip_{};
     QAbstractButton* records_ = nullptr;
     SurfaceView& scorePanel_;

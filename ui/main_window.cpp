@@ -162,7 +162,9 @@ void MainWindow::buildMenus() {
             if (item == Menu::Sound) watcher_->soundSwitched();
         });
     }
-    connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout);
+    // Once the menu's choice has returned: a modal box run inside it would
+    // hold a caller that chose it from assistive technology.
+    connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout, Qt::QueuedConnection);
     addShortcuts(actions_);
 }
 
@@ -223,16 +225,11 @@ void MainWindow::replayChosen(ReplayItem item) {
     switch (item) {
         case ReplayItem::Record: watchFile(QString::fromStdString(keeper_->recordGame())); break;
         case ReplayItem::Last: watchFile(QString::fromStdString(keeper_->lastGame())); break;
-        case ReplayItem::File: {
-            MainLoopDriver::Suspension still(*driver_);
-            watcher_->hold();
-            const QString path = QFileDialog::getOpenFileName(
-                this, text::shown(text::REPLAY_CHOOSER_TITLE), QString::fromStdString(keeper_->folder()),
-                text::shown(text::REPLAY_CHOOSER_FILTER).arg(QStringLiteral("*") + replay::FILE_EXTENSION));
-            watcher_->release();
-            if (!path.isEmpty()) watchFile(path);
+        case ReplayItem::File:
+            // Once the choice has returned: a modal chooser run inside it
+            // would hold a caller that chose it from assistive technology.
+            QTimer::singleShot(0, this, &MainWindow::chooseReplayFile);
             break;
-        }
         case ReplayItem::Pause: watcher_->setPaused(!watcher_->paused()); break;
         case ReplayItem::Normal: watcher_->setSpeed(1); break;
         case ReplayItem::Double: watcher_->setSpeed(2); break;
@@ -245,6 +242,16 @@ void MainWindow::replayChosen(ReplayItem item) {
     driver_->reschedule();
     accessible_->refresh();
     showReplayState();
+}
+
+void MainWindow::chooseReplayFile() {
+    MainLoopDriver::Suspension still(*driver_);
+    watcher_->hold();
+    const QString path = QFileDialog::getOpenFileName(
+        this, text::shown(text::REPLAY_CHOOSER_TITLE), QString::fromStdString(keeper_->folder()),
+        text::shown(text::REPLAY_CHOOSER_FILTER).arg(QStringLiteral("*") + replay::FILE_EXTENSION));
+    watcher_->release();
+    if (!path.isEmpty()) watchFile(path);
 }
 
 void MainWindow::watchFile(const QString& path) {
@@ -383,13 +390,15 @@ void MainWindow::buildControls() {
     connect(panelTimer_, &QTimer::timeout, this, [this, player] { player([this] { session_.game.panelTick(); }); });
     accessible_ = new AccessibleControls(
         *viewOf(pic::STRIP), *viewOf(pic::RECORDS), *viewOf(pic::SCORE_PANEL), *viewOf(pic::PIECES_PANEL),
-        [this](Control control, int x) { return tipOf(control, x); }, [this](int x) { pressStrip(x); },
-        [this, player] {
-            player([this] {
-                session_.game.recordsPressed();
-                session_.game.recordsReleased();
-            });
-        });
+        AccessibleControls::Game{[this](Control control, int x) { return tipOf(control, x); },
+                                 [this]() -> const Panels& { return session_.game.panels; },
+                                 [this](int x) { pressStrip(x); },
+                                 [this, player] {
+                                     player([this] {
+                                         session_.game.recordsPressed();
+                                         session_.game.recordsReleased();
+                                     });
+                                 }});
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
 }
 

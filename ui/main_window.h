@@ -111,6 +111,8 @@ private:
     // Reads and watches a file chosen in the menu; one it cannot play is
     // said in a small dialog and nothing else changes.
     void watchFile(const QString& path);
+    // The file chooser, then the file chosen.
+    void chooseReplayFile();
     void showReplayState();
     // Saves what the settings file keeps, unless another game's values are
     // in the game while it is watched.

@@ -94,8 +94,8 @@ TEST(AboutBox, TheGameStandsStillWhileItIsOpen) {
                 box->accept();
             }
     });
-    window.action(Menu::About)->trigger();  // returns when the box has closed
-    EXPECT_TRUE(sawBox);
+    window.action(Menu::About)->trigger();  // the box opens once the choice has returned
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox; }, 5000));
     EXPECT_TRUE(heldStill);
     EXPECT_FALSE(window.loopDriver().suspended());
 }

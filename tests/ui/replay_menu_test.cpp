@@ -450,7 +450,8 @@ TEST_F(ReplayMenuStates, AFileThatCannotBePlayedIsSaidInADialogAndTheWindowStays
             }
         });
         answer.start();
-        w.replayMenu().action(Item::File)->trigger();
+        w.replayMenu().action(Item::File)->trigger();  // the chooser opens once the choice has returned
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 10000));
         answer.stop();
         EXPECT_EQ(said, QString::fromUtf8(c.said) + bad + ": " + QString::fromUtf8(c.why));
         EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
