@@ -365,5 +365,15 @@
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>text after the end (line %1)</translation>
     </message>
+    <message>
+        <source>ﾘﾝｸ %1個: %2点</source>
+        <extracomment>%1 is the link&apos;s pieces, %2 its points.</extracomment>
+        <translation>Link of %1 pieces: %2 points</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｵｰﾊﾞｰ: %1点</source>
+        <extracomment>%1 is the game&apos;s score.</extracomment>
+        <translation>Game over: %1 points</translation>
+    </message>
 </context>
 </TS>

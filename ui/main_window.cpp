@@ -17,12 +17,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/scoring.h"
 #include "core/strip.h"
 #include "render/layout.h"
 #include "replay/player.h"
+#include "replay/replay.h"
 #include "replay/replay_text.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
+#include "ui/announcer.h"
 #include "ui/board_note.h"
 #include "ui/help_window.h"
 #include "ui/about_box.h"
@@ -331,6 +334,17 @@ void MainWindow::showBoardNote() {
         noteTimer_->start();
 }
 
+void MainWindow::announceChanges() {
+    const Game& g = session_.game;
+    if (g.link.pending && !linkWasPending_)
+        announcer_->announce(text::shown(text::SAY_LINK).arg(g.link.length).arg(linkPoints(g.link.length)));
+    linkWasPending_ = g.link.pending;
+    const bool closing = g.phase == Phase::Closing;
+    if (closing && !wasClosing_ && replay::endingOf(g) == replay::Ending::Lost)
+        announcer_->announce(text::shown(text::SAY_GAME_OVER).arg(g.score.total));
+    wasClosing_ = closing;
+}
+
 void MainWindow::showTitle() {
     const QString name = QString::fromUtf8(text::CAPTION);
     QString title = name;
@@ -400,6 +414,8 @@ void MainWindow::buildControls() {
                                      });
                                  }});
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
+    announcer_ = new Announcer(this);
+    connect(driver_, &MainLoopDriver::passed, this, &MainWindow::announceChanges);
 }
 
 bool MainWindow::load() {

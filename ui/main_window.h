@@ -26,6 +26,7 @@ class QTimer;
 namespace vh {
 
 class AccessibleControls;
+class Announcer;
 class BoardNote;
 class HelpWindow;
 class ReplayKeeper;
@@ -130,6 +131,8 @@ private:
     const char* captionOf(Menu item) const;
     // The line over the board after a watched game became the player's.
     void showBoardNote();
+    // Tells assistive technology of a link found and of a game lost.
+    void announceChanges();
 
     QtPlatform platform_;
     // The game's clock: the real one, or a replay's while one is watched.
@@ -150,6 +153,9 @@ private:
     std::map<SurfaceView*, const char*> tips_;
     std::map<const Surface*, SurfaceView*> views_;
     BoardNote* note_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    bool linkWasPending_ = false;
+    bool wasClosing_ = false;
     QAction* helpAction_ = nullptr;
     HelpWindow* help_ = nullptr;
     // A watched game became the player's; the note says so a while.

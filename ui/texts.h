@@ -160,6 +160,11 @@ inline constexpr const char* HELP_STRIP_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",
     "左は終了 (ｹﾞｰﾑ中は中止)、まん中はｽﾀｰﾄ、右はﾎﾟｰｽﾞです。ﾎﾞﾀﾝやﾊﾟﾈﾙの上にﾏｳｽを置くと、"
     "いま何をするかが表示されます。");
+// What a screen reader is told as it happens.
+//: %1 is the link's pieces, %2 its points.
+inline constexpr const char* SAY_LINK = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾝｸ %1個: %2点");
+//: %1 is the game's score.
+inline constexpr const char* SAY_GAME_OVER = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑｵｰﾊﾞｰ: %1点");
 // The game menu's pause and stop while a replay is watched.
 inline constexpr const char* MENU_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止(&P)");
 inline constexpr const char* MENU_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲを中止(&Q)");

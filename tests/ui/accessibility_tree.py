@@ -6,7 +6,7 @@ the program.
 The strip's buttons say which of them does nothing now; the crown is a toggle
 that is on while the panels show the records; the panels carry their numbers
 as values; a dialog chosen from a menu through the bus does not hold the
-caller while it is open.
+caller while it is open; a game lost is told as a notification.
 """
 
 import os
@@ -128,6 +128,20 @@ class AccessibilityTree(unittest.TestCase):
         self.assertIsNotNone(playing, "the game started")
         self.assertIn("enabled", states(playing))
         self.assertNotIn("enabled", states(self.find("push button", "Playing")), "start does nothing while playing")
+
+        # Enter brings row after row until a piece is pushed over the top.
+        window = subprocess.run(["xdotool", "search", "--name", "^Vornhaze$"], capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        said = None
+        for _ in range(60):
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            said = wait_for(lambda: next((n for n in walk(self.app) if n.getRoleName() == "notification"
+                                          and n.name.startswith("Game over: ")), None), 0.4)
+            if said:
+                break
+        self.assertIsNotNone(said, "the lost game was not told")
+        self.assertRegex(said.name, r"^Game over: \d+ points$")  # a row may bring a link by chance
 
 
 if __name__ == "__main__":
