@@ -15,20 +15,7 @@ endif()
 
 set(ENV{CC} ${CLANG})
 set(ENV{CXX} ${CLANGXX})
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGN}")
-  endif()
-endfunction()
-
-# A developer's ccache, where there is one, makes the second run quick.
-find_program(CCACHE ccache)
-set(launcher)
-if(CCACHE)
-  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
-endif()
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_build.cmake)
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=
     -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=ON -DVORNHAZE_BENCH=ON -DCMAKE_UNITY_BUILD=ON
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST ${launcher})

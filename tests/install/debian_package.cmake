@@ -5,27 +5,15 @@
 # module's path under the prefix>.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(failed)
-    message(FATAL_ERROR "failed: ${ARGN}\n${out}")
-  endif()
-endfunction()
-# A developer's ccache, where there is one, makes the second run quick; the
-# files are compiled in batches, for speed.
-find_program(CCACHE ccache)
-set(launcher)
-if(CCACHE)
-  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
-endif()
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+include(${CMAKE_CURRENT_LIST_DIR}/../scratch_build.cmake)
+# The files are compiled in batches, for speed.
 run(${CMAKE_COMMAND} -S "${SOURCE}" -B "${SCRATCH}/build" -DCMAKE_BUILD_TYPE=Release -DVORNHAZE_TESTS=OFF
     -DVORNHAZE_BENCH=OFF -DCMAKE_UNITY_BUILD=ON ${launcher})
 run(${CMAKE_COMMAND} --build "${SCRATCH}/build" -j${cores})
 run(cpack -G DEB -B "${SCRATCH}" --config "${SCRATCH}/build/CPackConfig.cmake")
 file(GLOB deb "${SCRATCH}/vornhaze_*.deb")
 if(NOT deb)
-  message(FATAL_ERROR "no package was made:\n${out}")
+  message(FATAL_ERROR "no package was made in ${SCRATCH}")
 endif()
 
 execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
