@@ -20,8 +20,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,24 +37,6 @@ using Clock = vh::test::MonitorRecording::Clock;
 using std::chrono::milliseconds;
 
 const std::string kWaveDir = VORNHAZE_WAVE_DIR;
-
-// How long a sound is loud, from its first loud sample to its last, at the
-// recording's level (the game's files are 16-bit mono at the rate the
-// monitor is recorded at).
-Clock::duration loudLength(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::size_t data = bytes.find("data");
-    long long first = -1, last = -1;
-    for (std::size_t i = data == std::string::npos ? bytes.size() : data + 8, n = 0; i + 1 < bytes.size(); i += 2, ++n) {
-        const int v = std::abs(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
-                                                         (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
-        if (v <= vh::test::MonitorRecording::LOUD) continue;
-        if (first < 0) first = static_cast<long long>(n);
-        last = static_cast<long long>(n);
-    }
-    return std::chrono::microseconds((last - first) * 1'000'000 / vh::test::MonitorRecording::RATE);
-}
 
 struct Key {
     std::string file;
@@ -97,7 +77,7 @@ std::string measure(const Server& server, int count) {
             continue;
         }
         delays.push_back(ms(*onset - at[i]));
-        if (*server.heard().lastLoud(*onset, next) - *onset < loudLength(kWaveDir + "/" + played[i].file) - milliseconds(15))
+        if (*server.heard().lastLoud(*onset, next) - *onset < vh::test::MonitorRecording::loudLength(kWaveDir + "/" + played[i].file) - milliseconds(15))
             ++cut;
     }
     if (delays.empty()) return "n/a: not one sound was heard; lost " + std::to_string(lost);

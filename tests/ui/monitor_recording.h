@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -97,6 +99,25 @@ public:
         for (auto s = samples_.rbegin(); s != samples_.rend(); ++s)
             if (s->at >= from && s->at < to && s->level > LOUD) return s->at;
         return std::nullopt;
+    }
+    // How long a sound of the game is loud when played, from its first loud
+    // sample to its last, at the recording's level (the game's WAV files are
+    // 16-bit mono at the rate the monitor is recorded at); what a recording
+    // of it whole must hold.
+    static Clock::duration loudLength(const std::string& wavFile) {
+        std::ifstream in(wavFile, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t data = bytes.find("data");
+        long long first = -1, last = -1;
+        for (std::size_t i = data == std::string::npos ? bytes.size() : data + 8, n = 0; i + 1 < bytes.size();
+             i += 2, ++n) {
+            const int v = std::abs(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                             (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
+            if (v <= LOUD) continue;
+            if (first < 0) first = static_cast<long long>(n);
+            last = static_cast<long long>(n);
+        }
+        return std::chrono::microseconds(first < 0 ? 0 : (last - first) * 1'000'000 / RATE);
     }
     // Whether anything loud was played from the moment given on.
     bool loudSince(Clock::time_point from) const { return onset(from, Clock::time_point::max()).has_value(); }

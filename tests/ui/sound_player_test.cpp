@@ -81,26 +81,6 @@ ProbeRun runProbe(const QProcessEnvironment& env, const QStringList& steps) {
 using Clock = test::MonitorRecording::Clock;
 using std::chrono::milliseconds;
 
-// How long a game's sound is loud, from its first loud sample to its last,
-// at the recording's level (the game's files are 16-bit mono at the rate
-// the monitor is recorded at).
-milliseconds loudLength(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return milliseconds(-1);
-    const QByteArray bytes = f.readAll();
-    const qsizetype data = bytes.indexOf("data");
-    if (data < 0) return milliseconds(-1);
-    qsizetype first = -1, last = -1;
-    for (qsizetype i = data + 8, n = 0; i + 1 < bytes.size(); i += 2, ++n) {
-        const int v = std::abs(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
-                                                         (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
-        if (v <= test::MonitorRecording::LOUD) continue;
-        if (first < 0) first = n;
-        last = n;
-    }
-    return milliseconds(first < 0 ? 0 : (last - first) * 1000 / test::MonitorRecording::RATE);
-}
-
 // The moment each play call began, as the probe printed it.
 std::vector<Clock::time_point> callMoments(const QString& out) {
     std::vector<Clock::time_point> at;
@@ -137,7 +117,7 @@ TEST(SoundPlayer, EveryEffectIsHeardAsItsKeyIsPressedAndWhole) {
         ASSERT_TRUE(onset) << "never heard";
         delays.push_back(std::chrono::duration_cast<milliseconds>(*onset - at[i]).count());
         const auto end = server.heard().lastLoud(*onset, next);
-        EXPECT_GE(*end - *onset, loudLength(wave(plays[i].first)) - milliseconds(15)) << "cut short";
+        EXPECT_GE(*end - *onset, test::MonitorRecording::loudLength(wave(plays[i].first).toStdString()) - milliseconds(15)) << "cut short";
     }
     std::vector<long long> sorted = delays;
     std::sort(sorted.begin(), sorted.end());
