@@ -1,5 +1,7 @@
 #include "ui/accessible_controls.h"
 
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -119,9 +121,11 @@ void AccessibleControls::refresh() {
     }
     // Start does nothing while a game runs or a replay is watched, pause
     // nothing without a game.
-    const char* start = game_.tipOf(Control::Strip, strip::MIDDLE.x);
-    strip_[1]->setEnabled(start == text::TIP_START);
-    strip_[2]->setEnabled(game_.tipOf(Control::Strip, strip::RIGHT.x) != text::TIP_PAUSE_OFF);
+    // Texts compared by their words: a literal's address may differ from
+    // one file of the program to another.
+    const auto says = [this](int x, const char* tip) { return std::string_view(game_.tipOf(Control::Strip, x)) == tip; };
+    strip_[1]->setEnabled(says(strip::MIDDLE.x, text::TIP_START));
+    strip_[2]->setEnabled(!says(strip::RIGHT.x, text::TIP_PAUSE_OFF));
     // The records button is named by what a press will show, and described
     // by what the panels show now.
     setTexts(records_, game_.tipOf(Control::Records, 0), game_.tipOf(Control::ScorePanel, 0));

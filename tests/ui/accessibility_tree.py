@@ -95,7 +95,8 @@ class AccessibilityTree(unittest.TestCase):
         self.assertIsNotNone(self.app, "the game never showed on the bus")
         start = self.find("push button", "Start")
         self.assertIsNotNone(start)
-        self.assertIn("enabled", states(start))
+        # Once the window has loaded the game.
+        self.assertTrue(wait_for(lambda: "enabled" in states(start)), "start is available while no game runs")
         pause = self.find("push button", "Pause (unavailable)")
         self.assertIsNotNone(pause)
         self.assertNotIn("enabled", states(pause), "pausing does nothing without a game")
@@ -126,7 +127,7 @@ class AccessibilityTree(unittest.TestCase):
         self.press(start)
         playing = self.find("push button", "Pause", 15)
         self.assertIsNotNone(playing, "the game started")
-        self.assertIn("enabled", states(playing))
+        self.assertTrue(wait_for(lambda: "enabled" in states(playing)))
         self.assertNotIn("enabled", states(self.find("push button", "Playing")), "start does nothing while playing")
 
         # Enter brings row after row until a piece is pushed over the top.
