@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,9 +32,16 @@ double processSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Its own settings and lock, and no sound files: the window, not the audio.
     QTemporaryDir scratch;
+    // A screen of 3840 x 2160, on which every zoom fits.
+    {
+        QFile screens(scratch.filePath("screens.json"));
+        if (!screens.open(QIODevice::WriteOnly)) return 1;
+        screens.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scratch.filePath("screens.json")).toUtf8());
     qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
