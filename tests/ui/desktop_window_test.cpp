@@ -207,13 +207,17 @@ TEST_F(DesktopWindow, F1OpensHowToPlayInTheGamesLanguageAndTheGameWaits) {
         for (int i = 0; i < 30 && !ready; ++i) ready = pauseShows(window, pic::PAUSE_READY);
         ASSERT_TRUE(ready) << "the opening curtain ends";
         key(window, "F1");
+        // The game's other window, found by the process (a name search would
+        // take its pattern in the machine's locale, which may not be UTF-8).
         QString help;
-        for (int i = 0; i < 50 && help.isEmpty(); ++i, QThread::msleep(100))
-            help = run("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(QString::fromUtf8(c.title))})
-                       .trimmed();
+        for (int i = 0; i < 150 && help.isEmpty(); ++i, QThread::msleep(100))
+            for (const QString& w : run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(game_.processId())})
+                                        .split('\n', Qt::SkipEmptyParts))
+                if (w != window) help = w;
         ASSERT_FALSE(help.isEmpty()) << "no help window";
+        EXPECT_EQ(run("xdotool", {"getwindowname", help}), QString::fromUtf8(c.title));
         EXPECT_TRUE(pauseShows(window, pic::PAUSE_LIT)) << "the game waits while the help is read";
-        const Geometry game = geometry(window), shown = geometry(help.split('\n').first());
+        const Geometry game = geometry(window), shown = geometry(help);
         EXPECT_GE(shown.x, game.x + game.w) << "beside the game, where the screen has room";
         key(window, "ctrl+q");
         ASSERT_TRUE(game_.waitForFinished(10000));
