@@ -4,12 +4,7 @@
 # allocation far beyond what a small input needs (a reader trusting a count
 # its file claims) fails.
 #   -DSOURCE=<project> -DBINARY=<clang build folder> -DSECONDS=<per fuzzer>
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGN}")
-  endif()
-endfunction()
+include(${SOURCE}/tests/run_or_fail.cmake)
 
 set(fuzzers settings link_search game replay)
 foreach(f IN LISTS fuzzers)

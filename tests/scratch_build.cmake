@@ -1,13 +1,8 @@
 # What the tests that build the project again, in a folder of their own,
-# share: run() fails the test with the command that failed; a developer's
-# ccache, where there is one, makes the second run quick (${launcher}); the
-# build uses every core (${cores}).
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGN}")
-  endif()
-endfunction()
+# share: run() (see run_or_fail.cmake); a developer's ccache, where there is
+# one, makes the second run quick (${launcher}); the build uses every core
+# (${cores}).
+include(${CMAKE_CURRENT_LIST_DIR}/run_or_fail.cmake)
 
 find_program(CCACHE ccache)
 set(launcher)

@@ -30,20 +30,20 @@ QImage imageOf(const Surface& s) {
         .copy();
 }
 
-// Pictures side by side, with gap pixels of the window's grey between them.
-QImage row(const PictureSet& p, std::initializer_list<int> pictures, int gap = 0) {
+// Pictures side by side.
+QImage row(const PictureSet& p, std::initializer_list<int> pictures) {
     int width = 0, height = 0;
     for (int k : pictures) {
-        width += p(k).width() + gap;
+        width += p(k).width();
         height = std::max(height, p(k).height());
     }
-    QImage out(width - gap, height, QImage::Format_RGB32);
+    QImage out(width, height, QImage::Format_RGB32);
     out.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter paint(&out);
     int x = 0;
     for (int k : pictures) {
         paint.drawImage(x, 0, imageOf(p(k)));
-        x += p(k).width() + gap;
+        x += p(k).width();
     }
     return out;
 }

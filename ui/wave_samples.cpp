@@ -9,17 +9,17 @@ namespace vh {
 
 WaveSamples decodeWave(const std::string& bytes) {
     WaveSamples w;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec header{};
     Uint8* data = nullptr;
     Uint32 size = 0;
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!in || !SDL_LoadWAV_RW(in, 1, &spec, &data, &size)) return w;
-    w.channels = spec.channels;
-    w.rate = spec.freq;
+    if (!in || !SDL_LoadWAV_RW(in, 1, &header, &data, &size)) return w;
+    w.channels = header.channels;
+    w.rate = header.freq;
     // Converted whole, in one go: SDL's streaming converter keeps back the
     // last few milliseconds of a sound.
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, OutputFormat::CHANNELS,
+    if (SDL_BuildAudioCVT(&cvt, header.format, header.channels, header.freq, AUDIO_S16SYS, OutputFormat::CHANNELS,
                           OutputFormat::RATE) < 0) {
         SDL_FreeWAV(data);
         w.problem = WaveSamples::NotTaken;
