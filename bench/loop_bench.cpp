@@ -22,6 +22,7 @@
 #include "core/game.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
+#include "ui/live_clock.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
 
@@ -29,16 +30,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The tick counter is whole milliseconds of the same clock the lateness is
-// measured on, so a slot's due time is known to the nanosecond.
+// The game's clock is the window's, started with the clock the lateness is
+// measured on (both monotonic), so a slot's due time is known to within
+// microseconds.
 class BenchPlatform : public vh::VirtualDesk {
 public:
     BenchPlatform() { keepShown = false; }
     Clock::time_point start = Clock::now();
+    vh::LiveClock clock;
     long long nanos() const {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
     }
-    std::uint32_t ticks() override { return static_cast<std::uint32_t>(nanos() / 1'000'000); }
 };
 
 double processSeconds() {
@@ -73,6 +75,7 @@ public:
         QObject::connect(&keys_, &QTimer::timeout, [this] {
             static constexpr int presses[] = {vh::key::LEFT, vh::key::RIGHT, vh::key::LEFT,
                                               vh::key::RIGHT, vh::key::LEFT, vh::key::ENTER};
+            session_.game.clockTo(platform_.clock.now());
             session_.game.keyDown(presses[presses_++ % 6], vh::key::NO_SHIFT);
             if (reschedule_) reschedule_();
         });
@@ -82,6 +85,7 @@ public:
     void start(Result& result, std::function<void()> reschedule) {
         result_ = &result;
         reschedule_ = std::move(reschedule);
+        session_.game.clockTo(platform_.clock.now());
         session_.game.startGame();
         remember();
         keys_.start(500);
@@ -134,7 +138,7 @@ int main(int argc, char** argv) {
     const Result sleeping = measure([&](Result& r) {
         BenchPlatform platform;
         RunningGame running(platform);
-        vh::MainLoopDriver driver(running.game());
+        vh::MainLoopDriver driver(running.game(), platform.clock);
         running.start(r, [&] { driver.reschedule(); });
         driver.reschedule();
         QTimer::singleShot(seconds * 1000, &app, [&] {
@@ -153,6 +157,7 @@ int main(int argc, char** argv) {
         const auto end = Clock::now() + std::chrono::seconds(seconds);
         while (Clock::now() < end) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            running.game().clockTo(platform.clock.now());
             running.game().runPass();
         }
         running.stop();

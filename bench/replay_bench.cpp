@@ -29,10 +29,10 @@ vh::replay::Replay playedGame(std::uint64_t seed) {
         g.stripPressed(vh::strip::MIDDLE.x + 1);
         std::uint32_t nextKey = 0, keys = 0;
         vh::sim::runUntil(
-            g, platform, [&] { return !g.inMainLoop(); }, 60u * 60u * 1000u,
+            g, [&] { return !g.inMainLoop(); }, 60u * 60u * 1000u,
             [&] {
-                if (static_cast<std::int32_t>(platform.now - nextKey) < 0) return;
-                nextKey = platform.now + 50;
+                if (static_cast<std::int32_t>(g.now() - nextKey) < 0) return;
+                nextKey = g.now() + 50;
                 if (++keys % 400 == 0) g.keyDown(vh::key::ENTER, vh::key::NO_SHIFT);
                 else vh::sim::playTowardALink(g);
             });

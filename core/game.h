@@ -55,6 +55,14 @@ public:
     // a pending link, and mirrors the switch into soundFlag.
     void switchSound();
 
+    // --- The game's clock ----------------------------------------------------
+    // Milliseconds, wrapping after 2^32; only differences count. It moves
+    // only when the game's driver hands it a new reading (the window from
+    // the wall clock, a replay from its events, the simulator and the tests
+    // by hand), and it stands still through every entry point.
+    void clockTo(std::uint32_t ms) { now_ = ms; }
+    std::uint32_t now() const { return now_; }
+
     // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
     // Arm: the slot runs timers.interval(s) after now. Disarm: it stops. Hand over:
     // disarm s and arm t.
@@ -81,6 +89,7 @@ public:
 private:
     friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
+    std::uint32_t now_ = 0;
     NoView noView_;
     View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another

@@ -11,7 +11,7 @@ Game::~Game() = default;
 
 void Game::arm(int s) {
     timers.on(s) = true;
-    timers.last(s) = platform.ticks();
+    timers.last(s) = now_;
 }
 
 void Game::disarm(int s) { timers.on(s) = false; }
@@ -33,10 +33,9 @@ bool Game::runPass() {
     for (int s = 1; s <= SLOTS; ++s) {
         if (!timers.on(s)) continue;
         // Unsigned 32-bit difference: the tick counter may wrap in between.
-        const std::uint32_t now = platform.ticks();
-        if (now - timers.last(s) < timers.interval(s)) continue;
+        if (now_ - timers.last(s) < timers.interval(s)) continue;
         // The firing time, not the due time: a late slot is not made up.
-        timers.last(s) = platform.ticks();
+        timers.last(s) = now_;
         entry.acted = true;
         fireSlot(s);
         if (!inMain_) return false;  // the closing curtain's last step
@@ -67,10 +66,9 @@ void Game::fireSlot(int s) {
 long long Game::msUntilDue() {
     if (quitLoop || !inMain_) return -1;
     long long soonest = -1;
-    const std::uint32_t now = platform.ticks();
     for (int s = 1; s <= SLOTS; ++s) {
         if (!timers.on(s)) continue;
-        const std::uint32_t elapsed = now - timers.last(s);
+        const std::uint32_t elapsed = now_ - timers.last(s);
         const long long wait = elapsed >= timers.interval(s) ? 0 : static_cast<long long>(timers.interval(s) - elapsed);
         if (soonest < 0 || wait < soonest) soonest = wait;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the game takes from the platform, and nothing more. The Qt front end
-// implements it; headless runs and the tests use VirtualPlatform, with a
-// virtual clock and a log of sounds and menus.
+// implements it; headless runs and the tests use VirtualPlatform, with a log
+// of sounds and menus. The time is not the platform's: whoever drives the
+// game hands it its clock.
 
 #include <cstdint>
 #include <string>
@@ -24,8 +25,6 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Milliseconds since start-up; wraps after 2^32.
-    virtual std::uint32_t ticks() = 0;
     virtual void playSound(const std::string& path, SoundAction action) = 0;
 
     virtual void setMenuEnabled(Menu item, bool enabled) = 0;

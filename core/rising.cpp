@@ -59,7 +59,7 @@ void Game::scrollStep() {
 }
 
 void Game::buildStep() {
-    RandomDraws draws(rng, platform);
+    RandomDraws draws(rng, now_);
     generateCell(rise, COLS + 1 - rise.buildLeft, draws);
     if (rise.buildLeft != 1) {
         rise.buildLeft -= 1;

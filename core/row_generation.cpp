@@ -14,12 +14,12 @@ Code drawPiece(Rise& rise, RowDraws& draws) {
 }  // namespace
 
 int RandomDraws::coin() {
-    random_.Randomize(platform_.ticks());
+    random_.Randomize(now_);
     return percent() % 2;
 }
 
 int RandomDraws::bit() {
-    random_.Randomize(platform_.ticks());
+    random_.Randomize(now_);
     random_.Rnd();
     return percent() % 2;
 }

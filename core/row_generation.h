@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "core/platform.h"
 #include "core/random.h"
 
 namespace vh {
@@ -19,19 +18,19 @@ public:
     virtual int bit() = 0;
 };
 
-// The game's draws: before each one the generator is stirred with the clock;
-// a coin is the integer part of 100 times the next number, modulo 2; a bit
-// discards one number first.
+// The game's draws: before each one the generator is stirred with the game's
+// clock at the moment of the draw; a coin is the integer part of 100 times
+// the next number, modulo 2; a bit discards one number first.
 class RandomDraws : public RowDraws {
 public:
-    RandomDraws(GameRandom& random, Platform& platform) : random_(random), platform_(platform) {}
+    RandomDraws(GameRandom& random, std::uint32_t now) : random_(random), now_(now) {}
     int coin() override;
     int bit() override;
 
 private:
     int percent() { return static_cast<int>(100.0 * random_.Rnd()); }
     GameRandom& random_;
-    Platform& platform_;
+    std::uint32_t now_;
 };
 
 

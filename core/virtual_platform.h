@@ -1,7 +1,6 @@
 #pragma once
-// The platform of every headless run (tests, benchmarks, the simulator): a
-// clock that moves only when told, and logs of every sound call and menu
-// change.
+// The platform of every headless run (tests, benchmarks, the simulator):
+// logs of every sound call and menu change.
 
 #include <cstddef>
 #include <map>
@@ -20,14 +19,12 @@ public:
         bool operator==(const Sound&) const = default;
     };
 
-    std::uint32_t now = 0;
     std::vector<Sound> sounds;
     std::map<Menu, bool> enabled;
     std::map<Menu, bool> checked;
     bool panelTimer = false;
     int windowCloses = 0;
 
-    std::uint32_t ticks() override { return now; }
     void playSound(const std::string& path, SoundAction action) override { sounds.push_back({path, action}); }
     void setMenuEnabled(Menu item, bool on) override { enabled[item] = on; }
     void setMenuChecked(Menu item, bool on) override { checked[item] = on; }

@@ -22,7 +22,7 @@ public:
     explicit Driver(std::uint64_t seed) {
         platform.checked[Menu::Sound] = (seed & 1) != 0;
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
-        platform.now = static_cast<std::uint32_t>(seed >> 8);  // any tick count, the wrap included
+        g.clockTo(static_cast<std::uint32_t>(seed >> 8));  // any tick count, the wrap included
         g.appDir = "./";
         g.rng.Seed(seed);
         last = sim::lookAt(g);
@@ -33,15 +33,15 @@ public:
     // Passes of the main loop as they fall due within ms of game time. An
     // input runs a few minutes of game time at most, so that each stays quick.
     void advance(std::uint32_t ms) {
-        const std::uint32_t end = platform.now + ms;
+        const std::uint32_t end = g.now() + ms;
         for (; passes < kPassBudget; ++passes) {
             const long long wait = g.msUntilDue();
-            if (wait < 0 || static_cast<std::int32_t>(end - platform.now) < wait) break;
-            platform.now += static_cast<std::uint32_t>(wait);
+            if (wait < 0 || static_cast<std::int32_t>(end - g.now()) < wait) break;
+            g.clockTo(g.now() + static_cast<std::uint32_t>(wait));
             g.runPass();
             check();
         }
-        platform.now = end;
+        g.clockTo(end);
     }
 
     void input(std::uint8_t op, std::uint8_t arg) {
@@ -70,7 +70,7 @@ public:
                 break;
             }
             case 6: g.panelTick(); break;
-            case 7: platform.now += arg * 20u; return;  // a menu held open: the game stands still
+            case 7: g.clockTo(g.now() + arg * 20u); return;  // a menu held open: the game stands still
             default: advance(arg * (op == 8 ? 1u : 10u)); return;
         }
         check();
@@ -81,7 +81,7 @@ private:
         sim::Look now = sim::lookAt(g);
         const std::vector<std::string> broken = sim::brokenInvariants(last, now);
         if (!broken.empty()) {
-            for (const std::string& b : broken) std::fprintf(stderr, "t=%u %s\n", platform.now, b.c_str());
+            for (const std::string& b : broken) std::fprintf(stderr, "t=%u %s\n", g.now(), b.c_str());
             std::abort();
         }
         last = std::move(now);

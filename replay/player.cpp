@@ -23,8 +23,7 @@ std::optional<Outcome> cutShort(const Game& g) {
     return Outcome{g.score.total, g.score.pieces, g.score.longest, Ending::Stopped};
 }
 
-Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_t)> setTick)
-    : game_(game), replay_(replay), setTick_(std::move(setTick)) {
+Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) {
     // Back to the window's first moment, its folders kept.
     GameState& state = game_;
     const std::string appDir = state.appDir, iniPath = state.iniPath;
@@ -32,7 +31,7 @@ Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_
     state.appDir = appDir;
     state.iniPath = iniPath;
     game_.leaveMainLoop();
-    if (!replay_.events.empty()) setTick_(replay_.events.front().tick);
+    if (!replay_.events.empty()) game_.clockTo(replay_.events.front().tick);
     game_.windowOpened();
 
     const Start& s = replay_.start;
@@ -46,7 +45,7 @@ Player::Player(Game& game, const Replay& replay, std::function<void(std::uint32_
 }
 
 void Player::apply(const Event& e) {
-    setTick_(e.tick);
+    game_.clockTo(e.tick);
     const Input& in = e.input;
     switch (in.kind) {
         case Input::Kind::Pass: game_.runPass(); break;
@@ -66,7 +65,7 @@ void Player::playTo(std::uint32_t ms) {
     const std::uint32_t first = replay_.events.front().tick;
     while (next_ < replay_.events.size() && replay_.events[next_].tick - first <= ms) apply(replay_.events[next_++]);
     if (ms > ms_) ms_ = ms;
-    setTick_(first + ms_);
+    game_.clockTo(first + ms_);
 }
 
 void Player::playToEnd() { playTo(lengthMs()); }
@@ -85,7 +84,7 @@ std::optional<std::uint32_t> Player::nextInputMs() const {
 std::optional<std::uint32_t> firstMomentInPlay(const Replay& replay, std::uint32_t from) {
     VirtualPlatform platform;
     Game game(platform);
-    Player player(game, replay, [&platform](std::uint32_t t) { platform.now = t; });
+    Player player(game, replay);
     auto handable = [&game] { return game.inMainLoop() && game.inPlay() && !outcomeOf(game); };
     player.playTo(from);
     if (handable()) return from;
@@ -101,7 +100,7 @@ std::optional<std::uint32_t> firstMomentInPlay(const Replay& replay, std::uint32
 Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     VirtualPlatform platform;
     Game game(platform);
-    Player player(game, replay, [&platform](std::uint32_t t) { platform.now = t; });
+    Player player(game, replay);
     if (ms) player.playTo(*ms);
     else player.playToEnd();
     Played out;

@@ -1,11 +1,10 @@
 #pragma once
-// Plays a replay on a game on a clock the player sets: every event at
-// its tick, in order. Headless (verify, back ten seconds, --at) or in the
-// window, in real time, through the window's HeldClock.
+// Plays a replay on a game: every event at its tick, in order, the game's
+// clock handed each event's tick. Headless (verify, back ten seconds, --at)
+// or in the window, in real time.
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "core/game.h"
@@ -23,9 +22,8 @@ std::optional<Outcome> cutShort(const Game& game);
 class Player {
 public:
     // Puts game back to its state before any game (the window just opened,
-    // its folders kept), then to the replay's start. setTick presents a tick
-    // on the game's clock (VirtualPlatform::now, or HeldClock::drive).
-    Player(Game& game, const Replay& replay, std::function<void(std::uint32_t)> setTick);
+    // its folders kept), then to the replay's start.
+    Player(Game& game, const Replay& replay);
 
     // Plays every event up to ms after the first event, then presents that
     // moment. Moments are never taken back: going back is a new Player.
@@ -44,7 +42,6 @@ public:
 private:
     Game& game_;
     const Replay& replay_;
-    std::function<void(std::uint32_t)> setTick_;
     std::size_t next_ = 0;
     std::uint32_t ms_ = 0;
     void apply(const Event& e);

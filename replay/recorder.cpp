@@ -1,12 +1,11 @@
 #include "replay/recorder.h"
 
 #include "core/game.h"
-#include "replay/held_clock.h"
 #include "replay/player.h"
 
 namespace vh::replay {
 
-Recorder::Recorder(Game& game, HeldClock* clock) : game_(game), clock_(clock) { game_.observer = this; }
+Recorder::Recorder(Game& game) : game_(game) { game_.observer = this; }
 
 Recorder::~Recorder() {
     if (game_.observer == this) game_.observer = nullptr;
@@ -35,17 +34,15 @@ void Recorder::playOn(const Replay& from, std::size_t eventsApplied, const std::
 }
 
 void Recorder::entering(Game& game, const Input& input) {
-    // The clock stands still until the input is over: every reading within
-    // it is the tick kept here, and the one a replay presents.
-    if (clock_) clock_->hold();
-    pending_ = Event{game.platform.ticks(), input};
+    // The game's clock stands still until the input is over: this is the
+    // tick a replay hands it.
+    pending_ = Event{game.now(), input};
     pendingTaken_ = false;
     inEntry_ = true;
 }
 
 void Recorder::left(Game& game, bool acted) {
     inEntry_ = false;
-    if (clock_) clock_->release();
     if (!current_) return;
     if (!pendingTaken_ && acted) current_->events.push_back(pending_);
     pendingTaken_ = true;
@@ -68,7 +65,7 @@ void Recorder::gameStarting(Game& game) {
     r.start.blinkFrame = game.rise.blinkFrame;
     // A start from outside any input (a test calling it directly) is kept
     // as the menu's start, which does the same.
-    r.events.push_back(inEntry_ ? pending_ : Event{game.platform.ticks(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});
+    r.events.push_back(inEntry_ ? pending_ : Event{game.now(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});
     pendingTaken_ = true;
     current_ = std::move(r);
 }

@@ -18,13 +18,9 @@ class Game;
 
 namespace vh::replay {
 
-class HeldClock;
-
 class Recorder : public GameObserver {
 public:
-    // Attaches to game. With clock (the game's platform), the clock is held
-    // still through each entry point.
-    explicit Recorder(Game& game, HeldClock* clock = nullptr);
+    explicit Recorder(Game& game);
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -52,7 +48,6 @@ public:
 
 private:
     Game& game_;
-    HeldClock* clock_;
     bool enabled_ = true;
     std::optional<Replay> current_;
     Event pending_;

@@ -45,7 +45,7 @@ public:
     Runner(std::uint64_t seed, std::uint64_t number, std::FILE* trace)
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
         // Any tick count, so that some sittings run across its wrap.
-        platform_.now = dice_.Next();
+        g_.clockTo(dice_.Next());
         platform_.checked[Menu::Sound] = chance(80);
         platform_.enabled[Menu::Start] = true;
         platform_.enabled[Menu::Pause] = false;
@@ -64,13 +64,13 @@ public:
     Sitting run() {
         last_ = lookAt(g_);
         start(chance(50));
-        nextAct_ = platform_.now + gap();
+        nextAct_ = g_.now() + gap();
         while (g_.inMainLoop()) {
             if (out_.passes > kPassLimit) {
                 fault("the sitting never ended");
                 break;
             }
-            if (g_.inPlay() && platform_.now - playStart_ > kPlayLimitMs) stop();
+            if (g_.inPlay() && g_.now() - playStart_ > kPlayLimitMs) stop();
             followTimer1();
             // Paused, nothing is armed and only the player moves the game on.
             long long wait = g_.msUntilDue();
@@ -79,22 +79,22 @@ public:
                 fault("the main loop runs with no slot armed");
                 break;
             }
-            const std::uint32_t untilAct = nextAct_ - platform_.now;
+            const std::uint32_t untilAct = nextAct_ - g_.now();
             const std::uint32_t untilTimer =
-                timer1On_ ? nextTimer1_ - platform_.now : std::numeric_limits<std::uint32_t>::max();
+                timer1On_ ? nextTimer1_ - g_.now() : std::numeric_limits<std::uint32_t>::max();
             if (wait <= untilAct && wait <= untilTimer && g_.phase != Phase::Paused) {
-                platform_.now += static_cast<std::uint32_t>(wait);
+                g_.clockTo(g_.now() + static_cast<std::uint32_t>(wait));
                 g_.runPass();
                 ++out_.passes;
                 check("pass");
             } else if (untilTimer <= untilAct) {
-                platform_.now = nextTimer1_;
+                g_.clockTo(nextTimer1_);
                 nextTimer1_ += kTimer1Ms;
                 input("Timer1", [&] { g_.panelTick(); });
             } else {
-                platform_.now = nextAct_;
+                g_.clockTo(nextAct_);
                 act();
-                nextAct_ = platform_.now + gap();
+                nextAct_ = g_.now() + gap();
             }
         }
         recorder_.finish();
@@ -128,13 +128,13 @@ private:
     bool enabled(Menu m) { return platform_.enabled[m]; }
 
     void followTimer1() {
-        if (platform_.panelTimer && !timer1On_) nextTimer1_ = platform_.now + kTimer1Ms;
+        if (platform_.panelTimer && !timer1On_) nextTimer1_ = g_.now() + kTimer1Ms;
         timer1On_ = platform_.panelTimer;
     }
 
     template <class F>
     void input(const char* what, F&& f) {
-        if (trace_) std::fprintf(trace_, "%10u input %s\n", platform_.now, what);
+        if (trace_) std::fprintf(trace_, "%10u input %s\n", g_.now(), what);
         f();
         ++out_.inputs;
         check(what);
@@ -177,7 +177,7 @@ private:
     void holdMenu() {
         const Menu top = chance(50) ? Menu::Game : Menu::Options;
         input(top == Menu::Game ? "menu GAME opened" : "menu OPTION opened", [&] { g_.menuCommand(top); });
-        platform_.now += static_cast<std::uint32_t>(pick(3000));
+        g_.clockTo(g_.now() + static_cast<std::uint32_t>(pick(3000)));
         switch (pick(6)) {
             case 0: start(true); break;
             case 1: if (enabled(Menu::Pause)) pause(); break;
@@ -186,7 +186,7 @@ private:
             case 4:
                 // The about box: modal, the game waits until it is closed.
                 input("menu VERSION", [&] { g_.menuCommand(Menu::About); });
-                platform_.now += static_cast<std::uint32_t>(pick(5000));
+                g_.clockTo(g_.now() + static_cast<std::uint32_t>(pick(5000)));
                 break;
             default: break;  // closed without a choice
         }
@@ -258,7 +258,7 @@ private:
     }
 
     void fault(const std::string& what) {
-        if (out_.broken.size() < kMaxBroken) out_.broken.push_back("t=" + std::to_string(platform_.now) + " " + what);
+        if (out_.broken.size() < kMaxBroken) out_.broken.push_back("t=" + std::to_string(g_.now()) + " " + what);
     }
 
     void check(const char* after) {
@@ -274,7 +274,7 @@ private:
         const GameState& was = last_.state;
         if (s.inPlay() && !was.inPlay()) {
             play_ = Play{};
-            playStart_ = platform_.now;
+            playStart_ = g_.now();
         }
         if (s.inPlay()) play_.fastestDelay = std::min(play_.fastestDelay, static_cast<int>(s.rise.delay));
         if (!s.inPlay() && was.inPlay()) {
@@ -295,12 +295,12 @@ private:
             std::fprintf(trace_,
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",
-                         platform_.now, armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay,
+                         g_.now(), armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay,
                          s.rise.scrollY, s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total,
                          s.score.pieces);
         }
         if (!sameBoard(s.board, last_.state.board)) {
-            std::fprintf(trace_, "%10u board %s\n", platform_.now, boardText(s.board, 0).c_str());
+            std::fprintf(trace_, "%10u board %s\n", g_.now(), boardText(s.board, 0).c_str());
         }
     }
 };

@@ -17,7 +17,7 @@ namespace {
 constexpr QSize kOuter(185, 108);
 }  // namespace
 
-AboutBox::AboutBox(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+AboutBox::AboutBox(std::function<void()> closed, QWidget* parent) : QDialog(parent), closed_(std::move(closed)) {
     setWindowTitle(text::shown(text::ABOUT_CAPTION));
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,7 +77,7 @@ QString AboutBox::versionText() {
 
 void AboutBox::done(int result) {
     // Every way of closing ends here: OK, Escape and the close box.
-    game_.aboutBoxClosed();
+    closed_();
     QDialog::done(result);
 }
 

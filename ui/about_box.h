@@ -3,6 +3,8 @@
 // it in any way starts the link jingle again if a link still blinks and the
 // game is not paused.
 
+#include <functional>
+
 #include <QDialog>
 
 class QLabel;
@@ -10,12 +12,10 @@ class QPushButton;
 
 namespace vh {
 
-class Game;
-
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(Game& game, QWidget* parent);
+    AboutBox(std::function<void()> closed, QWidget* parent);
 
     // "Vornhaze v" + major + "." + minor + revision: 1.0.7 reads 1.07.
     static QString versionText();
@@ -36,7 +36,7 @@ private:
 
     bool fitted_ = false;
     QMargins fittedTo_;
-    Game& game_;
+    std::function<void()> closed_;
     QLabel* label1_;
     QPushButton* command1_;
 };

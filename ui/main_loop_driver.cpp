@@ -4,17 +4,24 @@
 #include <limits>
 
 #include "core/game.h"
+#include "ui/live_clock.h"
 
 namespace vh {
 
-MainLoopDriver::MainLoopDriver(Game& game, QObject* parent) : QObject(parent), game_(game) {
+MainLoopDriver::MainLoopDriver(Game& game, const LiveClock& clock, QObject* parent)
+    : QObject(parent), game_(game), clock_(clock) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainLoopDriver::runPass);
 }
 
 void MainLoopDriver::reschedule() {
-    const long long wait = suspended() ? -1 : game_.msUntilDue();
+    if (suspended()) {
+        timer_.stop();
+        return;
+    }
+    game_.clockTo(clock_.now());
+    const long long wait = game_.msUntilDue();
     if (wait < 0) {
         timer_.stop();
         return;
@@ -33,6 +40,7 @@ void MainLoopDriver::resume() {
 
 void MainLoopDriver::runPass() {
     if (suspended()) return;
+    game_.clockTo(clock_.now());
     game_.runPass();
     reschedule();
     emit passed();

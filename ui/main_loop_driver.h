@@ -10,11 +10,13 @@
 namespace vh {
 
 class Game;
+class LiveClock;
 
 class MainLoopDriver : public QObject {
     Q_OBJECT
 public:
-    explicit MainLoopDriver(Game& game, QObject* parent = nullptr);
+    // clock is the time the driver hands the game before each look at it.
+    MainLoopDriver(Game& game, const LiveClock& clock, QObject* parent = nullptr);
 
     // Sets the timer again for the earliest due slot. Every handler that
     // arms or disarms a slot, enters MAIN or sets quitLoop calls it.
@@ -50,6 +52,7 @@ private:
     void runPass();
 
     Game& game_;
+    const LiveClock& clock_;
     QTimer timer_;
     int suspensions_ = 0;
 };

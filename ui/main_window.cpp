@@ -52,7 +52,7 @@ namespace L = layout;
 // How long the note says a game handed over is the player's, once it runs.
 constexpr int NOTE_MS = 2500;
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The menu bar connects to the desktop's bus as it is made, which may
     // start a bus of its own by a fork; only then does a second thread start,
     // for a fork must not happen while another thread holds a lock the child
@@ -67,11 +67,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), clock_(platform_)
     panelTimer_->setInterval(1000);
     platform_.usePanelTimer(panelTimer_);
     platform_.setWindow(this);
-    driver_ = new MainLoopDriver(session_.game, this);
+    driver_ = new MainLoopDriver(session_.game, clock_, this);
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
-    keeper_ = new ReplayKeeper(session_.game, clock_, this);
-    watcher_ = new ReplayWatcher(session_.game, session_.view, clock_, platform_, *driver_, *keeper_, this);
+    keeper_ = new ReplayKeeper(session_.game, this);
+    watcher_ = new ReplayWatcher(session_.game, session_.view, gamePlatform_, clock_, platform_, *driver_, *keeper_, this);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
     connect(driver_, &MainLoopDriver::passed, this, [this] {
@@ -172,6 +172,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
+    // A watched replay keeps the game on its own time.
+    if (!watcher_->watching()) session_.game.clockTo(clock_.now());
     handler();
     driver_->reschedule();
     accessible_->refresh();
@@ -196,10 +198,10 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showAbout() {
-    session_.game.menuCommand(Menu::About);
+    handle([this] { session_.game.menuCommand(Menu::About); });
     MainLoopDriver::Suspension still(*driver_);
     watcher_->hold();
-    AboutBox about(session_.game, this);
+    AboutBox about([this] { handle([this] { session_.game.aboutBoxClosed(); }); }, this);
     about.exec();
     watcher_->release();
 }

@@ -14,8 +14,8 @@
 
 #include "core/game.h"
 #include "session/session.h"
-#include "replay/held_clock.h"
 #include "ui/held_screen.h"
+#include "ui/live_clock.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -135,13 +135,16 @@ private:
     void announceChanges();
 
     QtPlatform platform_;
-    // The game's clock: the real one, or a replay's while one is watched.
-    replay::HeldClock clock_;
+    // The game's platform, where a replay may be watched.
+    WatchablePlatform gamePlatform_{platform_};
+    // The clock the window hands the game at every input and pass of its
+    // own (a watched replay hands it its own).
+    LiveClock clock_;
     // The window's screen, silent while a replay is played ahead unseen.
-    HeldScreen screen_{platform_, clock_};
+    HeldScreen screen_{platform_, gamePlatform_};
     // The game and its view; the view's surfaces are made on the decoding
     // thread while the window starts.
-    Session session_{clock_, screen_, Surfaces(Surfaces::Empty{})};
+    Session session_{gamePlatform_, screen_, Surfaces(Surfaces::Empty{})};
     // The pictures being decoded, until load() takes them.
     std::unique_ptr<PictureDecoding> pictureDecoding_;
     std::unique_ptr<SingleInstance> instance_;

@@ -11,16 +11,9 @@
 
 namespace vh {
 
-QtPlatform::QtPlatform() { clock_.start(); }
-
 void QtPlatform::addView(const Surface& surface, SurfaceView* view) {
     if (views_.empty()) sound_.loadOncePainted(view);
     views_[&surface] = view;
-}
-
-std::uint32_t QtPlatform::ticks() {
-    // A monotonic clock; the game only ever looks at differences.
-    return static_cast<std::uint32_t>(clock_.elapsed());
 }
 
 void QtPlatform::playSound(const std::string& path, SoundAction action) {

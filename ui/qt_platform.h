@@ -1,10 +1,8 @@
 #pragma once
-// The platform as Qt gives it: the tick counter, sound, the menus, showing
-// surfaces, the panels' once-a-second timer and closing the window.
+// The platform as Qt gives it: sound, the menus, showing surfaces, the
+// panels' once-a-second timer and closing the window.
 
 #include <map>
-
-#include <QElapsedTimer>
 
 #include "core/platform.h"
 #include "render/screen.h"
@@ -21,8 +19,6 @@ class SurfaceView;
 
 class QtPlatform : public Platform, public Screen {
 public:
-    QtPlatform();
-
     void addMenu(Menu item, QAction* action) { menus_[item] = action; }
     // The sound module loads once the first view added has been painted.
     void addView(const Surface& surface, SurfaceView* view);
@@ -31,7 +27,6 @@ public:
     // A synchronous sound holds the window's thread: no pass runs meanwhile.
     void setLoopDriver(MainLoopDriver* driver) { driver_ = driver; }
 
-    std::uint32_t ticks() override;
     void playSound(const std::string& path, SoundAction action) override;
     void setMenuEnabled(Menu item, bool enabled) override;
     void setMenuChecked(Menu item, bool checked) override;
@@ -47,7 +42,6 @@ private:
     QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     SoundModule sound_;
-    QElapsedTimer clock_;
 };
 
 }  // namespace vh

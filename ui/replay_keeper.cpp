@@ -7,13 +7,12 @@
 #include <QMetaObject>
 
 #include "core/game.h"
-#include "replay/held_clock.h"
 #include "replay/shelf.h"
 
 namespace vh {
 
-ReplayKeeper::ReplayKeeper(Game& game, replay::HeldClock& clock, QObject* parent)
-    : QObject(parent), game_(game), recorder_(std::make_unique<replay::Recorder>(game, &clock)) {
+ReplayKeeper::ReplayKeeper(Game& game, QObject* parent)
+    : QObject(parent), game_(game), recorder_(std::make_unique<replay::Recorder>(game)) {
     recorder_->onFinished = [this](replay::Replay&& r) {
         if (closing_) {
             keep(r);

@@ -17,14 +17,10 @@ namespace vh {
 
 class Game;
 
-namespace replay {
-class HeldClock;
-}
-
 class ReplayKeeper : public QObject {
     Q_OBJECT
 public:
-    ReplayKeeper(Game& game, replay::HeldClock& clock, QObject* parent);
+    ReplayKeeper(Game& game, QObject* parent);
     ~ReplayKeeper() override;
 
     replay::Recorder& recorder() { return *recorder_; }

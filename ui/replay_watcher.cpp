@@ -4,15 +4,23 @@
 
 #include "core/game.h"
 #include "render/painter.h"
-#include "replay/held_clock.h"
 #include "replay/player.h"
+#include "ui/live_clock.h"
 #include "ui/replay_keeper.h"
+#include "ui/watchable_platform.h"
 
 namespace vh {
 
-ReplayWatcher::ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, Screen& screen, MainLoopDriver& driver,
-                             ReplayKeeper& keeper, QObject* parent)
-    : QObject(parent), game_(game), view_(view), clock_(clock), screen_(screen), driver_(driver), keeper_(keeper) {
+ReplayWatcher::ReplayWatcher(Game& game, Painter& view, WatchablePlatform& platform, LiveClock& clock, Screen& screen,
+                             MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent)
+    : QObject(parent),
+      game_(game),
+      view_(view),
+      platform_(platform),
+      clock_(clock),
+      screen_(screen),
+      driver_(driver),
+      keeper_(keeper) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ReplayWatcher::advance);
@@ -48,12 +56,13 @@ void ReplayWatcher::watch(const replay::Replay& replay, const std::string& file,
 
 void ReplayWatcher::restart(std::uint32_t at) {
     timer_.stop();
-    player_ = std::make_unique<replay::Player>(game_, replay_, [this](std::uint32_t tick) { clock_.drive(tick); });
+    platform_.setWatching(true);
+    player_ = std::make_unique<replay::Player>(game_, replay_);
     if (at > 0 || paused_) {
         // Played ahead unseen and unheard, then shown as that moment looks.
-        clock_.setQuiet(true);
+        platform_.setQuiet(true);
         player_->playTo(at);
-        clock_.setQuiet(false);
+        platform_.setQuiet(false);
         if (paused_) showPauseLamp();
         redraw();
     }
@@ -165,7 +174,7 @@ void ReplayWatcher::playOn() {
     putBackPlayersOwn();
     own_ = own;
     continued_ = true;
-    clock_.goLive();
+    goLive();
     keeper_.recorder().setEnabled(true);
     keeper_.recorder().playOn(replay_, player_->applied(), file_, player_->ms());
     player_.reset();
@@ -182,7 +191,7 @@ void ReplayWatcher::stop() {
 
 void ReplayWatcher::end() {
     timer_.stop();
-    clock_.goLive();
+    goLive();
     player_.reset();
     paused_ = false;
     // A game under way (stopped early, or a replay cut short when its window
@@ -196,16 +205,22 @@ void ReplayWatcher::end() {
     emit changed();
 }
 
+void ReplayWatcher::goLive() {
+    if (!platform_.watching()) return;
+    clock_.continueFrom(game_.now());
+    platform_.setWatching(false);
+}
+
 void ReplayWatcher::takePlayersOwn() {
     if (own_) return;  // watching already, or a game played on: the player's are kept
-    own_ = PlayersOwn{game_.score.records, game_.soundFlag, clock_.menuChecked(Menu::Sound)};
+    own_ = PlayersOwn{game_.score.records, game_.soundFlag, platform_.menuChecked(Menu::Sound)};
 }
 
 void ReplayWatcher::putBackPlayersOwn() {
     if (!own_) return;
     game_.score.records = own_->record;
     game_.soundFlag = own_->sound;
-    clock_.setMenuChecked(Menu::Sound, own_->soundChecked);
+    platform_.setMenuChecked(Menu::Sound, own_->soundChecked);
     own_.reset();
     continued_ = false;
 }
@@ -222,7 +237,7 @@ void ReplayWatcher::keepRecord() {
 void ReplayWatcher::soundSwitched() {
     if (!own_) return;
     own_->sound = game_.soundFlag;
-    own_->soundChecked = clock_.menuChecked(Menu::Sound);
+    own_->soundChecked = platform_.menuChecked(Menu::Sound);
 }
 
 void ReplayWatcher::close() {

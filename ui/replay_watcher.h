@@ -31,17 +31,21 @@ class Game;
 class Painter;
 class ReplayKeeper;
 
+class LiveClock;
+class WatchablePlatform;
+
 namespace replay {
-class HeldClock;
 class Player;
 }  // namespace replay
 
 class ReplayWatcher : public QObject {
     Q_OBJECT
 public:
-    // screen is the window's own, which the clock's quiet does not silence.
-    ReplayWatcher(Game& game, Painter& view, replay::HeldClock& clock, Screen& screen, MainLoopDriver& driver,
-                  ReplayKeeper& keeper, QObject* parent);
+    // platform is the game's, screen the window's own, which the
+    // platform's quiet does not silence; clock is the one the window hands
+    // the game, which goes on from a replay's time when it is played on.
+    ReplayWatcher(Game& game, Painter& view, WatchablePlatform& platform, LiveClock& clock, Screen& screen,
+                  MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent);
     ~ReplayWatcher() override;
 
     static constexpr std::uint32_t BACK_MS = 10000;
@@ -95,10 +99,13 @@ private:
     void showPauseLamp();
     void takePlayersOwn();
     void putBackPlayersOwn();
+    // The player drives the game again, its time going on from the replay's.
+    void goLive();
 
     Game& game_;
     Painter& view_;
-    replay::HeldClock& clock_;
+    WatchablePlatform& platform_;
+    LiveClock& clock_;
     Screen& screen_;
     MainLoopDriver& driver_;
     ReplayKeeper& keeper_;

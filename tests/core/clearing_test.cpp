@@ -57,7 +57,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             playAfterARise(kDips);
             g.keyDown(key::ENTER, key::NO_SHIFT);
-            ASSERT_TRUE(sim::runUntil(g, platform, [this] { return !g.link.pending; }, 60000));
+            ASSERT_TRUE(sim::runUntil(g, [this] { return !g.link.pending; }, 60000));
         }
     }
     // A rise hurried with Enter and played to its end, then rows laid and a
@@ -65,12 +65,12 @@ protected:
     template <class Rows>
     void playAfterARise(const Rows& rows) {
         g.keyDown(key::ENTER, key::NO_SHIFT);
-        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
+        ASSERT_TRUE(sim::runUntil(g, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
                                   60000));
         BoardTest::board(rows);
         walkCursorTo(g, 3, 5);
         g.keyDown(key::SPACE, key::NO_SHIFT);
-        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.link.clearTick > 0; }, 60000));
+        ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick > 0; }, 60000));
     }
     bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
@@ -153,7 +153,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     ASSERT_EQ(g.link.length, 45);
     ASSERT_GT(g.score.total + g.score.points, SCORE_CAP);
     g.keyDown(key::ENTER, key::NO_SHIFT);  // the link clears on its next tick
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.phase != Phase::Playing; }, 10000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 10000));
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
     EXPECT_EQ(g.score.records(1).text(), "9999900   ");
     EXPECT_EQ(g.phase, Phase::Closing);
@@ -161,7 +161,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, kBoards}))
         << "the capping clear is not counted";
     // The closing curtain ends on the capped message.
-    sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
+    sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000);
     ASSERT_FALSE(g.inMainLoop());
     Surface bottom(125, 15);
     blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);

@@ -46,7 +46,7 @@ protected:
         masked(view.pictures(pic::STRIP), 22, 24, 25, 0);
         masked(view.pictures(pic::STRIP), 41, 29, 100, 0);
         for (int y = 0; y < 150; y += 15) put(view.screen, pic(13), 0, y);
-        platform.now = 50000;
+        g.clockTo(50000);
     }
 
     // Picture p opaque where mask m is black, its top-left at (x, y).
@@ -84,11 +84,11 @@ protected:
             g.runPass();
             const int y = g.curtain.y;
             const std::size_t heard = platform.sounds.size();
-            platform.now += 99;
+            g.clockTo(g.now() + 99);
             g.runPass();
             EXPECT_EQ(g.curtain.y, y) << "a curtain step within 100 ms of the last";
             EXPECT_EQ(platform.sounds.size(), heard);
-            platform.now += 1;
+            g.clockTo(g.now() + 1);
         }
     }
 
@@ -104,7 +104,7 @@ protected:
 
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made.
-    void swapIntoALink() { ASSERT_TRUE(test::swapIntoALink(g, platform)); }
+    void swapIntoALink() { ASSERT_TRUE(test::swapIntoALink(g)); }
     // The board laid out from rows, with a piece in the top row, and the next
     // rise hurried with Enter: it pushes the piece over the top. The pass
     // that loses the game takes the first step of the closing curtain too,
@@ -428,7 +428,7 @@ TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     EXPECT_TRUE(sameImage(view.screen, e)) << "empty cells and the PAUSE label";
     EXPECT_TRUE(sameImage(view.pauseSnapshot, board)) << "the board is kept";
 
-    platform.now += 5000;
+    g.clockTo(g.now() + 5000);
     EXPECT_EQ(g.msUntilDue(), -1) << "nothing runs while paused";
     pause(0);
     EXPECT_TRUE(sameImage(view.screen, board));

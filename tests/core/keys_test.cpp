@@ -34,14 +34,14 @@ public:
     // Stopped from the menu, the closing curtain run to its end: idle.
     void stoppedAndIdle() {
         g.menuCommand(Menu::Stop);
-        sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000);
+        sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000);
     }
     // The table cases set up their positions from outside the fixture.
     using BoardTest::board;
     using BoardTest::playOnUntil;
     // Space at the cursor, played on to the swap's fifth frame, whose search
     // finds the link the swap has made; its blink has not ticked yet.
-    void swapIntoALink() { EXPECT_TRUE(test::swapIntoALink(g, platform)); }
+    void swapIntoALink() { EXPECT_TRUE(test::swapIntoALink(g)); }
 
 protected:
     int frames() const {

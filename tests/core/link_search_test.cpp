@@ -150,7 +150,7 @@ protected:
         soundOn(g, platform);
         inPlay(g, platform);
     }
-    bool playUntil(const std::function<bool()>& done) { return sim::runUntil(g, platform, done, 60000); }
+    bool playUntil(const std::function<bool()>& done) { return sim::runUntil(g, done, 60000); }
     void press(int k) { g.keyDown(k, key::NO_SHIFT); }
 
     VirtualDesk platform;
@@ -182,7 +182,7 @@ constexpr std::array<const char*, 6> kSixAtTheCursor = {"\\.v..", "vv\\vv", "...
 TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     // A first link of five, cleared at once; Enter again hurries the next
     // rise, which scrolls while the labels of the first link's points hold.
-    swapIntoALinkAtTheStart(g, platform);
+    swapIntoALinkAtTheStart(g);
     press(key::ENTER);
     ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
     press(key::ENTER);

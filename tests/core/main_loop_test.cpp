@@ -1,5 +1,5 @@
-// The firing rule and the order of one pass, against a clock that moves only
-// when told.
+// The firing rule and the order of one pass, on the game's clock, which
+// moves only when the test hands it a new reading.
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,6 @@
 namespace vh {
 namespace {
 
-// A clock that moves on by `step` after every reading.
-struct SteppingPlatform : VirtualPlatform {
-    std::uint32_t step = 0;
-    std::uint32_t ticks() override {
-        const std::uint32_t t = now;
-        now += step;
-        return t;
-    }
-};
-
 struct Firing {
     int slot;
     std::uint32_t at;
@@ -35,7 +25,7 @@ protected:
     MainLoop() {
         for (int s = 1; s <= SLOTS; ++s) game.timers.interval(s) = slotInterval(s);
         game.slotHook = [this](int s) {
-            fired.push_back({s, clock.now});
+            fired.push_back({s, game.now()});
             if (auto it = actions.find(s); it != actions.end()) it->second();
         };
         game.enterMainLoop();
@@ -47,24 +37,21 @@ protected:
         return v;
     }
 
-    SteppingPlatform clock;
-    Game game{clock};
+    VirtualPlatform platform;
+    Game game{platform};
     std::vector<Firing> fired;
     std::map<int, std::function<void()>> actions;  // extra work of a slot's action
 };
 
-TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromTheSecondReading) {
+TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromThePass) {
     game.arm(T_BUILD);  // 1 ms
-    clock.now = 5000;
-    clock.step = 3;
+    game.clockTo(5000);
     EXPECT_TRUE(game.runPass());
     ASSERT_EQ(fired.size(), 1u) << "a 1 ms slot fires at most once per pass";
-    EXPECT_EQ(game.timers.last(T_BUILD), 5003u) << "set to the tick read again, not to the due time";
-    clock.step = 0;
-    clock.now = 5003;
+    EXPECT_EQ(game.timers.last(T_BUILD), 5000u) << "set to the pass's tick, not to the due time";
     EXPECT_TRUE(game.runPass());
     EXPECT_EQ(fired.size(), 1u) << "no time has passed since the firing";
-    clock.now += 1;
+    game.clockTo(game.now() + 1);
     game.runPass();
     EXPECT_EQ(fired.size(), 2u);
 }
@@ -79,7 +66,7 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
     while (fired.size() < 6) {
         const long long wait = game.msUntilDue();
         ASSERT_GE(wait, 0);
-        clock.now += static_cast<std::uint32_t>(wait);
+        game.clockTo(game.now() + static_cast<std::uint32_t>(wait));
         game.runPass();
     }
     const std::vector<Firing> expected = {
@@ -89,10 +76,10 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
 
 TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
     // Like startGame switching the curtain on: timers.on alone, timers.last left old.
-    clock.now = 1000;
+    game.clockTo(1000);
     game.arm(T_SCROLL);
     game.arm(T_CARRY);
-    clock.now += 30;
+    game.clockTo(game.now() + 30);
     actions[T_SCROLL] = [this] { game.timers.on(T_CURTAIN) = true; };
     actions[T_CARRY] = [this] { game.timers.on(T_RISE) = true; };
     game.runPass();
@@ -104,42 +91,42 @@ TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
 }
 
 TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
-    clock.now = 200;
+    game.clockTo(200);
     for (int s : {T_SCROLL, T_CLEAR, T_POINTS}) game.arm(s);
-    clock.now += 100;
+    game.clockTo(game.now() + 100);
     actions[T_SCROLL] = [this] { game.disarm(T_CLEAR); };
     actions[T_POINTS] = [this] { game.disarm(T_POINTS); };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
     EXPECT_FALSE(game.timers.on(T_POINTS));
-    clock.now += 1000;
+    game.clockTo(game.now() + 1000);
     fired.clear();
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL}));
 }
 
 TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
-    clock.now = 0;
+    game.clockTo(0);
     game.arm(T_SWAP);   // 30 ms
     game.arm(T_CLEAR);  // 25 ms
-    clock.now = 40;
+    game.clockTo(40);
     // A key handler runs before the pass: both slots are overdue.
     game.disarm(T_CLEAR);
     game.arm(T_SWAP);
     EXPECT_EQ(game.msUntilDue(), 30);
     game.runPass();
     EXPECT_TRUE(fired.empty());
-    clock.now = 69;
+    game.clockTo(69);
     game.runPass();
     EXPECT_TRUE(fired.empty());
-    clock.now = 70;
+    game.clockTo(70);
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SWAP}));
 }
 
 TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
     game.arm(T_BUILD);
-    clock.now = 10;
+    game.clockTo(10);
     game.quitLoop = true;  // the window closing
     EXPECT_FALSE(game.runPass());
     EXPECT_TRUE(fired.empty());
@@ -154,7 +141,7 @@ TEST_F(MainLoop, LeavingMainInsideAnActionEndsThePassAtOnce) {
     game.arm(T_SCROLL);
     game.arm(T_CURTAIN);
     game.arm(T_RISE);
-    clock.now = 500;
+    game.clockTo(500);
     actions[T_SCROLL] = [this] { game.leaveMainLoop(); };
     EXPECT_FALSE(game.runPass());
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_RISE, T_SCROLL}));
@@ -166,10 +153,10 @@ TEST_F(MainLoop, LeavingMainInsideAnActionEndsThePassAtOnce) {
 
 TEST_F(MainLoop, FiresEvenlyAcrossTheWrapOfTheTickCounter) {
     actions[T_RISE] = [] {};
-    clock.now = 0xFFFFFF00u;
+    game.clockTo(0xFFFFFF00u);
     game.arm(T_RISE);
     for (int ms = 0; ms < 1000; ++ms) {
-        ++clock.now;
+        game.clockTo(game.now() + 1);
         game.runPass();
     }
     ASSERT_EQ(fired.size(), 8u);
@@ -180,12 +167,12 @@ TEST_F(MainLoop, FiresEvenlyAcrossTheWrapOfTheTickCounter) {
 
 TEST_F(MainLoop, TimeUntilTheEarliestSlotIsDue) {
     EXPECT_EQ(game.msUntilDue(), -1) << "nothing armed";
-    clock.now = 100;
+    game.clockTo(100);
     game.arm(T_RISE);     // due at 220
     game.arm(T_CURTAIN);  // due at 200
-    clock.now = 150;
+    game.clockTo(150);
     EXPECT_EQ(game.msUntilDue(), 50);
-    clock.now = 260;
+    game.clockTo(260);
     EXPECT_EQ(game.msUntilDue(), 0) << "overdue";
     game.disarm(T_RISE);
     game.disarm(T_CURTAIN);

@@ -27,7 +27,7 @@ protected:
     void linkFoundWhileTheBoardScrolls() {
         walkCursorTo(g, 3, 9);
         bool pressed = false;
-        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.link.pending; }, 60000, [this, &pressed] {
+        EXPECT_TRUE(sim::runUntil(g, [this] { return g.link.pending; }, 60000, [this, &pressed] {
             if (pressed || g.rise.count != g.rise.delay) return;
             g.keyDown(key::SPACE, key::NO_SHIFT);
             pressed = true;
@@ -108,7 +108,7 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
 TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
     board({"..v..", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "vv.vv", "..v.."});
     linkFoundWhileTheBoardScrolls();
-    EXPECT_TRUE(sim::runUntil(g, platform, [this] { return g.phase != Phase::Playing; }, 1000));
+    EXPECT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 1000));
     EXPECT_EQ(g.phase, Phase::Closing);
     EXPECT_TRUE(g.curtain.closing);
     EXPECT_EQ(g.endMode, EndMode::Lost);

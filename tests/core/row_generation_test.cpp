@@ -94,10 +94,8 @@ TEST(RowGeneration, ARowOfFivePiecesLosesColumnOneAndItsRunStaysZero) {
 // the share of draws equal to the one before (all of them, were the
 // generator started afresh from the same clock reading every time).
 TEST(RowGeneration, TheGamesDrawsAreEvenAndIndependentWithinOneTick) {
-    VirtualPlatform platform;
-    platform.now = 777;
     GameRandom random(42);
-    RandomDraws draws(random, platform);
+    RandomDraws draws(random, 777);
     constexpr int N = 100000;
     const double bound = 5 * std::sqrt(N * 0.25);  // five standard deviations
     for (bool bits : {false, true}) {

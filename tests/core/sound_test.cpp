@@ -59,7 +59,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     platform.checked[Menu::Sound] = c.checkedBefore;
     test::inPlay(game, platform);
     for (Step step : c.steps) switch (step) {
-            case Step::Link: test::swapIntoALinkAtTheStart(game, platform); break;
+            case Step::Link: test::swapIntoALinkAtTheStart(game); break;
             case Step::Switch: game.switchSound(); break;
             case Step::Pause: game.menuCommand(Menu::Pause); break;
             case Step::Stop: game.menuCommand(Menu::Stop); break;

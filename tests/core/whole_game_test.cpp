@@ -19,14 +19,14 @@ class WholeGame : public BoardTest {
 protected:
     WholeGame() {
         soundOn(g, platform);
-        platform.now = 100000;
+        g.clockTo(100000);
         g.rng.Seed(2026);
         g.score.records(1).store("400");
         g.score.records(2).store("0");
         g.score.records(3).store("0");
     }
     bool run(const std::function<bool()>& done, std::uint32_t limitMs, bool player = false) {
-        return runUntil(g, platform, done, limitMs, [&] {
+        return runUntil(g, done, limitMs, [&] {
             if (player && g.score.total == 0) playTowardALink(g);
         });
     }

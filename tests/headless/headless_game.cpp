@@ -28,33 +28,33 @@ int main() {
     VirtualDesk platform;
     platform.keepShown = false;
     platform.checked[Menu::Sound] = true;
-    platform.now = 1;
     Session session(platform, platform);
     Game& g = session.game;
+    g.clockTo(1);
     g.appDir = "./";
     g.rng.Seed(7);
 
     g.menuCommand(Menu::Start);
     check(g.inMainLoop() && !g.inPlay(), "the game starts behind its curtain");
-    check(runUntil(g, platform, [&] { return g.inPlay(); }, 2000), "the curtain opens");
+    check(runUntil(g, [&] { return g.inPlay(); }, 2000), "the curtain opens");
 
     g.keyDown(key::LEFT, key::NO_SHIFT);
     g.keyDown(key::DOWN, key::NO_SHIFT);
     check(g.cursor.col == 2 && g.cursor.row == 6, "the arrows move the cursor");
     g.keyDown(key::SPACE, key::NO_SHIFT);
     check(g.swap.active, "Space starts a swap");
-    check(runUntil(g, platform, [&] { return !g.swap.active; }, 1000), "the swap plays its frames");
+    check(runUntil(g, [&] { return !g.swap.active; }, 1000), "the swap plays its frames");
     g.keyDown(key::UP, key::SHIFT);
-    check(runUntil(g, platform, [&] { return !g.swap.carrying; }, 1000) && g.cursor.row == 5,
+    check(runUntil(g, [&] { return !g.swap.carrying; }, 1000) && g.cursor.row == 5,
           "Shift+Up swaps and the cursor follows");
 
-    check(runUntil(g, platform, [&] { return g.score.total > 0; }, 20 * 60 * 1000, [&] { playTowardALink(g); }),
+    check(runUntil(g, [&] { return g.score.total > 0; }, 20 * 60 * 1000, [&] { playTowardALink(g); }),
           "a link is made, blinks and scores");
     check(g.score.pieces >= 5, "its pieces are counted");
 
     g.menuCommand(Menu::Stop);
     check(g.phase == Phase::Closing, "the player stops the game");
-    check(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000), "the closing curtain ends the game");
+    check(runUntil(g, [&] { return !g.inMainLoop(); }, 2000), "the closing curtain ends the game");
     check(g.score.records(1).number() >= 500, "the score is the new record");
     std::printf("%zu frames and %zu sounds\n", platform.showCount, platform.sounds.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

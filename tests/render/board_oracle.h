@@ -55,7 +55,7 @@ protected:
     }
     // Played on until done holds; false if it did not within limitMs of game time.
     bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
-        return sim::runUntil(g, platform, done, limitMs);
+        return sim::runUntil(g, done, limitMs);
     }
     // Played on until done holds, the game still playing then: a rise, a row being built.
     void playOnUntil(const std::function<bool()>& done) {

@@ -97,7 +97,7 @@ TEST_F(PlayFrameTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
     // A rise over an empty board, played to the end of its slide.
     setBoard(g.board, std::array<const char*, 1>{"....."});
     g.keyDown(key::ENTER, key::NO_SHIFT);
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.timers.on(T_BLINK); }, 10000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.timers.on(T_BLINK); }, 10000));
     ASSERT_EQ(g.rise.blinkFrame, 0);
     // With the clock held, the new row's cells in columns 2 and 5 swapped with
     // the empty row above: they leave the blink.
@@ -173,7 +173,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
     ASSERT_EQ(g.link.length, 5);
     // Tick 0 is drawn by the blink's own step; the others by a step of the
     // cursor once the blink has reached them.
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.link.clearTick == 1; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick == 1; }, 1000));
     EXPECT_TRUE(sameImage(view.screen, blinkFrame(0, 1, 14, 0, 0))) << "tick 0";
     const struct {
         int tick, sweep, sparkle;
@@ -182,7 +182,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
         {45, 5, 14}, {51, 1, 14}, {149, 5, 15}, {150, 5, 14},
     };
     for (const auto& k : cases) {
-        ASSERT_TRUE(sim::runUntil(g, platform, [this, &k] { return g.link.clearTick == k.tick; }, 10000));
+        ASSERT_TRUE(sim::runUntil(g, [this, &k] { return g.link.clearTick == k.tick; }, 10000));
         g.keyDown(g.cursor.col == 3 ? key::LEFT : key::RIGHT, key::NO_SHIFT);
         EXPECT_TRUE(sameImage(view.screen, blinkFrame(k.tick, k.sweep, k.sparkle, g.labels.pointsY, g.labels.countY)))
             << "tick " << k.tick;
@@ -191,7 +191,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
 
 TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
     g.keyDown(key::ENTER, key::NO_SHIFT);  // the next rise starts now
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.scrollY > 0; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.rise.scrollY > 0; }, 1000));
     // The link made and its blink stepped with the clock held, so that the
     // board stays where its first scroll step left it. The layer is left as
     // the scroll drew it, so the pieces are drawn over other pieces and the strip.
@@ -209,7 +209,7 @@ TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
 
 TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
     g.keyDown(key::ENTER, key::NO_SHIFT);  // the next rise starts now
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.rise.scrollY > 0; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.rise.scrollY > 0; }, 1000));
     // With the clock held at the first scroll step: row 4 of dips completed
     // by a swap, a back diagonal leaning onto it from the left edge, then a
     // peak swapped up over that diagonal (its lifted corner is clipped at the
@@ -301,7 +301,7 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     ASSERT_EQ(g.link.length, 6);
     ASSERT_EQ(g.floating(5, 2), PIECE_DIP);
     walkCursorTo(g, 4, 8);
-    ASSERT_TRUE(sim::runUntil(g, platform, [this] { return g.link.clearTick == 5; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick == 5; }, 1000));
     const int pointsY = g.labels.pointsY, countY = g.labels.countY;
     g.keyDown(key::RIGHT, key::NO_SHIFT);  // the frame of a move, the cursor at (100, 105)
 

@@ -14,7 +14,6 @@
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
-#include "replay/held_clock.h"
 #include "replay/recorder.h"
 
 namespace vh::test {
@@ -43,27 +42,17 @@ inline std::vector<Step> keys(std::uint32_t from, std::uint32_t to, std::uint32_
     return out;
 }
 
-// A clock that moves on by a millisecond at every reading, as a real one
-// may within a pass that draws and plays sounds.
-class MovingClock : public VirtualPlatform {
-public:
-    std::uint32_t ticks() override { return now++; }
-};
-
 struct RecordedGames {
     std::vector<replay::Replay> replays;
     std::vector<decltype(GameState::board)> boards;  // the live board as each replay ended
 };
 
 // Plays the steps (sorted by time) on a fresh game that starts at `start`
-// with the strip's start button; with hold, the game's clock is a HeldClock
-// over the platform.
+// with the strip's start button.
 inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed, std::vector<Step> steps,
-                                  bool hold = true, std::uint32_t start = 4'000'000'000u) {
-    replay::HeldClock clock(platform);
-    Platform& seen = hold ? static_cast<Platform&>(clock) : platform;
-    Game g(seen);
-    replay::Recorder recorder(g, hold ? &clock : nullptr);
+                                  std::uint32_t start = 4'000'000'000u) {
+    Game g(platform);
+    replay::Recorder recorder(g);
     RecordedGames out;
     recorder.onFinished = [&](replay::Replay&& r) {
         out.replays.push_back(std::move(r));
@@ -74,7 +63,7 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
     g.rng.Seed(seed);
     storeRecords(g.score.records, 2000, 10, 6);
     g.windowOpened();
-    platform.now = start;
+    g.clockTo(start);
     g.stripPressed(strip::MIDDLE.x + 1);
 
     std::size_t next = 0;
@@ -82,27 +71,23 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
     std::uint32_t panelNext = 0;
     constexpr std::uint32_t NEVER = std::numeric_limits<std::uint32_t>::max();
     while (g.inMainLoop() || next < steps.size()) {
-        if (platform.panelTimer && !panelOn) panelNext = platform.now + 1000;
+        if (platform.panelTimer && !panelOn) panelNext = g.now() + 1000;
         panelOn = platform.panelTimer;
         const long long due = g.msUntilDue();
         const std::uint32_t untilSlot = due < 0 ? NEVER : static_cast<std::uint32_t>(due);
-        // A clock that moves by itself may already be past the moment.
-        auto until = [&](std::uint32_t at) {
-            return static_cast<std::uint32_t>(std::max<std::int32_t>(0, static_cast<std::int32_t>(at - platform.now)));
-        };
+        auto until = [&](std::uint32_t at) { return at - g.now(); };
         const std::uint32_t untilStep = next < steps.size() ? until(start + steps[next].ms) : NEVER;
         const std::uint32_t untilPanel = panelOn ? until(panelNext) : NEVER;
         if (untilSlot == NEVER && untilStep == NEVER) break;
         if (untilSlot <= untilStep && untilSlot <= untilPanel) {
-            platform.now += untilSlot;
+            g.clockTo(g.now() + untilSlot);
             g.runPass();
         } else if (untilPanel <= untilStep) {
-            // Never back: a clock already past the moment stays where it is.
-            platform.now += untilPanel;
+            g.clockTo(g.now() + untilPanel);
             panelNext += 1000;
             g.panelTick();
         } else {
-            platform.now += untilStep;
+            g.clockTo(g.now() + untilStep);
             steps[next++].act(g);
         }
     }

@@ -54,17 +54,11 @@ std::vector<Case> cases() {
     };
 }
 
-class RoundTrip : public ::testing::TestWithParam<bool> {};
-
-// With a clock that moves at every reading, only a clock held through each
-// input gives readings a replay can present again.
-TEST_P(RoundTrip, EveryGameEndsTheSameWayOnTheSameBoard) {
-    const bool movingClock = GetParam();
+TEST(RoundTrip, EveryGameEndsTheSameWayOnTheSameBoard) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        test::MovingClock moving;
-        VirtualPlatform still;
-        const test::RecordedGames live = test::playRecorded(movingClock ? moving : still, c.seed, c.steps);
+        VirtualPlatform platform;
+        const test::RecordedGames live = test::playRecorded(platform, c.seed, c.steps);
         ASSERT_EQ(live.replays.size(), c.endings.size());
         for (std::size_t i = 0; i < live.replays.size(); ++i) {
             SCOPED_TRACE("game " + std::to_string(i + 1));
@@ -81,9 +75,6 @@ TEST_P(RoundTrip, EveryGameEndsTheSameWayOnTheSameBoard) {
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Clocks, RoundTrip, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "MovingClock" : "StillClock"; });
 
 TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
     VirtualPlatform platform;
@@ -110,12 +101,12 @@ TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
 
     VirtualPlatform watching;
     Game g(watching);
-    replay::Player player(g, r, [&](std::uint32_t t) { watching.now = t; });
+    replay::Player player(g, r);
     player.playTo(middle);
     EXPECT_FALSE(player.finished());
     EXPECT_EQ(g.phase, Phase::Playing);
     EXPECT_EQ(player.ms(), middle);
-    EXPECT_EQ(watching.now, r.events.front().tick + middle);
+    EXPECT_EQ(g.now(), r.events.front().tick + middle) << "the game's clock at that moment";
     ASSERT_TRUE(player.nextMs());
     EXPECT_GT(*player.nextMs(), middle);
     EXPECT_EQ(sim::boardText(g.board, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
@@ -132,23 +123,20 @@ TEST(Recorder, APlayedOnGameKeepsTheOriginalsInputsAndWhereItCameFrom) {
 
     // Watched to the middle, then given to the player, who stops at once.
     VirtualPlatform real;
-    replay::HeldClock clock(real);
-    Game g(clock);
-    replay::Recorder recorder(g, &clock);
+    Game g(real);
+    replay::Recorder recorder(g);
     std::vector<replay::Replay> saved;
     recorder.onFinished = [&](replay::Replay&& r) { saved.push_back(std::move(r)); };
     recorder.setEnabled(false);
-    replay::Player player(g, original, [&](std::uint32_t t) { clock.drive(t); });
+    replay::Player player(g, original);
     player.playTo(5000);
-    real.now = 77;
-    clock.goLive();
-    EXPECT_EQ(clock.ticks(), original.events.front().tick + 5000);
     recorder.setEnabled(true);
     recorder.playOn(original, player.applied(), "/replays/a.vhr", player.ms());
-    real.now += 250;
+    // The player's time goes on from the replay's.
+    g.clockTo(g.now() + 250);
     g.stripPressed(strip::LEFT.x + 1);
     while (g.inMainLoop()) {
-        real.now += static_cast<std::uint32_t>(std::max(0LL, g.msUntilDue()));
+        g.clockTo(g.now() + static_cast<std::uint32_t>(std::max(0LL, g.msUntilDue())));
         g.runPass();
     }
     ASSERT_EQ(saved.size(), 1u);

@@ -77,7 +77,7 @@ protected:
     void swapAt(int col, int row) {
         walkCursorTo(g, col, row);
         g.keyDown(key::SPACE, key::NO_SHIFT);
-        EXPECT_TRUE(sim::runUntil(g, platform, [this] { return !g.swap.active; }, 10000));
+        EXPECT_TRUE(sim::runUntil(g, [this] { return !g.swap.active; }, 10000));
     }
     // The next row blinks in: the board is laid out over it, then its blink
     // ends with the search.
@@ -106,7 +106,7 @@ TEST_P(AfterASwap, TheLabelsStartFromTheCursorsUpperCell) {
     const LinkAtCursor laid(k.col, k.row, k.linked);
     board(laid.rows());
     walkCursorTo(g, k.col, k.row);
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(g.link.length, k.linked);
     ASSERT_EQ(g.link.cause, LinkCause::Swap);
     EXPECT_EQ(places(), k.at);
@@ -141,9 +141,9 @@ TEST_F(LinkLabels, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
 
 TEST_F(LinkLabels, AfterANewRowWithNoLinkedCellInRowTenTheColumnStays) {
     board(LinkAtCursor(3, 5, 5).rows());
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(places(), (Places{46, 45, 57, 61}));
-    ASSERT_TRUE(playedToItsClear(g, platform));  // the diagonal stays: no bonus moves the labels
+    ASSERT_TRUE(playedToItsClear(g));  // the diagonal stays: no bonus moves the labels
     aNewRowBlinksIn({"^....", "vvvvv", "....."});
     ASSERT_EQ(g.link.length, 6);
     EXPECT_EQ(places(), (Places{46, 120, 62, 136}));
@@ -159,7 +159,7 @@ TEST_F(LinkLabels, AChainStartsFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
     ASSERT_EQ(places(), (Places{92, 105, 103, 121}));
     swapAt(2, 9);
     ASSERT_EQ(g.floating(10, 2), PIECE_DIP);
-    ASSERT_TRUE(playedToItsClear(g, platform));
+    ASSERT_TRUE(playedToItsClear(g));
     ASSERT_TRUE(g.link.pending);
     ASSERT_EQ(g.link.cause, LinkCause::Chain);
     ASSERT_EQ(g.link.length, 5);
@@ -225,7 +225,7 @@ protected:
 
 TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
     board(LinkAtCursor(3, 5, 10).rows());
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(g.link.clearTick, 0);
     ASSERT_TRUE(g.score.newLongest);  // the game's first link: its count in red too
     for (int tick = 0; tick < g.link.clearTicks; ++tick) {
@@ -258,11 +258,11 @@ TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
 TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
     // The link of six at (3, 5), then one of five at (1, 9).
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
-    ASSERT_TRUE(swapIntoALink(g, platform));
-    ASSERT_TRUE(playedToItsClear(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
+    ASSERT_TRUE(playedToItsClear(g));
     playOnUntil([this] { return !g.timers.on(T_POINTS); });
     walkCursorTo(g, 1, 9);
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(g.link.length, 5);
     ASSERT_FALSE(g.score.newLongest);
     for (int i = 0; i < 3; ++i) g.fireSlot(T_CLEAR);
@@ -277,8 +277,8 @@ TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
 TEST_F(DrawLabels, TheAllClearBonusStandsAlone) {
     // Space at (3, 5) links every piece on the board.
     board({"..v..", "vv.vv", ".....", ".....", ".....", "....."});
-    ASSERT_TRUE(swapIntoALink(g, platform));
-    ASSERT_TRUE(playedToItsClear(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
+    ASSERT_TRUE(playedToItsClear(g));
     EXPECT_EQ(g.score.points, 10000);
     EXPECT_EQ((std::vector<int>{g.labels.pointsX, g.labels.pointsY}), (std::vector<int>{35, 67}));
     EXPECT_TRUE(drawn("10000", "", RED));
@@ -291,9 +291,9 @@ TEST_F(DrawLabels, LabelsRisenPastTheTopEdgeAreCut) {
     // during the hold.
     board(LinkAtCursor(3, 1, 6).rows());
     walkCursorTo(g, 3, 1);
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(places(), (Places{40, 30, 56, 46}));
-    ASSERT_TRUE(playedToItsClear(g, platform));
+    ASSERT_TRUE(playedToItsClear(g));
     while (g.labels.pointsY > -9) g.fireSlot(T_POINTS);
     ASSERT_TRUE(g.timers.on(T_POINTS));
     EXPECT_TRUE(drawn("1200", "6", RED));

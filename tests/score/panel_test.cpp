@@ -39,15 +39,15 @@ protected:
     void scoreALink(int linked) {
         setBoard(g.board, LinkAtCursor(g.cursor.col, g.cursor.row, linked).rows());
         paintBackground();
-        ASSERT_TRUE(swapIntoALink(g, platform));
+        ASSERT_TRUE(swapIntoALink(g));
         ASSERT_EQ(g.link.length, linked);
-        ASSERT_TRUE(playedToItsClear(g, platform));
+        ASSERT_TRUE(playedToItsClear(g));
     }
 
     // Stopped from the menu, the closing curtain run to its end: idle.
     void stoppedAndIdle() {
         g.menuCommand(Menu::Stop);
-        ASSERT_TRUE(sim::runUntil(g, platform, [this] { return !g.inMainLoop(); }, 10000));
+        ASSERT_TRUE(sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000));
         ASSERT_EQ(g.phase, Phase::Idle);
     }
 

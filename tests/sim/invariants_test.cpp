@@ -21,15 +21,15 @@ namespace {
 class Invariants : public ::testing::Test {
 protected:
     Invariants() {
-        platform.now = 1000;
+        g.clockTo(1000);
         g.appDir = "./";
         g.menuCommand(Menu::Start);
-        EXPECT_TRUE(runUntil(g, platform, [&] { return g.inPlay(); }, 2000));
+        EXPECT_TRUE(runUntil(g, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);
         test::setBoard(g.board, {"..v..", "vv.vv"});
         for (int row = g.cursor.row; row < 9; ++row) g.keyDown(key::DOWN, key::NO_SHIFT);
         g.keyDown(key::SPACE, key::NO_SHIFT);
-        EXPECT_TRUE(runUntil(g, platform, [&] { return g.link.pending; }, 2000));
+        EXPECT_TRUE(runUntil(g, [&] { return g.link.pending; }, 2000));
     }
 
     // The rules broken by the state after `change`, looked at from `before`.
@@ -88,7 +88,7 @@ TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
 
 TEST_F(Invariants, NoSlotAfterTheClosingCurtain) {
     g.menuCommand(Menu::Stop);
-    ASSERT_TRUE(runUntil(g, platform, [&] { return !g.inMainLoop(); }, 2000));
+    ASSERT_TRUE(runUntil(g, [&] { return !g.inMainLoop(); }, 2000));
     Look after = lookAt(g);
     EXPECT_EQ(brokenInvariants(after, after), std::vector<std::string>{});
     after.state.timers.on(T_CURTAIN) = true;

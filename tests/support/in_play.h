@@ -24,7 +24,7 @@ inline void soundOn(Game& g, VirtualPlatform& platform) {
 // what its own inputs bring.
 inline void inPlay(Game& g, VirtualDesk& platform) {
     g.menuCommand(Menu::Start);
-    sim::runUntil(g, platform, [&g] { return g.inPlay(); }, 10000);
+    sim::runUntil(g, [&g] { return g.inPlay(); }, 10000);
     platform.sounds.clear();
     platform.shown.clear();
 }

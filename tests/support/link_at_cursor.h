@@ -55,24 +55,24 @@ private:
 };
 
 // Space at the cursor, played on until the swap's search has found its link.
-inline bool swapIntoALink(Game& g, VirtualPlatform& platform) {
+inline bool swapIntoALink(Game& g) {
     g.keyDown(key::SPACE, key::NO_SHIFT);
-    return sim::runUntil(g, platform, [&g] { return g.link.pending; }, 10000);
+    return sim::runUntil(g, [&g] { return g.link.pending; }, 10000);
 }
 
 // The found link played on through its blink until it has cleared and
 // scored. Enter's hurry is left alone: it would bring the next rise at once.
-inline bool playedToItsClear(Game& g, VirtualPlatform& platform) {
+inline bool playedToItsClear(Game& g) {
     const int clears = g.score.clears;
-    return sim::runUntil(g, platform, [&g, clears] { return g.score.clears != clears; }, 10000);
+    return sim::runUntil(g, [&g, clears] { return g.score.clears != clears; }, 10000);
 }
 
 // The link of five that Space makes at the start's cursor, (3, 5): the board
 // laid, the cursor walked there, Space, and the link found.
-inline void swapIntoALinkAtTheStart(Game& g, VirtualPlatform& platform) {
+inline void swapIntoALinkAtTheStart(Game& g) {
     setBoard(g.board, LinkAtCursor(3, 5, 5).rows());
     walkCursorTo(g, 3, 5);
-    ASSERT_TRUE(swapIntoALink(g, platform));
+    ASSERT_TRUE(swapIntoALink(g));
 }
 
 }  // namespace vh::test

@@ -27,9 +27,7 @@ TEST(AboutBox, ShowsNameAndVersionInItsSizeCentredOverTheMainWindow) {
     MainWindow window;
     window.move(37, 81);
     window.show();
-    VirtualPlatform fake;
-    Game game(fake);
-    AboutBox about(game, &window);
+    AboutBox about([] {}, &window);
     about.show();
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(text::ABOUT_CAPTION));
     EXPECT_EQ(about.label()->text(), "Vornhaze v1.07");
@@ -66,13 +64,13 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             Game& game = session.game;
             game.appDir = "/game/";
             test::inPlay(game, fake);
-            if (c.link == 1) test::swapIntoALinkAtTheStart(game, fake);
+            if (c.link == 1) test::swapIntoALinkAtTheStart(game);
             if (c.pause == 1) game.menuCommand(Menu::Pause);
             ASSERT_EQ(game.link.pending, c.link == 1);
             ASSERT_EQ(game.phase, c.pause == 1 ? Phase::Paused : Phase::Playing);
             const bool jingleOn = game.jingleOn;
             fake.sounds.clear();
-            AboutBox about(game, nullptr);
+            AboutBox about([&game] { game.aboutBoxClosed(); }, nullptr);
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());

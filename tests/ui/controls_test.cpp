@@ -49,7 +49,7 @@ protected:
     void startAndOpen() {
         game.startGame();
         for (int step = 0; step < 10; ++step) {
-            fake.now += 100;
+            game.clockTo(game.now() + 100);
             game.runPass();
         }
         ASSERT_EQ(game.phase, Phase::Playing);
@@ -103,7 +103,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
     for (int jingle : {0, 1}) {
         if (jingle == 1) {  // a link of a game in play blinks to its jingle
             startAndOpen();
-            test::swapIntoALinkAtTheStart(game, fake);
+            test::swapIntoALinkAtTheStart(game);
             ASSERT_TRUE(game.jingleOn);
         }
         fake.sounds.clear();

@@ -28,7 +28,7 @@ protected:
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
             ++firings_;
-            ticks_.push_back(game().platform.ticks());
+            ticks_.push_back(game().now());
         };
         game().enterMainLoop();
         game().arm(T_SCROLL);

@@ -68,15 +68,15 @@ replay::Replay stoppedGame(bool cutShort = false) {
     recorder.onFinished = [&kept](replay::Replay&& r) { kept = std::move(r); };
     g.windowOpened();
     g.menuCommand(Menu::Start);
-    sim::runUntil(g, platform, [&] { return platform.now >= 3000; }, 10000);
+    sim::runUntil(g, [&] { return g.now() >= 3000; }, 10000);
     g.keyDown(key::RIGHT, key::NO_SHIFT);
-    sim::runUntil(g, platform, [&] { return platform.now >= 4000; }, 10000);
+    sim::runUntil(g, [&] { return g.now() >= 4000; }, 10000);
     if (cutShort) {
         recorder.finish();
         return kept.value_or(replay::Replay{});
     }
     g.menuCommand(Menu::Stop);
-    sim::runUntil(g, platform, [&] { return kept.has_value(); }, 10000);
+    sim::runUntil(g, [&] { return kept.has_value(); }, 10000);
     return kept.value_or(replay::Replay{});
 }
 
@@ -169,7 +169,7 @@ TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
         Session session(platform, platform);
         GameView& view = session.view;
         loadPictureSet(view.pictures);
-        replay::Player player(session.game, game, [&platform](std::uint32_t tick) { platform.now = tick; });
+        replay::Player player(session.game, game);
         player.playTo(ms);
         return std::pair{QImage(reinterpret_cast<const uchar*>(view.screen.bits()), view.screen.width(),
                                 view.screen.height(), QImage::Format_RGB32).copy(),

@@ -95,7 +95,7 @@ TEST(ReplayRequest, PlayOnBeforeTheGameIsInPlayTakesItsFirstMomentInPlay) {
     EXPECT_LT(at, 1500u) << "the curtain is over before the first key";
     VirtualPlatform headless;
     Game g(headless);
-    replay::Player player(g, game, [&headless](std::uint32_t t) { headless.now = t; });
+    replay::Player player(g, game);
     player.playTo(at - 1);
     EXPECT_FALSE(g.inPlay()) << "a moment earlier the curtain still opened";
     player.playTo(at);

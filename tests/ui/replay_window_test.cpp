@@ -195,7 +195,7 @@ TEST_F(ReplayWindow, AMomentOpensPausedOnThatMomentsBoard) {
         VirtualDesk platform;
         Session expected(platform, platform);
         loadPictureSet(expected.view.pictures);
-        replay::Player player(expected.game, read.replay, [&platform](std::uint32_t tick) { platform.now = tick; });
+        replay::Player player(expected.game, read.replay);
         player.playTo(at);
 
         const QString window = start({"--replay", played_, "--at", seconds(at)});

@@ -1,0 +1,13 @@
+#include "ui/watchable_platform.h"
+
+namespace vh {
+
+void WatchablePlatform::playSound(const std::string& path, SoundAction action) {
+    if (!quiet_) real_.playSound(path, action);
+}
+
+void WatchablePlatform::closeWindow() {
+    if (!watching_) real_.closeWindow();
+}
+
+}  // namespace vh
