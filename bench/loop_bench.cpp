@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/game.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
@@ -73,10 +73,11 @@ public:
         session_.game.rng.Seed(1);
         session_.game.slotHook = [this](int s) { fire(s); };
         QObject::connect(&keys_, &QTimer::timeout, [this] {
-            static constexpr int presses[] = {vh::key::LEFT, vh::key::RIGHT, vh::key::LEFT,
-                                              vh::key::RIGHT, vh::key::LEFT, vh::key::ENTER};
+            using vh::Action;
+            static constexpr Action presses[] = {Action::MoveLeft, Action::MoveRight, Action::MoveLeft,
+                                                 Action::MoveRight, Action::MoveLeft, Action::Hurry};
             session_.game.clockTo(platform_.clock.now());
-            session_.game.keyDown(presses[presses_++ % 6], vh::key::NO_SHIFT);
+            session_.game.act(presses[presses_++ % 6]);
             if (reschedule_) reschedule_();
         });
     }

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
@@ -33,7 +33,7 @@ vh::replay::Replay playedGame(std::uint64_t seed) {
             [&] {
                 if (static_cast<std::int32_t>(g.now() - nextKey) < 0) return;
                 nextKey = g.now() + 50;
-                if (++keys % 400 == 0) g.keyDown(vh::key::ENTER, vh::key::NO_SHIFT);
+                if (++keys % 400 == 0) g.act(vh::Action::Hurry);
                 else vh::sim::playTowardALink(g);
             });
         recorder.finish();

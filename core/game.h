@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/action.h"
 #include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
@@ -114,13 +115,12 @@ public:
     // The action of T_CURTAIN: one strip of the opening or closing curtain.
     void curtainStep();
 
-    // --- Keys and swapping (core/keys.cpp) -------------------------------------
-    // The window's key-down handler: key code and shift state (0 none, 1
-    // Shift, anything else ignored).
-    void keyDown(int code, int shift);
-    // Acts on one key: Enter, the arrows, Space.
-    void keyAction(int code);
-    // Space: exchanges the cursor's two cells (or floats a value over a
+    // --- The player's actions and swapping (core/keys.cpp) --------------------
+    // The player's action on the board; refused but while a game is played.
+    void act(Action action, Held held = Held::Nothing);
+    // Does one action: a move, a swap or the hurry.
+    void perform(Action action);
+    // The swap: exchanges the cursor's two cells (or floats a value over a
     // blinking link cell) and starts the animation; false when refused.
     bool swapCells();
     // The action of T_SWAP or T_CARRY (slot): one frame of the swap; after

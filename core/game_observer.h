@@ -15,7 +15,7 @@ class Game;
 struct Input {
     enum class Kind : std::uint8_t {
         Pass,          // a pass of the main loop
-        Key,           // a = key code, b = shift state
+        Act,           // a = the Action, b = how it was Held
         Strip,         // a = x on the control strip
         RecordsDown,
         RecordsUp,

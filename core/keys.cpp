@@ -1,65 +1,55 @@
-// The keyboard: the cursor, the swap of its two cells, Enter's hurry, and the
-// two swap animations.
+// The player's actions on the board: the cursor, the swap of its two cells,
+// the hurry, and the two swap animations.
 
-#include "core/keys.h"
 #include "core/game.h"
 
 namespace vh {
 
-void Game::keyDown(int code, int shift) {
-    EntryScope entry(*this, Input{Input::Kind::Key, code, shift});
+void Game::act(Action action, Held held) {
+    EntryScope entry(*this, Input{Input::Kind::Act, static_cast<int>(action), static_cast<int>(held)});
     if (phase != Phase::Playing) return;
-    if (shift == key::NO_SHIFT) {
-        keyAction(code);
+    const bool follows = action == Action::SwapFollowUp || action == Action::SwapFollowDown;
+    // While a swap that follows runs, nothing given with the follow key held is taken.
+    if ((follows || held == Held::FollowKey) && swap.carrying) return;
+    if (!follows) {
+        perform(action);
         return;
     }
-    if (shift != key::SHIFT || swap.carrying) return;
-    switch (code) {
-        case key::ENTER:
-        case key::LEFT:
-        case key::RIGHT:
-            keyAction(code);
-            break;
-        case key::UP:
-        case key::DOWN:
-            // The cursor in the top row cannot follow a cell up while a row rises.
-            if (cursor.row == 1 && rise.active) return;
-            swap.carryDown = code == key::DOWN;
-            swap.carrying = true;
-            keyAction(key::SPACE);
-            // A refused swap (another still animating) starts no carry, and
-            // the carry flag must not stay set: the next plain Space would
-            // then move the cursor after its swap, and Shift+Left,
-            // Shift+Right and Shift+Enter would be ignored until then.
-            if (!timers.on(T_CARRY)) swap.carrying = false;
-            break;
-        default: break;
-    }
+    // The cursor in the top row cannot follow a cell up while a row rises.
+    if (cursor.row == 1 && rise.active) return;
+    swap.carryDown = action == Action::SwapFollowDown;
+    swap.carrying = true;
+    perform(Action::Swap);
+    // A refused swap (another still animating) starts no carry, and the
+    // carry flag must not stay set: the next plain swap would then move the
+    // cursor after it, and moves and hurries with the follow key held would
+    // be refused until then.
+    if (!timers.on(T_CARRY)) swap.carrying = false;
 }
 
-void Game::keyAction(int code) {
+void Game::perform(Action action) {
     auto moveSound = [this] { playShortSound(se::MOVE); };
-    switch (code) {
-        case key::ENTER:
+    switch (action) {
+        case Action::Hurry:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
             if (link.clearTick != 0) link.clearTick = link.clearTicks;              // the link clears on its next tick
             // The row blink ends.
             if (timers.on(T_BLINK) && rise.blinkFrame < Rise::LAST_BLINK_FRAME) rise.blinkFrame = Rise::LAST_BLINK_FRAME;
             rise.count = rise.delay;                                                // the next rise starts now
             return;
-        case key::LEFT:
+        case Action::MoveLeft:
             if (cursor.col == 1) return;
             moveSound();
             cursor.col -= 1;
             cursor.x -= CELL_W;
             break;
-        case key::RIGHT:
+        case Action::MoveRight:
             if (cursor.col == COLS) return;
             moveSound();
             cursor.col += 1;
             cursor.x += CELL_W;
             break;
-        case key::UP:
+        case Action::MoveUp:
             if (cursor.row == 1) return;
             // From row 2 during a rise the cursor stays, but the frame is drawn.
             if (!(cursor.row == 2 && rise.active)) {
@@ -68,7 +58,7 @@ void Game::keyAction(int code) {
                 cursor.y -= CELL_H;
             }
             break;
-        case key::DOWN:
+        case Action::MoveDown:
             if (cursor.row == ROWS - 1) return;
             // The cursor cannot cover the bottom row while a new row is built or slides in.
             if (cursor.row == ROWS - 2 && rise.buildLeft != 0) return;
@@ -82,10 +72,11 @@ void Game::keyAction(int code) {
                 cursor.y += CELL_H;
             }
             break;
-        case key::SPACE:
+        case Action::Swap:
+        case Action::SwapFollowUp:
+        case Action::SwapFollowDown:
             if (!swapCells()) return;
             break;
-        default: break;
     }
     view_->frame(Frame::Move);
 }
@@ -158,8 +149,8 @@ void Game::swapStep(int slot) {
     link.cause = LinkCause::Swap;
     checkLinks();
     if (slot != T_CARRY) return;
-    // The cursor follows the moved cell by the ordinary arrow rules.
-    keyAction(swap.carryDown ? key::DOWN : key::UP);
+    // The cursor follows the moved cell by the ordinary move rules.
+    perform(swap.carryDown ? Action::MoveDown : Action::MoveUp);
     swap.carrying = false;
 }
 

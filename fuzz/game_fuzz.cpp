@@ -1,5 +1,5 @@
-// The whole game driven by a byte stream: each byte is an input (a key with
-// its shift state, a click on the strip or the records button, a menu, the
+// The whole game driven by a byte stream: each byte is an input (an action,
+// given with the follow key held or not, a click on the strip or the records button, a menu, the
 // sound switch, the panel timer) or a step of the clock, with passes of the main loop
 // as they fall due. Every invariant is checked after every pass and input.
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/virtual_platform.h"
 #include "sim/invariants.h"
 
@@ -45,13 +45,12 @@ public:
     }
 
     void input(std::uint8_t op, std::uint8_t arg) {
-        static constexpr int kKeys[] = {key::ENTER, key::SPACE, key::LEFT, key::UP, key::RIGHT, key::DOWN, 65, 0};
         static constexpr Menu kMenus[] = {Menu::Game, Menu::Start, Menu::Pause, Menu::Stop,
                                           Menu::Options, Menu::Sound, Menu::About};
         switch (op) {
-            case 0: g.keyDown(kKeys[arg % 8], key::NO_SHIFT); break;
-            case 1: g.keyDown(kKeys[arg % 8], key::SHIFT); break;
-            case 2: g.keyDown(kKeys[arg % 8], arg >> 3); break;
+            case 0: g.act(ACTIONS[arg % 8]); break;
+            case 1: g.act(ACTIONS[arg % 8], Held::FollowKey); break;
+            case 2: g.act(ACTIONS[(arg >> 3) % 8], (arg & 1) != 0 ? Held::FollowKey : Held::Nothing); break;
             case 3: {
                 // Quit, the left zone while idle, closes the window: not driven here.
                 const int x = arg % 125;

@@ -49,7 +49,7 @@ void Player::apply(const Event& e) {
     const Input& in = e.input;
     switch (in.kind) {
         case Input::Kind::Pass: game_.runPass(); break;
-        case Input::Kind::Key: game_.keyDown(in.a, in.b); break;
+        case Input::Kind::Act: game_.act(static_cast<Action>(in.a), static_cast<Held>(in.b)); break;
         case Input::Kind::Strip: game_.stripPressed(in.a); break;
         case Input::Kind::RecordsDown: game_.recordsPressed(); break;
         case Input::Kind::RecordsUp: game_.recordsReleased(); break;

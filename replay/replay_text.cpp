@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#include "core/action.h"
 #include "core/records.h"
 #include "core/scoring.h"
+#include "replay/key_codes.h"
 #include "settings/regular_file.h"
 
 namespace vh::replay {
@@ -24,7 +26,10 @@ ReadProblem problem(ReadProblem::Kind kind, std::string named = {}, std::size_t 
     return p;
 }
 
-constexpr const char* FORMAT_LINE = "vornhaze-replay 1";
+// The second format keeps the player's actions; the first kept the keys
+// pressed, which are read as the actions they gave.
+constexpr const char* FORMAT_LINE = "vornhaze-replay 2";
+constexpr const char* FIRST_FORMAT_LINE = "vornhaze-replay 1";
 constexpr const char* FORMAT_WORD = "vornhaze-replay";
 constexpr std::size_t LINE_WIDTH = 100;
 // Far more than the longest game (about 6 000 events a minute), and no more
@@ -84,12 +89,10 @@ bool unescaped(std::string_view s, std::string& out) {
 std::string eventText(const Input& in) {
     switch (in.kind) {
         case Input::Kind::Pass: return {};
-        // Appended piece by piece: g++ 12 warns wrongly of an overlap on "k" + text.
-        case Input::Kind::Key: {
-            std::string t(1, 'k');
-            t.append(std::to_string(in.a)).append(1, ',').append(std::to_string(in.b));
-            return t;
-        }
+        // 'p' an action, 'P' one given with the follow key held.
+        case Input::Kind::Act:
+            return std::string(1, static_cast<Held>(in.b) == Held::FollowKey ? 'P' : 'p')
+                .append(nameOf(static_cast<Action>(in.a)));
         case Input::Kind::Strip: return std::string(1, 's').append(std::to_string(in.a));
         case Input::Kind::RecordsDown: return "d";
         case Input::Kind::RecordsUp: return "u";
@@ -114,7 +117,9 @@ public:
         std::string_view line;
         if (!next(line)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::Empty));
         if (!line.starts_with(FORMAT_WORD)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::NotReplay));
-        if (line != FORMAT_LINE) return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherFormat, printable(line)));
+        if (line != FORMAT_LINE && line != FIRST_FORMAT_LINE)
+            return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherFormat, printable(line)));
+        first_ = line == FIRST_FORMAT_LINE;
         Replay& p = r.replay;
         std::string_view rest;
         if (!field("game", rest)) return malformed(r);
@@ -154,10 +159,10 @@ public:
             return fail(r, ReadStatus::Malformed, problem(ReadProblem::TooManyEvents, {}, lineNo_));
         p.events.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, text_.size())));
         std::uint32_t tick = static_cast<std::uint32_t>(start);
-        std::uint64_t length = 0;
-        while (p.events.size() < count) {
+        std::uint64_t length = 0, taken = 0;
+        while (taken < count) {
             if (!next(line)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::EventsEndEarly, {}, lineNo_));
-            if (!eventLine(line, tick, length, p.events, count)) return malformed(r);
+            if (!eventLine(line, tick, length, taken, p.events, count)) return malformed(r);
         }
         if (p.events.empty()) return fail(r, ReadStatus::Malformed, problem(ReadProblem::NoEvents));
         if (!field("outcome", rest) || !outcome(rest, p)) return malformed(r);
@@ -170,6 +175,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t lineNo_ = 0;
+    bool first_ = false;  // the first format: keys, not actions
 
     static ReadResult& fail(ReadResult& r, ReadStatus status, ReadProblem why) {
         r.status = status;
@@ -255,9 +261,10 @@ private:
     }
 
     // Tokens: <delta> a pass, <delta>*<n> n passes that far apart, or
-    // <delta><letter>... an input.
-    static bool eventLine(std::string_view line, std::uint32_t& tick, std::uint64_t& length, std::vector<Event>& events,
-                          std::uint64_t count) {
+    // <delta><letter>... an input. taken counts the events of the file, kept
+    // or not: a key of the first format that did nothing is left out.
+    bool eventLine(std::string_view line, std::uint32_t& tick, std::uint64_t& length, std::uint64_t& taken,
+                   std::vector<Event>& events, std::uint64_t count) const {
         if (line.empty()) return false;
         while (!line.empty()) {
             std::size_t space = line.find(' ');
@@ -272,6 +279,7 @@ private:
             token.remove_prefix(digits);
             std::uint64_t repeat = 1;
             Input in;
+            bool kept = true;
             if (token.starts_with('*')) {
                 if (!number(token.substr(1), repeat, count) || repeat == 0) return false;
             } else if (!token.empty()) {
@@ -280,12 +288,24 @@ private:
                 std::uint64_t a = 0;
                 switch (letter) {
                     case 'k': {
+                        if (!first_) return false;
                         const std::size_t comma = token.find(',');
                         int code = 0, shift = 0;
                         if (comma == std::string_view::npos || !whole(token.substr(0, comma), code) ||
                             !whole(token.substr(comma + 1), shift))
                             return false;
-                        in = Input{Input::Kind::Key, code, shift};
+                        const std::optional<KeyAction> action = keyAction(code, shift);
+                        kept = action.has_value();
+                        if (kept) in = Input{Input::Kind::Act, static_cast<int>(action->action), static_cast<int>(action->held)};
+                        token = {};
+                        break;
+                    }
+                    case 'p':
+                    case 'P': {
+                        const std::optional<Action> action = actionNamed(token);
+                        if (first_ || !action) return false;
+                        in = Input{Input::Kind::Act, static_cast<int>(*action),
+                                   static_cast<int>(letter == 'P' ? Held::FollowKey : Held::Nothing)};
                         token = {};
                         break;
                     }
@@ -314,12 +334,13 @@ private:
                 }
                 if (!token.empty()) return false;
             }
-            if (events.size() + repeat > count) return false;
+            if (taken + repeat > count) return false;
+            taken += repeat;
             length += delta * repeat;
             if (length > LONGEST_MS) return false;
             for (std::uint64_t i = 0; i < repeat; ++i) {
                 tick += static_cast<std::uint32_t>(delta);
-                events.push_back(Event{tick, in});
+                if (kept) events.push_back(Event{tick, in});
             }
         }
         return true;

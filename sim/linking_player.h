@@ -1,10 +1,10 @@
 #pragma once
 // A simple player that looks for a swap that makes a link and walks the
-// cursor there with the arrow keys.
+// cursor there, one move at a time.
 
 #include <utility>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/link_search.h"
 #include "core/game.h"
 
@@ -34,23 +34,23 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
     return linksAfter(1, linksAfter) || linksAfter(2, linksAfter);
 }
 
-// The key that takes the cursor one step toward the swap at (col, row), or
-// Space when it is there.
-inline int keyToward(const Game& g, int col, int row) {
-    if (g.cursor.col < col) return key::RIGHT;
-    if (g.cursor.col > col) return key::LEFT;
-    if (g.cursor.row < row) return key::DOWN;
-    if (g.cursor.row > row) return key::UP;
-    return key::SPACE;
+// The move that takes the cursor one step toward the swap at (col, row),
+// or the swap when it is there.
+inline Action actionToward(const Game& g, int col, int row) {
+    if (g.cursor.col < col) return Action::MoveRight;
+    if (g.cursor.col > col) return Action::MoveLeft;
+    if (g.cursor.row < row) return Action::MoveDown;
+    if (g.cursor.row > row) return Action::MoveUp;
+    return Action::Swap;
 }
 
-// One key press toward a linking swap, when the board is still; true when
-// a key was pressed.
+// One action toward a linking swap, when the board is still; true when
+// one was taken.
 inline bool playTowardALink(Game& g) {
     if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) return false;
     int col = 0, row = 0;
     if (!findLinkingSwap(g.board, col, row)) return false;
-    g.keyDown(keyToward(g, col, row), key::NO_SHIFT);
+    g.act(actionToward(g, col, row));
     return true;
 }
 

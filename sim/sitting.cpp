@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/keys.h"
+#include "replay/key_codes.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "core/strip.h"
@@ -17,6 +17,8 @@
 
 namespace vh::sim {
 namespace {
+
+namespace key = replay::key;
 
 constexpr int kMaxPlays = 3;
 constexpr std::size_t kMaxBroken = 5;
@@ -148,7 +150,9 @@ private:
                                                                     : "other key";
         char what[64];
         std::snprintf(what, sizeof what, "key %s shift %d", name, shift);
-        input(what, [&] { g_.keyDown(code, shift); });
+        input(what, [&] {
+            if (const std::optional<replay::KeyAction> a = replay::keyAction(code, shift)) g_.act(a->action, a->held);
+        });
     }
 
     // Clicks that do not fit the moment are made too; the game ignores them.
@@ -200,7 +204,14 @@ private:
             planFound_ = findLinkingSwap(g_.board, planCol_, planRow_);
         }
         if (!planFound_) return false;
-        code = keyToward(g_, planCol_, planRow_);
+        // Pressed as the key that gives the move.
+        switch (actionToward(g_, planCol_, planRow_)) {
+            case Action::MoveRight: code = key::RIGHT; break;
+            case Action::MoveLeft: code = key::LEFT; break;
+            case Action::MoveDown: code = key::DOWN; break;
+            case Action::MoveUp: code = key::UP; break;
+            default: code = key::SPACE; break;
+        }
         return true;
     }
 

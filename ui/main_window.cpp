@@ -29,7 +29,7 @@
 #include "ui/board_note.h"
 #include "ui/help_window.h"
 #include "ui/about_box.h"
-#include "ui/key_map.h"
+#include "ui/key_table.h"
 #include "ui/language.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
@@ -39,7 +39,6 @@
 #include "ui/replay_reason.h"
 #include "ui/replay_watcher.h"
 #include "ui/settings_file.h"
-#include "ui/shortcuts.h"
 #include "ui/single_instance.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -120,7 +119,7 @@ void MainWindow::buildMenus() {
     optionMenu_->addSeparator();
     // How to play: the program's own, not a command of the game.
     helpAction_ = optionMenu_->addAction(text::shown(text::MENU_HELP));
-    helpAction_->setShortcut(QKeySequence::HelpContents);
+    helpAction_->setShortcuts(keysOf(DeskCommand::Help));
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     add(optionMenu_, Menu::About, text::MENU_VERSION);
     actions_[Menu::Game] = gameMenu_->menuAction();
@@ -168,7 +167,8 @@ void MainWindow::buildMenus() {
     // Once the menu's choice has returned: a modal box run inside it would
     // hold a caller that chose it from assistive technology.
     connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout, Qt::QueuedConnection);
-    addShortcuts(actions_);
+    for (const auto& [item, action] : actions_)
+        if (const QList<QKeySequence> keys = keysOf(item); !keys.isEmpty()) action->setShortcuts(keys);
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
@@ -541,8 +541,8 @@ QImage MainWindow::grabClient() { return centralWidget()->grab().toImage(); }
 void MainWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (watcher_->watching()) return;  // the replay holds the player's keys
-    const int code = gameKeyCode(e->key()), shift = gameShiftState(e->modifiers());
-    handle([this, code, shift] { session_.game.keyDown(code, shift); });
+    if (const std::optional<BoardAction> a = boardActionOf(e->key(), e->modifiers()))
+        handle([this, a = *a] { session_.game.act(a.action, a.held); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "ui/shortcuts.h"
+#include "ui/key_table.h"
 #include "ui/texts.h"
 
 namespace vh {
@@ -16,7 +16,7 @@ ReplayMenu::ReplayMenu(QWidget& window) : QObject(&window) {
         QAction* a = menu_->addAction(text::shown(caption));
         actions_[item] = a;
         captions_[item] = caption;
-        a->setShortcuts(shortcutsOf(item));
+        a->setShortcuts(keysOf(item));
         // The keys work with the menu closed, as long as the item is enabled.
         window.addAction(a);
         connect(a, &QAction::triggered, this, [this, a, item] {

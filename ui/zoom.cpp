@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "render/layout.h"
+#include "ui/key_table.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
 
@@ -58,9 +59,9 @@ ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(
     }
     // Not menu items: one step bigger or smaller from wherever the window is.
     zoomIn_ = new QAction(this);
-    zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomIn_->setShortcuts(keysOf(DeskCommand::ZoomIn));
     zoomOut_ = new QAction(this);
-    zoomOut_->setShortcuts(QKeySequence::ZoomOut);
+    zoomOut_->setShortcuts(keysOf(DeskCommand::ZoomOut));
     connect(zoomIn_, &QAction::triggered, this, [this] { choose(std::min(factor() + 1, largestFitting())); });
     connect(zoomOut_, &QAction::triggered, this, [this] { choose(std::max(factor() - 1, MIN)); });
     window.addAction(zoomIn_);

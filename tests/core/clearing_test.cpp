@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/scoring.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
@@ -56,7 +56,7 @@ protected:
                                                                 "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
         for (int i = 0; i < n; ++i) {
             playAfterARise(kDips);
-            g.keyDown(key::ENTER, key::NO_SHIFT);
+            g.act(Action::Hurry);
             ASSERT_TRUE(sim::runUntil(g, [this] { return !g.link.pending; }, 60000));
         }
     }
@@ -64,12 +64,12 @@ protected:
     // swap of two dips at column 3, rows 5 and 6, played on to its search.
     template <class Rows>
     void playAfterARise(const Rows& rows) {
-        g.keyDown(key::ENTER, key::NO_SHIFT);
+        g.act(Action::Hurry);
         ASSERT_TRUE(sim::runUntil(g, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
                                   60000));
         BoardTest::board(rows);
         walkCursorTo(g, 3, 5);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick > 0; }, 60000));
     }
     bool heard(const std::string& file, SoundAction action) const {
@@ -152,7 +152,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     playAfterARise(kPastTheCap);
     ASSERT_EQ(g.link.length, 45);
     ASSERT_GT(g.score.total + g.score.points, SCORE_CAP);
-    g.keyDown(key::ENTER, key::NO_SHIFT);  // the link clears on its next tick
+    g.act(Action::Hurry);  // the link clears on its next tick
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 10000));
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
     EXPECT_EQ(g.score.records(1).text(), "9999900   ");
@@ -176,7 +176,7 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     ASSERT_EQ(g.link.length, 5);
     ASSERT_EQ(g.link.cells(9, 5), PIECE_SLASH);
     walkCursorTo(g, 5, 8);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     ASSERT_EQ(g.floating(9, 5), PIECE_DIP);
     ASSERT_EQ(g.board(8, 5), CELL_EMPTY);

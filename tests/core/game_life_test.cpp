@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/scoring.h"
 #include "render/board_oracle.h"
 #include "support/board_text.h"
@@ -112,7 +112,7 @@ protected:
     template <class Rows>
     void loseToARise(const Rows& rows) {
         board(rows);
-        g.keyDown(key::ENTER, key::NO_SHIFT);
+        g.act(Action::Hurry);
         ASSERT_TRUE(playUntil([this] { return g.phase != Phase::Playing; }, 10000));
         ASSERT_EQ(g.phase, Phase::Closing);
         ASSERT_EQ(g.endMode, EndMode::Lost);
@@ -134,13 +134,13 @@ protected:
         constexpr int kBoard = linkPoints(5 * ROWS) + ALL_CLEAR_BONUS;
         constexpr int kBoards = SCORE_CAP / kBoard + 1;
         for (int n = 1; n <= kBoards; ++n) {
-            g.keyDown(key::ENTER, key::NO_SHIFT);
+            g.act(Action::Hurry);
             ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; }));
             board(kDips);
-            g.keyDown(key::SPACE, key::NO_SHIFT);
+            g.act(Action::Swap);
             ASSERT_TRUE(playUntil([this] { return g.link.clearTick > 0; }));
             ASSERT_EQ(g.link.length, 5 * ROWS);
-            g.keyDown(key::ENTER, key::NO_SHIFT);  // the link clears on its next tick
+            g.act(Action::Hurry);  // the link clears on its next tick
             if (n == kBoards) break;
             ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
             ASSERT_EQ(g.score.total, n * kBoard);
@@ -218,7 +218,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         // The second Space floats the diagonal over the link, silent under the jingle.
         {"a link is found again, and a swap runs over it",
-         [&] { board(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.keyDown(key::SPACE, key::NO_SHIFT); },
+         [&] { board(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.act(Action::Swap); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {change, kJingle}, true},
         {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
@@ -287,7 +287,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
              ASSERT_EQ(g.rise.delay, 32) << "five links of five: the pace has quickened";
              board(LinkAtCursor(3, 5, 5).rows());
              swapIntoALink();
-             g.keyDown(key::UP, key::SHIFT);
+             g.act(Action::SwapFollowUp, Held::FollowKey);
              ASSERT_TRUE(playUntil([&] { return g.swap.frame == 2; }));
              ASSERT_TRUE(g.swap.carrying && g.link.clearTick > 0 && g.jingleOn);
              ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
@@ -381,7 +381,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
         }
     board({"\\....", ".....", ".....", "....."});  // a back diagonal at (7, 1)
     walkCursorTo(g, 1, 6);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ(g.board(6, 1), PIECE_BACK) << "the piece is swapped into the board";
     EXPECT_EQ(g.floating(6, 1), CELL_NONE);
 }
@@ -391,7 +391,7 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     // of them, a stop and its closing curtain.
     play();
     board({"../..", ".....", ".....", ".....", ".....", "\\...."});
-    g.keyDown('A', key::NO_SHIFT);
+    g.view().frame(Frame::Move);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -417,7 +417,7 @@ TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.timers.last(T_RISE);
     board({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
-    g.keyDown('A', key::NO_SHIFT);
+    g.view().frame(Frame::Move);
     const Surface board = view.screen;
 
     pause(1);
@@ -441,7 +441,7 @@ TEST_F(GameLife, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
         board({"/....", ".....", ".....", ".....", ".....", ".....", "...\\.", "....."});  // a board in play
-        g.keyDown('A', key::NO_SHIFT);
+        g.view().frame(Frame::Move);
         const Surface board = view.screen;
         if (paused) pause(1);
 

@@ -1,6 +1,6 @@
-// The keyboard on the real pictures and a virtual clock: what each key does
-// to the cursor and the board, when it is refused without a frame, and what
-// the player sees once a swap has played its five frames.
+// The player's actions on the real pictures and a virtual clock: what each
+// does to the cursor and the board, when it is refused without a frame, and
+// what the player sees once a swap has played its five frames.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
 #include "support/link_at_cursor.h"
@@ -85,8 +84,8 @@ protected:
 struct Refusal {
     const char* name;
     std::function<void(Keys&, Game&)> setUp;
-    int key;
-    int shift;
+    Action action;
+    Held held;
 };
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
@@ -103,7 +102,7 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     const std::vector<int> before = cursor();
     const std::string cells = boardText(g.board);
     const Surface screen = view.screen;
-    g.keyDown(k.key, k.shift);
+    g.act(k.action, k.held);
     EXPECT_EQ(cursor(), before);
     EXPECT_EQ(boardText(g.board), cells);
     EXPECT_EQ(frames(), 0);
@@ -114,21 +113,19 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRefusals,
     ::testing::Values(
-        Refusal{"NotPlaying", [](Keys& t, Game&) { t.stoppedAndIdle(); }, key::SPACE, key::NO_SHIFT},
-        Refusal{"Ending", [](Keys&, Game& g) { g.menuCommand(Menu::Stop); }, key::LEFT, key::NO_SHIFT},
-        Refusal{"Paused", [](Keys&, Game& g) { g.menuCommand(Menu::Pause); }, key::UP, key::NO_SHIFT},
-        Refusal{"LeftAtColumn1", [](Keys&, Game& g) { walkCursorTo(g, 1, 5); }, key::LEFT, key::NO_SHIFT},
-        Refusal{"RightAtColumn5", [](Keys&, Game& g) { walkCursorTo(g, 5, 5); }, key::RIGHT, key::SHIFT},
-        Refusal{"UpAtRow1", [](Keys&, Game& g) { walkCursorTo(g, 3, 1); }, key::UP, key::NO_SHIFT},
-        Refusal{"DownAtRow9", [](Keys&, Game& g) { walkCursorTo(g, 3, 9); }, key::DOWN, key::NO_SHIFT},
+        Refusal{"NotPlaying", [](Keys& t, Game&) { t.stoppedAndIdle(); }, Action::Swap, Held::Nothing},
+        Refusal{"Ending", [](Keys&, Game& g) { g.menuCommand(Menu::Stop); }, Action::MoveLeft, Held::Nothing},
+        Refusal{"Paused", [](Keys&, Game& g) { g.menuCommand(Menu::Pause); }, Action::MoveUp, Held::Nothing},
+        Refusal{"LeftAtColumn1", [](Keys&, Game& g) { walkCursorTo(g, 1, 5); }, Action::MoveLeft, Held::Nothing},
+        Refusal{"RightAtColumn5", [](Keys&, Game& g) { walkCursorTo(g, 5, 5); }, Action::MoveRight, Held::FollowKey},
+        Refusal{"UpAtRow1", [](Keys&, Game& g) { walkCursorTo(g, 3, 1); }, Action::MoveUp, Held::Nothing},
+        Refusal{"DownAtRow9", [](Keys&, Game& g) { walkCursorTo(g, 3, 9); }, Action::MoveDown, Held::Nothing},
         Refusal{"DownAtRow8WhileARowIsBuilt",
                 [](Keys& t, Game& g) {
                     t.playOnUntil([&g] { return g.rise.buildLeft > 0; });
                     walkCursorTo(g, 3, 8);
                 },
-                key::DOWN, key::NO_SHIFT},
-        Refusal{"CtrlArrow", [](Keys&, Game&) {}, key::LEFT, 2},
-        Refusal{"ShiftWithAnotherKey", [](Keys&, Game&) {}, key::SPACE, key::SHIFT},
+                Action::MoveDown, Held::Nothing},
         // The carry floats the diagonal over the linked dip below it. Over a
         // link a swap is taken up to its first frame, so only the carry
         // itself refuses a second one.
@@ -136,39 +133,47 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Keys& t, Game& g) {
                     t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
-                    g.keyDown(key::UP, key::SHIFT);
+                    g.act(Action::SwapFollowUp, Held::FollowKey);
                     ASSERT_TRUE(g.timers.on(T_CARRY));
                     ASSERT_EQ(g.swap.frame, 0);
                 },
-                key::UP, key::SHIFT},
+                Action::SwapFollowUp, Held::FollowKey},
+        Refusal{"ASidewaysMoveWithTheFollowKeyWhileCarrying",
+                [](Keys& t, Game& g) {
+                    t.board(LinkAtCursor(3, 5, 5).rows());
+                    t.swapIntoALink();
+                    g.act(Action::SwapFollowUp, Held::FollowKey);
+                    ASSERT_TRUE(g.timers.on(T_CARRY));
+                },
+                Action::MoveLeft, Held::FollowKey},
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
                     walkCursorTo(g, 3, 1);
                     t.playOnUntil([&g] { return g.rise.active; });
                 },
-                key::DOWN, key::SHIFT},
+                Action::SwapFollowDown, Held::FollowKey},
         Refusal{"SpaceWhileASwapRuns",
                 [](Keys&, Game& g) {
                     walkCursorTo(g, 3, 7);
-                    g.keyDown(key::SPACE, key::NO_SHIFT);
+                    g.act(Action::Swap);
                     walkCursorTo(g, 3, 5);
                 },
-                key::SPACE, key::NO_SHIFT},
+                Action::Swap, Held::Nothing},
         Refusal{"SpaceOnALinkWhileASwapAnimates",
                 [](Keys& t, Game& g) {
                     t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
-                    g.keyDown(key::SPACE, key::NO_SHIFT);
+                    g.act(Action::Swap);
                     t.playOnUntil([&g] { return g.swap.frame == 2; });
                 },
-                key::SPACE, key::NO_SHIFT},
-        Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, key::ENTER, key::NO_SHIFT}),
+                Action::Swap, Held::Nothing},
+        Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, Action::Hurry, Held::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Move {
     const char* name;
     std::function<void(Keys&, Game&)> setUp;  // from the start: the cursor on (3, 5)
-    int key;
+    Action action;
     std::vector<int> after;  // column, row, x, y
     bool sound;
 };
@@ -183,7 +188,7 @@ TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
     // Only what the key itself brings counts.
     platform.sounds.clear();
     platform.shown.clear();
-    g.keyDown(m.key, key::NO_SHIFT);
+    g.act(m.action);
     EXPECT_EQ(cursor(), m.after);
     EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
     ASSERT_EQ(frames(), 1);
@@ -197,53 +202,46 @@ std::function<void(Keys&, Game&)> walkedTo(int col, int row) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CursorMoves,
-    ::testing::Values(Move{"Left", walkedTo(3, 5), key::LEFT, {2, 5, 25, 60}, true},
-                      Move{"Right", walkedTo(4, 5), key::RIGHT, {5, 5, 100, 60}, true},
-                      Move{"Up", walkedTo(3, 5), key::UP, {3, 4, 50, 45}, true},
-                      Move{"UpToRow1", walkedTo(3, 2), key::UP, {3, 1, 50, 0}, true},
+    ::testing::Values(Move{"Left", walkedTo(3, 5), Action::MoveLeft, {2, 5, 25, 60}, true},
+                      Move{"Right", walkedTo(4, 5), Action::MoveRight, {5, 5, 100, 60}, true},
+                      Move{"Up", walkedTo(3, 5), Action::MoveUp, {3, 4, 50, 45}, true},
+                      Move{"UpToRow1", walkedTo(3, 2), Action::MoveUp, {3, 1, 50, 0}, true},
                       Move{"UpFromRow2DuringARiseStays",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 2);
                                t.playOnUntil([&g] { return g.rise.active; });
                            },
-                           key::UP, {3, 2, 50, 15}, false},
-                      Move{"Down", walkedTo(3, 5), key::DOWN, {3, 6, 50, 75}, true},
-                      Move{"DownToRow9", walkedTo(3, 8), key::DOWN, {3, 9, 50, 120}, true},
+                           Action::MoveUp, {3, 2, 50, 15}, false},
+                      Move{"Down", walkedTo(3, 5), Action::MoveDown, {3, 6, 50, 75}, true},
+                      Move{"DownToRow9", walkedTo(3, 8), Action::MoveDown, {3, 9, 50, 120}, true},
                       // The top-row cursor did not scroll; below it, it does.
                       Move{"DownFromRow1WhileScrolling",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 1);
                                t.playOnUntil([&g] { return g.rise.scrollY == 6; });
                            },
-                           key::DOWN, {3, 2, 50, 9}, true},
+                           Action::MoveDown, {3, 2, 50, 9}, true},
                       Move{"SilentUnderTheJingle",
                            [](Keys& t, Game&) {
                                t.board(LinkAtCursor(3, 5, 5).rows());
                                t.swapIntoALink();
                            },
-                           key::LEFT, {2, 5, 25, 60}, false}),
+                           Action::MoveLeft, {2, 5, 25, 60}, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Keys, AnUnknownKeyRedrawsOnly) {
-    g.keyDown('A', key::NO_SHIFT);
-    EXPECT_EQ(frames(), 1);
-    EXPECT_EQ(cursor(), (std::vector<int>{3, 5, 50, 60}));
-    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
-}
 
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // Refused while a swap animates in the top row.
     walkCursorTo(g, 3, 1);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     ASSERT_NE(g.rise.count, g.rise.delay);
     const int count = g.rise.count;
-    g.keyDown(key::ENTER, key::NO_SHIFT);
+    g.act(Action::Hurry);
     EXPECT_EQ(g.rise.count, count);
 
     // Nothing blinking: only the rise is hurried.
     playOnUntil([this] { return !g.swap.active; });
     ASSERT_NE(g.rise.count, g.rise.delay);
-    g.keyDown(key::ENTER, key::NO_SHIFT);
+    g.act(Action::Hurry);
     EXPECT_EQ(g.rise.count, g.rise.delay);
     EXPECT_EQ(g.link.clearTick, 0);
     EXPECT_EQ(g.rise.blinkFrame, 0);
@@ -251,7 +249,7 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // Refused while the board scrolls: the rise has just counted from 0.
     playOnUntil([this] { return g.rise.scrolling; });
     ASSERT_EQ(g.rise.count, 0);
-    g.keyDown(key::ENTER, key::NO_SHIFT);
+    g.act(Action::Hurry);
     EXPECT_EQ(g.rise.count, 0);
 
     // A link made while the new row blinks: the link clears on its next tick,
@@ -264,7 +262,7 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     ASSERT_TRUE(g.timers.on(T_BLINK));
     ASSERT_LE(g.rise.blinkFrame, 27);
     ASSERT_EQ(g.rise.count, 0);
-    g.keyDown(key::ENTER, key::SHIFT);
+    g.act(Action::Hurry, Held::FollowKey);
     EXPECT_EQ(g.link.clearTick, 150);
     EXPECT_EQ(g.rise.blinkFrame, 28);
     EXPECT_EQ(g.rise.count, g.rise.delay);
@@ -272,7 +270,7 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
 
 TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
     EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
     EXPECT_EQ(g.board(6, 3), PIECE_BACK);
@@ -284,13 +282,13 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     EXPECT_EQ(frames(), 6);
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
-    g.keyDown('A', key::NO_SHIFT);
+    g.view().frame(Frame::Move);
     EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
     const std::uint64_t searches = g.linkSearches;
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
@@ -307,7 +305,7 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     ASSERT_EQ(g.link.length, 5);
     walkCursorTo(g, 3, 5);
     platform.sounds.clear();
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
     EXPECT_EQ(g.board(6, 3), PIECE_DIP) << "a link cell keeps its piece";
     EXPECT_EQ(g.floating(6, 3), PIECE_SLASH);
@@ -316,13 +314,13 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
-    g.keyDown('A', key::NO_SHIFT);
+    g.view().frame(Frame::Move);
     Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
     lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
     brackets(lifting, 50 - 3, 75 - 3);
     EXPECT_TRUE(sameImage(view.screen, lifting));
 
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ(g.board(5, 3), PIECE_SLASH);
     EXPECT_EQ(g.floating(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
     animate();
@@ -336,7 +334,7 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     swapIntoALink();
     ASSERT_EQ(g.link.length, 10);
     const std::string cells = boardText(g.board);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ(boardText(g.board), cells);
     EXPECT_EQ(g.floating(6, 3) + g.floating(7, 3), 0);
     EXPECT_TRUE(g.timers.on(T_SWAP));
@@ -349,13 +347,13 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
     walkCursorTo(g, 1, 5);
     swapIntoALink();
     walkCursorTo(g, 3, 5);
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // the diagonal floats over the link
+    g.act(Action::Swap);  // the diagonal floats over the link
     ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // accepted: no frame drawn yet, it comes back
+    g.act(Action::Swap);  // accepted: no frame drawn yet, it comes back
     EXPECT_EQ(g.floating(6, 3), CELL_NONE);
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);
     playOnUntil([this] { return g.swap.frame == 1; });
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // refused during the animation
+    g.act(Action::Swap);  // refused during the animation
     EXPECT_EQ(g.floating(6, 3), CELL_NONE);
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);
 }
@@ -363,14 +361,15 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
     playOnUntil([this] { return g.timers.on(T_BLINK); });  // a new row has come in and blinks
     walkCursorTo(g, 2, 9);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}),
               (std::vector<int>{1, 0, 1}));
 }
 
 struct Carry {
     const char* name;
-    int key, row;
+    Action action;
+    int row;
     bool rising;
     int rowAfter;
 };
@@ -386,11 +385,11 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     rows.front() = "..\\..";  // a back diagonal in the cursor's upper cell
     board(rows);
     if (k.rising) playOnUntil([this] { return g.rise.active; });
-    g.keyDown(k.key, key::SHIFT);
+    g.act(k.action, Held::FollowKey);
     EXPECT_TRUE(g.swap.carrying);
     EXPECT_TRUE(g.timers.on(T_CARRY));
     EXPECT_FALSE(g.timers.on(T_SWAP));
-    g.keyDown(k.key, key::SHIFT);  // refused while carrying
+    g.act(k.action, Held::FollowKey);  // refused while carrying
     EXPECT_EQ(g.board(k.row + 1, 3), PIECE_BACK);
     animate();
     EXPECT_EQ(g.cursor.row, k.rowAfter);
@@ -402,13 +401,13 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
 // nothing behind that would refuse the next one.
 TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     board({"..\\..", ".....", ".....", ".....", "....."});  // a back diagonal at (6, 3)
-    g.keyDown(key::SPACE, key::NO_SHIFT);
-    g.keyDown(key::UP, key::SHIFT);  // refused: the swap is still animating
+    g.act(Action::Swap);
+    g.act(Action::SwapFollowUp, Held::FollowKey);  // refused: the swap is still animating
     EXPECT_FALSE(g.swap.carrying);
     EXPECT_FALSE(g.timers.on(T_CARRY));
     animate();
     EXPECT_EQ(g.board(5, 3), PIECE_BACK);
-    g.keyDown(key::UP, key::SHIFT);
+    g.act(Action::SwapFollowUp, Held::FollowKey);
     EXPECT_TRUE(g.timers.on(T_CARRY)) << "Shift+Up works again";
     animate();
     EXPECT_EQ(g.board(6, 3), PIECE_BACK);
@@ -416,10 +415,10 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,
-                         ::testing::Values(Carry{"Up", key::UP, 5, false, 4}, Carry{"Down", key::DOWN, 5, false, 6},
-                                           Carry{"UpFromRow2", key::UP, 2, false, 1},
-                                           Carry{"UpFromRow2DuringARise", key::UP, 2, true, 2},
-                                           Carry{"DownAtRow9Stays", key::DOWN, 9, false, 9}),
+                         ::testing::Values(Carry{"Up", Action::SwapFollowUp, 5, false, 4}, Carry{"Down", Action::SwapFollowDown, 5, false, 6},
+                                           Carry{"UpFromRow2", Action::SwapFollowUp, 2, false, 1},
+                                           Carry{"UpFromRow2DuringARise", Action::SwapFollowUp, 2, true, 2},
+                                           Carry{"DownAtRow9Stays", Action::SwapFollowDown, 9, false, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "core/link_search.h"
 #include "reference/link_search_literal.h"
 #include "core/game.h"
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/virtual_platform.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
@@ -151,7 +151,6 @@ protected:
         inPlay(g, platform);
     }
     bool playUntil(const std::function<bool()>& done) { return sim::runUntil(g, done, 60000); }
-    void press(int k) { g.keyDown(k, key::NO_SHIFT); }
 
     VirtualDesk platform;
     Session session{platform, platform};
@@ -161,7 +160,7 @@ protected:
 TEST_F(CheckLinks, ARowThatMakesNoLinkClearsThePendingFlagAndIsSilent) {
     // Dips touch only the corners above them: the new row below cannot join them.
     setBoard(g.board, {"vvvv.", "....."});
-    press(key::ENTER);  // the next rise starts now
+    g.act(Action::Hurry);  // the next rise starts now
     ASSERT_TRUE(playUntil([this] { return g.timers.on(T_BLINK); }));
     platform.sounds.clear();
     const std::uint64_t searches = g.linkSearches;
@@ -183,15 +182,15 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     // A first link of five, cleared at once; Enter again hurries the next
     // rise, which scrolls while the labels of the first link's points hold.
     swapIntoALinkAtTheStart(g);
-    press(key::ENTER);
+    g.act(Action::Hurry);
     ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
-    press(key::ENTER);
+    g.act(Action::Hurry);
     ASSERT_TRUE(playUntil([this] { return g.rise.scrolling && g.labels.count > 0; }));
     ASSERT_TRUE(g.timers.on(T_POINTS));
     ASSERT_EQ(g.score.longest, 5);
     setBoard(g.board, kSixAtTheCursor);
     walkCursorTo(g, 3, 5);
-    press(key::SPACE);
+    g.act(Action::Swap);
     platform.sounds.clear();
     ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
     EXPECT_EQ(g.link.length, 6);
@@ -210,7 +209,7 @@ TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     // longest is ten and no longer new.
     setBoard(g.board, {"..v..", "vv\\vv", "^^^^^", ".....", ".....", "....."});
     walkCursorTo(g, 3, 5);
-    press(key::SPACE);
+    g.act(Action::Swap);
     ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
     ASSERT_EQ(g.link.length, 10);
     ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
@@ -220,12 +219,12 @@ TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     // onto its left end while it blinks.
     setBoard(g.board, {"\\....", "..v..", "vv\\vv", ".....", ".....", ".....", "....."});
     walkCursorTo(g, 3, 5);
-    press(key::SPACE);
+    g.act(Action::Swap);
     ASSERT_TRUE(playUntil([this] { return g.link.pending && g.link.clearTick >= 40; }));
     ASSERT_EQ(g.link.length, 5);
     walkCursorTo(g, 1, 4);
     platform.sounds.clear();
-    press(key::SPACE);
+    g.act(Action::Swap);
     const std::uint64_t searches = g.linkSearches;
     ASSERT_TRUE(playUntil([this, searches] { return g.linkSearches > searches; }));
     EXPECT_EQ(g.link.length, 6);

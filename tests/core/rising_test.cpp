@@ -29,7 +29,7 @@ protected:
         bool pressed = false;
         EXPECT_TRUE(sim::runUntil(g, [this] { return g.link.pending; }, 60000, [this, &pressed] {
             if (pressed || g.rise.count != g.rise.delay) return;
-            g.keyDown(key::SPACE, key::NO_SHIFT);
+            g.act(Action::Swap);
             pressed = true;
         }));
         EXPECT_GT(g.rise.scrollY, 0) << "the link came while the board scrolled";
@@ -45,7 +45,7 @@ protected:
 TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     board({"vv.vv", "..v.."});
     walkCursorTo(g, 3, 9);
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // the dips of row 9 link
+    g.act(Action::Swap);  // the dips of row 9 link
     playOnUntil([this] { return g.link.pending; });
     // The rise slot fires all through the link's blink and counts none of it.
     const int count = g.rise.count;
@@ -59,7 +59,7 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
     // ...but not while a swap animates in the top row, which it would push out from under the swap.
     walkCursorTo(g, 3, 1);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     g.riseTick();
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_SWAP}));
     playOnUntil([this] { return !g.swap.active; });
@@ -93,7 +93,7 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     board({"vv.vv", "\\^v.."});
     linkFoundWhileTheBoardScrolls();
     walkCursorTo(g, 2, 9);
-    g.keyDown(key::SPACE, key::NO_SHIFT);  // the peak from below floats over the link's dip at (9, 2)
+    g.act(Action::Swap);  // the peak from below floats over the link's dip at (9, 2)
     walkCursorTo(g, 2, 5);
     playOnUntil([this] { return !g.timers.on(T_SCROLL); });
     EXPECT_EQ(boardText(g.board), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");

@@ -38,13 +38,13 @@ int main() {
     check(g.inMainLoop() && !g.inPlay(), "the game starts behind its curtain");
     check(runUntil(g, [&] { return g.inPlay(); }, 2000), "the curtain opens");
 
-    g.keyDown(key::LEFT, key::NO_SHIFT);
-    g.keyDown(key::DOWN, key::NO_SHIFT);
+    g.act(Action::MoveLeft);
+    g.act(Action::MoveDown);
     check(g.cursor.col == 2 && g.cursor.row == 6, "the arrows move the cursor");
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     check(g.swap.active, "Space starts a swap");
     check(runUntil(g, [&] { return !g.swap.active; }, 1000), "the swap plays its frames");
-    g.keyDown(key::UP, key::SHIFT);
+    g.act(Action::SwapFollowUp, Held::FollowKey);
     check(runUntil(g, [&] { return !g.swap.carrying; }, 1000) && g.cursor.row == 5,
           "Shift+Up swaps and the cursor follows");
 

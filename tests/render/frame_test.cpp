@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "render/board_oracle.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
@@ -59,14 +59,14 @@ TEST_F(PlayFrameTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCurso
     paintBackground();
     for (const auto& at : {std::array<int, 2>{5, 6}, {2, 3}, {2, 5}, {2, 7}}) {
         walkCursorTo(g, at[0], at[1]);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     }
     ASSERT_EQ(g.link.length, 15);
     // The swap of the two floating pieces over rows 4 and 5, the cursor moved
     // on to rows 7 and 8 before its first frame.
     walkCursorTo(g, 2, 4);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     walkCursorTo(g, 2, 7);
     ASSERT_TRUE(g.swap.active);
     ASSERT_EQ((std::vector<Code>{g.floating(4, 2), g.floating(5, 2), g.floating(7, 2)}),
@@ -96,14 +96,14 @@ TEST_F(PlayFrameTest, OverlayLeavesTheRunningSwapsCellsToTheSwapWhereverTheCurso
 TEST_F(PlayFrameTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
     // A rise over an empty board, played to the end of its slide.
     setBoard(g.board, std::array<const char*, 1>{"....."});
-    g.keyDown(key::ENTER, key::NO_SHIFT);
+    g.act(Action::Hurry);
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.timers.on(T_BLINK); }, 10000));
     ASSERT_EQ(g.rise.blinkFrame, 0);
     // With the clock held, the new row's cells in columns 2 and 5 swapped with
     // the empty row above: they leave the blink.
     for (int col : {2, 5}) {
         walkCursorTo(g, col, ROWS - 1);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     }
     walkCursorTo(g, 3, 1);
@@ -168,7 +168,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
     setBoard(g.board, LinkAtCursor(3, 5, 5).rows());
     paintBackground();
     walkCursorTo(g, 3, 5);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     ASSERT_EQ(g.link.length, 5);
     // Tick 0 is drawn by the blink's own step; the others by a step of the
@@ -183,21 +183,21 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
     };
     for (const auto& k : cases) {
         ASSERT_TRUE(sim::runUntil(g, [this, &k] { return g.link.clearTick == k.tick; }, 10000));
-        g.keyDown(g.cursor.col == 3 ? key::LEFT : key::RIGHT, key::NO_SHIFT);
+        g.act(g.cursor.col == 3 ? Action::MoveLeft : Action::MoveRight);
         EXPECT_TRUE(sameImage(view.screen, blinkFrame(k.tick, k.sweep, k.sparkle, g.labels.pointsY, g.labels.countY)))
             << "tick " << k.tick;
     }
 }
 
 TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
-    g.keyDown(key::ENTER, key::NO_SHIFT);  // the next rise starts now
+    g.act(Action::Hurry);  // the next rise starts now
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.rise.scrollY > 0; }, 1000));
     // The link made and its blink stepped with the clock held, so that the
     // board stays where its first scroll step left it. The layer is left as
     // the scroll drew it, so the pieces are drawn over other pieces and the strip.
     setBoard(g.board, LinkAtCursor(3, 5, 5).rows());
     walkCursorTo(g, 3, 5);
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     ASSERT_EQ(g.link.length, 5);
     g.fireSlot(T_CLEAR);  // tick 0
@@ -208,7 +208,7 @@ TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
 }
 
 TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
-    g.keyDown(key::ENTER, key::NO_SHIFT);  // the next rise starts now
+    g.act(Action::Hurry);  // the next rise starts now
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.rise.scrollY > 0; }, 1000));
     // With the clock held at the first scroll step: row 4 of dips completed
     // by a swap, a back diagonal leaning onto it from the left edge, then a
@@ -218,7 +218,7 @@ TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
                                                     ".....", ".....", "....."});
     for (const auto& at : {std::array<int, 2>{5, 3}, {1, 2}, {2, 4}}) {
         walkCursorTo(g, at[0], at[1]);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     }
     ASSERT_EQ(g.link.length, 6);
@@ -295,7 +295,7 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     paintBackground();
     for (const auto& at : {std::array<int, 2>{5, 4}, std::array<int, 2>{2, 5}}) {
         walkCursorTo(g, at[0], at[1]);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     }
     ASSERT_EQ(g.link.length, 6);
@@ -303,7 +303,7 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     walkCursorTo(g, 4, 8);
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick == 5; }, 1000));
     const int pointsY = g.labels.pointsY, countY = g.labels.countY;
-    g.keyDown(key::RIGHT, key::NO_SHIFT);  // the frame of a move, the cursor at (100, 105)
+    g.act(Action::MoveRight);  // the frame of a move, the cursor at (100, 105)
 
     Surface e(125, 150);
     for (int r = 1; r <= ROWS; ++r)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "render/board_oracle.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
@@ -46,7 +46,7 @@ protected:
     // Space with the cursor walked to (col, row): the swap's first frame is drawn.
     void pressSpaceAt(int col, int row) {
         walkCursorTo(g, col, row);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         ASSERT_TRUE(g.swap.active);
     }
     // The swap's frames to their end, each its slot firing; the last one searches for links.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
@@ -24,8 +24,8 @@ struct Step {
     std::function<void(Game&)> act;
 };
 
-inline Step key(std::uint32_t ms, int code, int shift = key::NO_SHIFT) {
-    return {ms, [code, shift](Game& g) { g.keyDown(code, shift); }};
+inline Step act(std::uint32_t ms, Action action, Held held = Held::Nothing) {
+    return {ms, [action, held](Game& g) { g.act(action, held); }};
 }
 inline Step strip(std::uint32_t ms, const strip::Zone& zone) {
     return {ms, [x = zone.x + 1](Game& g) { g.stripPressed(x); }};
@@ -34,11 +34,11 @@ inline Step menu(std::uint32_t ms, Menu item) {
     return {ms, [item](Game& g) { g.menuCommand(item); }};
 }
 
-// Presses the keys in turn, one every `every` ms, from `from` to `to`.
-inline std::vector<Step> keys(std::uint32_t from, std::uint32_t to, std::uint32_t every, std::vector<int> codes) {
+// Takes the actions in turn, one every `every` ms, from `from` to `to`.
+inline std::vector<Step> acts(std::uint32_t from, std::uint32_t to, std::uint32_t every, std::vector<Action> actions) {
     std::vector<Step> out;
     std::size_t i = 0;
-    for (std::uint32_t ms = from; ms < to; ms += every) out.push_back(key(ms, codes[i++ % codes.size()]));
+    for (std::uint32_t ms = from; ms < to; ms += every) out.push_back(act(ms, actions[i++ % actions.size()]));
     return out;
 }
 

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "recorded_game.h"
+#include "replay/key_codes.h"
 #include "replay/replay_text.h"
 #include "sim/verify.h"
 
@@ -20,13 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using replay::ReadStatus;
 
-// A small replay: a start, two passes at a steady pace, a key, and a stop.
+// A small replay: a start, two passes at a steady pace, an action, and a stop.
 replay::Replay smallReplay() {
     replay::Replay r;
     r.start = {0x0123456789abcdefULL, 2000, 10, 6, 3, true, 4000};
     using K = Input::Kind;
     r.events = {{1000, {K::Strip, 60}}, {1100, {K::Pass}}, {1200, {K::Pass}}, {1300, {K::Pass}},
-                {1310, {K::Key, 38, 1}}, {1400, {K::Menu, static_cast<int>(Menu::Stop)}},
+                {1310, {K::Act, static_cast<int>(Action::SwapFollowUp), static_cast<int>(Held::FollowKey)}}, {1400, {K::Menu, static_cast<int>(Menu::Stop)}},
                 {1500, {K::PanelTick}}, {1510, {K::RecordsDown}}, {1520, {K::RecordsUp}},
                 {1530, {K::SoundSwitch}}, {1540, {K::AboutClosed}}};
     r.outcome = replay::Outcome{0, 0, 0, replay::Ending::Stopped};
@@ -41,8 +43,8 @@ TEST(ReplayText, ReadsBackWhatItWrites) {
     r.start.riseCount = 40;
     r.start.blinkFrame = 28;
     const std::string text = replay::toText(r);
-    EXPECT_TRUE(text.starts_with("vornhaze-replay 1\n"));
-    EXPECT_NE(text.find("\n0s60 100*3 10k38,1 90mstop 100t 10d 10u 10w 10a\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.starts_with("vornhaze-replay 2\n"));
+    EXPECT_NE(text.find("\n0s60 100*3 10Pfollow-up 90mstop 100t 10d 10u 10w 10a\n"), std::string::npos) << text;
     const replay::ReadResult read = replay::fromText(text);
     ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
     EXPECT_EQ(read.replay, r);
@@ -68,7 +70,10 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
         {"cut in the events", good.substr(0, good.find("mstop")), ReadStatus::Malformed},
         {"cut before the end line", good.substr(0, good.size() - 4), ReadStatus::Malformed},
         {"no newline at the end", good.substr(0, good.size() - 1), ReadStatus::Malformed},
-        {"another file format", replaced(good, "vornhaze-replay 1", "vornhaze-replay 2"), ReadStatus::Incompatible},
+        {"another file format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 3"), ReadStatus::Incompatible},
+        {"an unknown action", replaced(good, "Pfollow-up", "Pjump"), ReadStatus::Malformed},
+        {"a key where actions are kept", replaced(good, "Pfollow-up", "k38,1"), ReadStatus::Malformed},
+        {"an action in the first format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 1"), ReadStatus::Malformed},
         {"another game version", replaced(good, "game " + replay::gameVersion(), "game 0.0.1"), ReadStatus::Incompatible},
         {"an unknown event", replaced(good, "10d", "10x"), ReadStatus::Malformed},
         {"an unknown menu item", replaced(good, "mstop", "mhelp"), ReadStatus::Malformed},
@@ -102,6 +107,62 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
         EXPECT_FALSE(read.problem.empty()) << c.name;
         EXPECT_EQ(read.problem.find('\n'), std::string::npos) << c.name;
     }
+}
+
+// A replay of the first format, which kept keys: the text a game wrote then,
+// its actions written back as the keys that gave them.
+std::string asFirstFormat(const std::string& text) {
+    std::string out = replaced(text, "vornhaze-replay 2", "vornhaze-replay 1");
+    static const std::regex action("(^|[ \\n])([0-9]+)([pP])([a-z-]+)");
+    std::string keys;
+    std::sregex_iterator it(out.begin(), out.end(), action), end;
+    std::size_t from = 0;
+    for (; it != end; ++it) {
+        const std::smatch& m = *it;
+        const Action a = *actionNamed(m[4].str());
+        const Held held = m[3] == "P" ? Held::FollowKey : Held::Nothing;
+        int code = 0;
+        for (int c : {replay::key::ENTER, replay::key::SPACE, replay::key::LEFT, replay::key::UP, replay::key::RIGHT,
+                      replay::key::DOWN})
+            for (int shift : {replay::key::NO_SHIFT, replay::key::SHIFT})
+                if (const auto k = replay::keyAction(c, shift); k && k->action == a && k->held == held) code = c;
+        EXPECT_NE(code, 0) << m.str();
+        keys += out.substr(from, static_cast<std::size_t>(m.position()) - from) + m[1].str() + m[2].str() + "k" +
+                std::to_string(code) + "," + (held == Held::FollowKey ? "1" : "0");
+        from = static_cast<std::size_t>(m.position() + m.length());
+    }
+    return keys + out.substr(from);
+}
+
+// Games recorded before replays kept actions still play to the same end:
+// their keys are read as the actions they gave, and a key that gave none
+// (a letter, Shift+Space, Ctrl with an arrow) is left out, its moment kept.
+TEST(ReplayText, TheFirstFormatsKeysPlayAsTheirActions) {
+    // As keys give them: the swaps that follow, and one move, with Shift held.
+    const std::pair<Action, Held> given[] = {
+        {Action::MoveLeft, Held::Nothing},     {Action::Swap, Held::Nothing},
+        {Action::SwapFollowUp, Held::FollowKey}, {Action::MoveRight, Held::FollowKey},
+        {Action::Hurry, Held::Nothing},         {Action::MoveDown, Held::Nothing},
+        {Action::SwapFollowDown, Held::FollowKey}, {Action::Swap, Held::Nothing}};
+    std::vector<test::Step> steps;
+    for (std::uint32_t ms = 1500, i = 0; ms < 9000; ms += 70, ++i) {
+        const auto& [action, held] = given[i % std::size(given)];
+        steps.push_back(test::act(ms, action, held));
+    }
+    VirtualPlatform platform;
+    const test::RecordedGames live = test::playRecorded(platform, 12, steps);
+    const replay::Replay& recorded = live.replays.at(0);
+    std::string old = asFirstFormat(replay::toText(recorded));
+    EXPECT_EQ(old.find(" 0p"), std::string::npos);
+    // Three keys that did nothing, 3, 7 and 7 ms after the eighth of the
+    // opening curtain's passes, the ninth 93 ms after them.
+    const std::size_t events = recorded.events.size();
+    old = replaced(old, "events " + std::to_string(events), "events " + std::to_string(events + 3));
+    old = replaced(old, " 100*9 ", " 100*8 3k65,0 4k32,1 0k37,2 93 ");
+    const replay::ReadResult read = replay::fromText(old);
+    ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(read.replay.events, recorded.events) << "the keys that did nothing are left out, their moments kept";
+    EXPECT_EQ(replay::playHeadless(read.replay).outcome, recorded.outcome);
 }
 
 class ReplayFiles : public ::testing::Test {
@@ -144,16 +205,18 @@ TEST_F(ReplayFiles, VerifyTellsEachFilesOutcomeAndTheWorstStatus) {
     const std::string broken = write("broken.vhr", "vornhaze-replay 1\ngame\n");
     const std::string missing = (dir / "none.vhr").string();
     VirtualPlatform platform;
-    const auto live = test::playRecorded(platform, 5, {test::key(1500, key::SPACE), test::strip(2500, strip::LEFT)});
+    const auto live = test::playRecorded(platform, 5, {test::act(1500, Action::Swap), test::strip(2500, strip::LEFT)});
     const std::string ok = write("ok.vhr", replay::toText(live.replays.at(0)));
     const std::string okLine = ok + ": " + replay::describe(*live.replays[0].outcome) + " ok\n";
+    const std::string first = write("first.vhr", asFirstFormat(replay::toText(live.replays.at(0))));
+    const std::string firstLine = first + ": " + replay::describe(*live.replays[0].outcome) + " ok\n";
 
     const struct {
         std::vector<std::string> files;
         int status;
         std::string out, err;
     } cases[] = {
-        {{ok, ok}, 0, okLine + okLine, ""},
+        {{ok, first}, 0, okLine + firstLine, ""},
         {{ok, differs}, 1, okLine + differs + ": lost score 500 pieces 5 longest 5 differs: replayed stopped score 0 pieces 0 longest 0\n", ""},
         {{missing, differs}, 2, differs + ": lost score 500 pieces 5 longest 5 differs: replayed stopped score 0 pieces 0 longest 0\n",
          "vornhaze-sim: " + missing + ": no such file\n"},

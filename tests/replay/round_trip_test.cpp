@@ -22,11 +22,12 @@ std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b) {
     return a;
 }
 
-// Enter hurries the rows on, so a game with it is lost within seconds.
-const std::vector<int> WANDER = {key::LEFT, key::SPACE, key::UP, key::SPACE, key::RIGHT, key::SPACE, key::DOWN, key::SPACE};
-std::vector<int> hurried(std::vector<int> keys) {
-    keys.push_back(key::ENTER);
-    return keys;
+// The hurry brings the rows on, so a game with it is lost within seconds.
+const std::vector<Action> WANDER = {Action::MoveLeft,  Action::Swap, Action::MoveUp,   Action::Swap,
+                                    Action::MoveRight, Action::Swap, Action::MoveDown, Action::Swap};
+std::vector<Action> hurried(std::vector<Action> actions) {
+    actions.push_back(Action::Hurry);
+    return actions;
 }
 
 struct Case {
@@ -38,17 +39,17 @@ struct Case {
 
 std::vector<Case> cases() {
     return {
-        {"lost while moving and swapping", 11, test::keys(1500, 400'000, 90, hurried(WANDER)), {replay::Ending::Lost}},
+        {"lost while moving and swapping", 11, test::acts(1500, 400'000, 90, hurried(WANDER)), {replay::Ending::Lost}},
         {"stopped after pause, records, sound and menus", 12,
-         concat(test::keys(1500, 9000, 70, WANDER),
+         concat(test::acts(1500, 9000, 70, WANDER),
                 {test::strip(3000, strip::RIGHT), {3200, [](Game& g) { g.recordsPressed(); }},
                  {3300, [](Game& g) { g.recordsReleased(); }}, test::menu(3500, Menu::Pause),
                  test::menu(4000, Menu::Sound), test::menu(4100, Menu::Game), test::menu(4600, Menu::Sound),
-                 test::key(5000, key::UP, key::SHIFT), test::menu(5200, Menu::About),
+                 test::act(5000, Action::SwapFollowUp, Held::FollowKey), test::menu(5200, Menu::About),
                  {5300, [](Game& g) { g.aboutBoxClosed(); }}, test::strip(9500, strip::LEFT)}),
          {replay::Ending::Stopped}},
         {"a second game started during the closing curtain", 13,
-         concat(test::keys(1500, 200'000, 110, WANDER),
+         concat(test::acts(1500, 200'000, 110, WANDER),
                 {test::menu(3000, Menu::Stop), test::menu(3400, Menu::Start)}),
          {replay::Ending::Stopped, replay::Ending::Lost}},
     };
@@ -78,7 +79,7 @@ TEST(RoundTrip, EveryGameEndsTheSameWayOnTheSameBoard) {
 
 TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
     VirtualPlatform platform;
-    const auto live = test::playRecorded(platform, 11, test::keys(1500, 400'000, 90, hurried(WANDER)));
+    const auto live = test::playRecorded(platform, 11, test::acts(1500, 400'000, 90, hurried(WANDER)));
     ASSERT_EQ(live.replays.size(), 1u);
     // The scripted keys link pieces in this game; a replay of a game without
     // a link would prove little.
@@ -95,7 +96,7 @@ TEST(RoundTrip, AGameStartedAfterOneEndedInARowsBlinkReplays) {
 
 TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
     VirtualPlatform platform;
-    const auto live = test::playRecorded(platform, 11, test::keys(1500, 400'000, 90, hurried(WANDER)));
+    const auto live = test::playRecorded(platform, 11, test::acts(1500, 400'000, 90, hurried(WANDER)));
     const replay::Replay& r = live.replays.at(0);
     const std::uint32_t middle = r.lengthMs() / 2;
 
@@ -118,7 +119,7 @@ TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
 
 TEST(Recorder, APlayedOnGameKeepsTheOriginalsInputsAndWhereItCameFrom) {
     VirtualPlatform platform;
-    const auto live = test::playRecorded(platform, 12, test::keys(1500, 400'000, 90, WANDER));
+    const auto live = test::playRecorded(platform, 12, test::acts(1500, 400'000, 90, WANDER));
     const replay::Replay& original = live.replays.at(0);
 
     // Watched to the middle, then given to the player, who stops at once.

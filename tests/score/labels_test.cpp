@@ -76,7 +76,7 @@ protected:
     // Space at (col, row), played on until the swap's search has run.
     void swapAt(int col, int row) {
         walkCursorTo(g, col, row);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        g.act(Action::Swap);
         EXPECT_TRUE(sim::runUntil(g, [this] { return !g.swap.active; }, 10000));
     }
     // The next row blinks in: the board is laid out over it, then its blink
@@ -216,7 +216,7 @@ protected:
     void heldFrame() {
         const Places before = places();
         platform.shown.clear();
-        g.keyDown(key::LEFT, key::NO_SHIFT);
+        g.act(Action::MoveLeft);
         ASSERT_FALSE(platform.shown.empty());
         EXPECT_EQ(platform.shown.back(), &view.screen);
         EXPECT_EQ(places(), before);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/scoring.h"
 #include "core/virtual_platform.h"
 #include "sim/headless_run.h"
@@ -27,8 +27,8 @@ protected:
         EXPECT_TRUE(runUntil(g, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);
         test::setBoard(g.board, {"..v..", "vv.vv"});
-        for (int row = g.cursor.row; row < 9; ++row) g.keyDown(key::DOWN, key::NO_SHIFT);
-        g.keyDown(key::SPACE, key::NO_SHIFT);
+        for (int row = g.cursor.row; row < 9; ++row) g.act(Action::MoveDown);
+        g.act(Action::Swap);
         EXPECT_TRUE(runUntil(g, [&] { return g.link.pending; }, 2000));
     }
 

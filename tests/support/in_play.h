@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/virtual_platform.h"
 #include "render/virtual_screen.h"
 #include "sim/headless_run.h"
@@ -29,13 +29,14 @@ inline void inPlay(Game& g, VirtualDesk& platform) {
     platform.shown.clear();
 }
 
-// The cursor walked to a cell with the arrows, from where it stands.
+// The cursor walked to a cell, one move at a time, from where it stands.
 inline void walkCursorTo(Game& g, int col, int row) {
     for (int i = 0; i < COLS + ROWS; ++i) {
-        const int k = g.cursor.col < col ? key::RIGHT : g.cursor.col > col ? key::LEFT
-                    : g.cursor.row < row ? key::DOWN : g.cursor.row > row ? key::UP : 0;
-        if (k == 0) return;
-        g.keyDown(k, key::NO_SHIFT);
+        if (g.cursor.col == col && g.cursor.row == row) return;
+        g.act(g.cursor.col < col   ? Action::MoveRight
+              : g.cursor.col > col ? Action::MoveLeft
+              : g.cursor.row < row ? Action::MoveDown
+                                   : Action::MoveUp);
     }
     ADD_FAILURE() << "the cursor did not reach column " << col << ", row " << row;
 }

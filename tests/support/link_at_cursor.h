@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/virtual_platform.h"
 #include "sim/headless_run.h"
 #include "support/board_text.h"
@@ -56,7 +56,7 @@ private:
 
 // Space at the cursor, played on until the swap's search has found its link.
 inline bool swapIntoALink(Game& g) {
-    g.keyDown(key::SPACE, key::NO_SHIFT);
+    g.act(Action::Swap);
     return sim::runUntil(g, [&g] { return g.link.pending; }, 10000);
 }
 

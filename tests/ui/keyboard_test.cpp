@@ -1,5 +1,5 @@
-// Keys pressed in the real window reach the game as its key codes and shift
-// states; everything else about them is the game's.
+// Keys pressed in the real window reach the game as the actions they give;
+// everything else about them is the game's.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     MainWindow window;
 };
 
-TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
+TEST_F(Keyboard, KeysGiveTheGamesActions) {
     struct Case {
         const char* name;
         int key;
@@ -56,6 +56,7 @@ TEST_F(Keyboard, QtKeysBecomeTheGamesKeysAndShiftStates) {
         // Enter brings the next rise on the rise slot's next tick.
         {"Return", Qt::Key_Return, Qt::NoModifier, 3, 5, 0, 0, 1},
         {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 3, 5, 0, 0, 1},
+        {"ShiftSpaceIsIgnored", Qt::Key_Space, Qt::ShiftModifier, 3, 5, 0, 0, 0},
         {"CtrlLeftIsIgnored", Qt::Key_Left, Qt::ControlModifier, 3, 5, 0, 0, 0},
         {"AltRightIsIgnored", Qt::Key_Right, Qt::AltModifier, 3, 5, 0, 0, 0},
         // Qt numbers these like the arrows; they must not move the cursor.

@@ -29,7 +29,7 @@
 #include <optional>
 #include <set>
 
-#include "core/keys.h"
+#include "core/action.h"
 #include "core/strip.h"
 #include "render/virtual_screen.h"
 #include "replay/recorder.h"
@@ -69,7 +69,7 @@ replay::Replay stoppedGame(bool cutShort = false) {
     g.windowOpened();
     g.menuCommand(Menu::Start);
     sim::runUntil(g, [&] { return g.now() >= 3000; }, 10000);
-    g.keyDown(key::RIGHT, key::NO_SHIFT);
+    g.act(Action::MoveRight);
     sim::runUntil(g, [&] { return g.now() >= 4000; }, 10000);
     if (cutShort) {
         recorder.finish();
@@ -353,10 +353,10 @@ bool playUntilTheRecordMoves(MainWindow& w) {
         if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) {
             QTest::qWait(20);
         } else if (sim::findLinkingSwap(g.board, col, row)) {
-            static const std::map<int, Qt::Key> keys{{key::LEFT, Qt::Key_Left}, {key::RIGHT, Qt::Key_Right},
-                                                     {key::UP, Qt::Key_Up}, {key::DOWN, Qt::Key_Down},
-                                                     {key::SPACE, Qt::Key_Space}};
-            QTest::keyClick(&w, keys.at(sim::keyToward(g, col, row)));
+            static const std::map<Action, Qt::Key> keys{
+                {Action::MoveLeft, Qt::Key_Left}, {Action::MoveRight, Qt::Key_Right}, {Action::MoveUp, Qt::Key_Up},
+                {Action::MoveDown, Qt::Key_Down}, {Action::Swap, Qt::Key_Space}};
+            QTest::keyClick(&w, keys.at(sim::actionToward(g, col, row)));
             QTest::qWait(20);
         } else {
             QTest::keyClick(&w, Qt::Key_Return);

@@ -79,7 +79,7 @@ TEST(ReplayRequest, PlayOnBeforeTheGameIsInPlayTakesItsFirstMomentInPlay) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     VirtualPlatform platform;
-    const auto live = test::playRecorded(platform, 5, {test::key(1500, key::SPACE), test::strip(2500, strip::LEFT)});
+    const auto live = test::playRecorded(platform, 5, {test::act(1500, Action::Swap), test::strip(2500, strip::LEFT)});
     const replay::Replay& game = live.replays.at(0);
     QFile f(dir.filePath("game.vhr"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
