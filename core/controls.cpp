@@ -22,15 +22,20 @@ void Game::stripPressed(int x) {
             }
             break;
         case ZoneId::Right:
-            if (inPlay()) {
-                phase = phase == Phase::Paused ? Phase::Playing : Phase::Paused;
-                applyPause();
-            }
+            pauseOrResume();
             break;
         case ZoneId::Middle:
             if (!inPlay() && curtain.y == 0) startGame();
             break;
     }
+}
+
+void Game::pauseOrResume() {
+    if (!inPlay()) return;
+    // Which way is the game's own phase, never the menu's check mark, which
+    // a game other than this one (a replay watched) may have left.
+    phase = phase == Phase::Paused ? Phase::Playing : Phase::Paused;
+    applyPause();
 }
 
 void Game::recordsPressed() {
@@ -58,10 +63,7 @@ void Game::menuCommand(Menu item) {
             if (!inPlay()) startGame();
             break;
         case Menu::Pause:
-            if (inPlay()) {
-                phase = platform.menuChecked(Menu::Pause) ? Phase::Playing : Phase::Paused;
-                applyPause();
-            }
+            pauseOrResume();
             break;
         case Menu::Stop:
             endGame(EndCause::Stopped);

@@ -153,6 +153,9 @@ public:
     void recordsPressed();
     void recordsReleased();
     void menuCommand(Menu item);  // every item but VERSION's dialog, which the window opens
+    // The strip's pause button and the menu's pause: a game in play pauses,
+    // a paused one goes on.
+    void pauseOrResume();
     // The tooltip of a control with the pointer at x.
     Tip tooltip(Control control, int x) const;
 

@@ -58,8 +58,9 @@ namespace {
 using Item = ReplayItem;
 
 // A game of a few seconds, stopped by its player or cut short by the window
-// closing on it, as the recorder keeps it.
-replay::Replay stoppedGame(bool cutShort = false) {
+// closing on it, as the recorder keeps it; with pausedAt, paused from the
+// menu at that moment and stopped paused.
+replay::Replay stoppedGame(bool cutShort = false, std::optional<std::uint32_t> pausedAt = {}) {
     VirtualPlatform platform;
     Game g(platform);
     g.rng.Seed(5);
@@ -70,6 +71,11 @@ replay::Replay stoppedGame(bool cutShort = false) {
     g.menuCommand(Menu::Start);
     sim::runUntil(g, [&] { return g.now() >= 3000; }, 10000);
     g.act(Action::MoveRight);
+    if (pausedAt) {
+        sim::runUntil(g, [&] { return g.now() >= *pausedAt; }, 10000);
+        g.menuCommand(Menu::Pause);
+        g.clockTo(4000);  // nothing runs while paused: the player waits
+    }
     sim::runUntil(g, [&] { return g.now() >= 4000; }, 10000);
     if (cutShort) {
         recorder.finish();
@@ -155,6 +161,21 @@ TEST_F(ReplayMenuStates, EachItemIsEnabledOnlyWhileItCanWork) {
     EXPECT_FALSE(w.watcher().watching());
     EXPECT_EQ(states(w).first, std::set<Item>{});
     w.action(Menu::Stop)->trigger();
+}
+
+// The player's own game paused leaves the menu's pause checked; a watched
+// game paused from the menu pauses all the same.
+TEST_F(ReplayMenuStates, AWatchedPauseGoesByTheWatchedGameNotTheMenusCheckMark) {
+    const replay::Replay game = stoppedGame(false, 3500);
+    ASSERT_EQ(game.outcome->ending, replay::Ending::Stopped);
+    MainWindow w;
+    ASSERT_TRUE(w.load());
+    w.action(Menu::Start)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.game().phase == Phase::Playing; }, 10000));
+    w.action(Menu::Pause)->trigger();
+    ASSERT_TRUE(w.action(Menu::Pause)->isChecked());
+    w.watchFromCommandLine(game, "a.vhr", 3700, false);
+    EXPECT_EQ(w.game().phase, Phase::Paused) << "the watched game paused at 3.5 s";
 }
 
 // Paused at a moment, a step and ten seconds back show the frames the game
