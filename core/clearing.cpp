@@ -16,8 +16,8 @@ constexpr int BONUS_HOLD = 100;
 void Game::addPoints() {
     panels.showRecords = false;
     score.total += score.points;
-    if (score.total > SCORE_CAP - 1) {
-        score.total = SCORE_CAP;
+    if (score.total > rules_.scoreCap - 1) {
+        score.total = rules_.scoreCap;
         score.capped = true;
     }
 }
@@ -28,7 +28,7 @@ void Game::clearStep() {
     riseLabels();
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
-    if (link.clearTick != link.clearTicks) {
+    if (link.clearTick != rules_.linkBlinkTicks) {
         link.clearTick += 1;
         return;
     }
@@ -65,7 +65,7 @@ void Game::clearStep() {
     if (anyPiece) {
         labels.length = LABEL_HOLD;
     } else {
-        score.points = ALL_CLEAR_BONUS;
+        score.points = rules_.allClearBonus;
         labels.pointsX = BONUS_X;
         labels.pointsY = BONUS_Y;
         addPoints();
@@ -79,7 +79,7 @@ void Game::clearStep() {
     if (phase == Phase::Closing) return;
 
     score.clears += 1;
-    const Pace pace = nextPace({rise.delay, rise.count}, score.clears, score.pieces, link.length);
+    const Pace pace = nextPace(rules_, {rise.delay, rise.count}, score.clears, score.pieces, link.length);
     rise.delay = pace.delay;
     rise.count = pace.count;
     jingleOn = false;

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "core/rules.h"
 #include "core/sound.h"
 #include "core/tooltip.h"
 #include "core/view.h"
@@ -56,6 +57,11 @@ public:
     // a pending link, and mirrors the switch into soundFlag.
     void switchSound();
 
+    // --- The rules' numbers ------------------------------------------------------
+    // Those of the game under way; setRules gives the next game started others.
+    const Rules& rules() const { return rules_; }
+    void setRules(const Rules& rules) { nextRules_ = rules; }
+
     // --- The game's clock ----------------------------------------------------
     // Milliseconds, wrapping after 2^32; only differences count. It moves
     // only when the game's driver hands it a new reading (the window from
@@ -91,6 +97,8 @@ private:
     friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
     std::uint32_t now_ = 0;
+    Rules rules_;
+    Rules nextRules_;
     NoView noView_;
     View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another

@@ -61,8 +61,8 @@ void Game::startGame() {
     // link are zero already, from the window opening or the last endGame.
     // rise.count carries over from the last game on purpose: a game that
     // ended just before a rise makes the next game's first rise come early.
-    rise.delay = SLOWEST_DELAY;
-    link.clearTicks = 150;
+    rules_ = nextRules_;
+    rise.delay = rules_.slowestPace();
     score.clears = 0;
     score.capped = false;
     panels.pieces = 0;
@@ -86,7 +86,7 @@ void Game::startGame() {
     curtain.closing = false;
     curtain.y = 15;
 
-    for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = slotInterval(s);
+    for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = rules_.slotInterval(s);
 
     // Switched on alone: timers.last is old, so the first strip comes on the
     // first pass. During a closing curtain this turns it into an opening one.

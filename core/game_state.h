@@ -60,10 +60,6 @@ constexpr int T_CARRY = 9;
 constexpr int T_CURTAIN = 10;
 constexpr int SLOTS = 10;
 
-// Each slot's interval in milliseconds, T_RISE first; startGame sets them.
-constexpr std::array<std::uint32_t, SLOTS> SLOT_INTERVALS = {120, 10, 1, 50, 25, 30, 25, 27, 30, 100};
-constexpr std::uint32_t slotInterval(int s) { return SLOT_INTERVALS[static_cast<std::size_t>(s - 1)]; }
-
 template <class T>
 using BoardGrid = Grid<T, 1, ROWS, 1, COLS>;
 template <class T>
@@ -103,8 +99,6 @@ struct Swap {
 // The rows that rise from below: the wait between rises, the scroll, the new
 // row built cell by cell, its slide and its blink.
 struct Rise {
-    // A new row blinks for frames 0 to this, then it is looked at for links.
-    static constexpr std::int32_t LAST_BLINK_FRAME = 28;
     std::int32_t count = 0;  // ticks of the rise slot since the last rise
     std::int32_t delay = 0;  // ticks between rises: the pace
     bool active = false;     // a new row is coming in
@@ -129,7 +123,6 @@ struct Link {
     LinkCause cause = LinkCause::Swap;
     std::int32_t length = 0;  // linked pieces
     std::int32_t clearTick = 0;
-    std::int32_t clearTicks = 0;
 };
 
 // This game's score; the records of every game.

@@ -32,9 +32,9 @@ void Game::perform(Action action) {
     switch (action) {
         case Action::Hurry:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
-            if (link.clearTick != 0) link.clearTick = link.clearTicks;              // the link clears on its next tick
+            if (link.clearTick != 0) link.clearTick = rules_.linkBlinkTicks;  // the link clears on its next tick
             // The row blink ends.
-            if (timers.on(T_BLINK) && rise.blinkFrame < Rise::LAST_BLINK_FRAME) rise.blinkFrame = Rise::LAST_BLINK_FRAME;
+            if (timers.on(T_BLINK) && rise.blinkFrame < rules_.rowBlinkFrames) rise.blinkFrame = rules_.rowBlinkFrames;
             rise.count = rise.delay;                                                // the next rise starts now
             return;
         case Action::MoveLeft:

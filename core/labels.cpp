@@ -12,7 +12,7 @@ constexpr int COUNT_BELOW_POINTS = 16;
 }  // namespace
 
 void Game::placeLabels() {
-    score.points = linkPoints(link.length);
+    score.points = rules_.linkPoints(link.length);
     const int pointsDigits = digitCount(score.points);
     // While a link blinks on, its labels keep their places unless the points change.
     if (score.points != labels.points) {

@@ -92,7 +92,7 @@ void Game::slideStep() {
 void Game::rowBlinkStep() {
     view_->frame(Frame::RowBlink);
 
-    if (rise.blinkFrame != Rise::LAST_BLINK_FRAME) {
+    if (rise.blinkFrame != rules_.rowBlinkFrames) {
         rise.blinkFrame += 1;
         return;
     }

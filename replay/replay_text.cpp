@@ -132,13 +132,13 @@ public:
         p.start.recordScore = static_cast<long long>(n[0]);
         p.start.recordPieces = static_cast<long long>(n[1]);
         p.start.recordLongest = static_cast<long long>(n[2]);
-        if (!field("rise", rest) || !numbers(rest, n, 1, SLOWEST_DELAY)) return malformed(r);
+        if (!field("rise", rest) || !numbers(rest, n, 1, ORDINARY_RULES.slowestPace())) return malformed(r);
         p.start.riseCount = static_cast<int>(n[0]);
         if (!field("sound", rest) || (rest != "on" && rest != "off")) return malformed(r);
         p.start.sound = rest == "on";
         if (!field("curtain", rest) || !numbers(rest, n, 1, UINT32_MAX)) return malformed(r);
         p.start.curtainLast = static_cast<std::uint32_t>(n[0]);
-        if (!field("blink", rest) || !numbers(rest, n, 1, Rise::LAST_BLINK_FRAME)) return malformed(r);
+        if (!field("blink", rest) || !numbers(rest, n, 1, ORDINARY_RULES.rowBlinkFrames)) return malformed(r);
         p.start.blinkFrame = static_cast<int>(n[0]);
         if (!next(line)) return malformed(r);
         if (line.starts_with("continued ")) {

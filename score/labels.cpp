@@ -17,7 +17,7 @@ void GameView::drawLabels() {
         count = g.link.length;
     } else {  // the hold after the clear; the bonus stands alone
         count = g.labels.linked;
-        withCount = g.score.points != ALL_CLEAR_BONUS;
+        withCount = g.score.points != g.rules().allClearBonus;
     }
     drawNumber(backScreen, g.labels.pointsX, g.labels.pointsY, g.score.points, pictures(RED_DIGITS));
     if (withCount)

@@ -125,8 +125,9 @@ Tally tally(const Look& look, bool endedNow) {
 
 void checkScore(const Look& before, const Look& now, Report& broken) {
     const GameState& s = now.state;
+    const Rules& rules = now.rules;
     for (long long v : {static_cast<long long>(s.score.total), static_cast<long long>(s.panels.score)})
-        if (v < 0 || v > SCORE_CAP || v % 100 != 0) broken("score within the cap and a sum of points", "score", v);
+        if (v < 0 || v > rules.scoreCap || v % rules.pointUnit != 0) broken("score within the cap and a sum of points", "score", v);
     if (!before.state.inPlay()) return;
     const Tally was = tally(before, false);
     const Tally is = tally(now, !s.inPlay());
@@ -134,9 +135,10 @@ void checkScore(const Look& before, const Look& now, Report& broken) {
     const long long gained = is.score - was.score, cleared = is.panels - was.panels;
     if (gained == 0 && cleared == 0) return;
     // One clear a step: the link's points, perhaps the all-clear bonus, or the cap.
-    const long long points = cleared >= 5 ? linkPoints(static_cast<std::int32_t>(cleared)) : -1;
-    const bool sum = points > 0 && (gained == points || gained == points + ALL_CLEAR_BONUS);
-    const bool capped = is.score == SCORE_CAP && cleared >= 5 && gained > 0 && gained <= points + ALL_CLEAR_BONUS;
+    const long long points = cleared >= 5 ? rules.linkPoints(static_cast<std::int32_t>(cleared)) : -1;
+    const bool sum = points > 0 && (gained == points || gained == points + rules.allClearBonus);
+    const bool capped =
+        is.score == rules.scoreCap && cleared >= 5 && gained > 0 && gained <= points + rules.allClearBonus;
     if (!sum && !capped)
         broken("score within the cap and a sum of points", "score", was.score, "to", is.score, "with", cleared,
                "pieces cleared");
@@ -202,7 +204,7 @@ void checkSlots(const Look& now, Report& broken) {
 
 }  // namespace
 
-Look lookAt(const Game& g) { return {static_cast<const GameState&>(g), g.inMainLoop(), g.linkSearches}; }
+Look lookAt(const Game& g) { return {static_cast<const GameState&>(g), g.rules(), g.inMainLoop(), g.linkSearches}; }
 
 std::vector<std::string> brokenInvariants(const Look& before, const Look& now) {
     std::vector<std::string> out;

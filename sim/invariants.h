@@ -11,10 +11,11 @@
 
 namespace vh::sim {
 
-// One look at the game: its state, whether the main loop runs, and how many
-// link searches have run so far.
+// One look at the game: its state and rules, whether the main loop runs,
+// and how many link searches have run so far.
 struct Look {
     GameState state;
+    Rules rules;
     bool inMain = false;
     std::uint64_t linkSearches = 0;
 };

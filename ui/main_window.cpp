@@ -339,7 +339,7 @@ void MainWindow::showBoardNote() {
 void MainWindow::announceChanges() {
     const Game& g = session_.game;
     if (g.link.pending && !linkWasPending_)
-        announcer_->announce(text::shown(text::SAY_LINK).arg(g.link.length).arg(linkPoints(g.link.length)));
+        announcer_->announce(text::shown(text::SAY_LINK).arg(g.link.length).arg(g.rules().linkPoints(g.link.length)));
     linkWasPending_ = g.link.pending;
     const bool closing = g.phase == Phase::Closing;
     if (closing && !wasClosing_ && replay::endingOf(g) == replay::Ending::Lost)

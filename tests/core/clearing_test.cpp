@@ -126,7 +126,7 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     board({"vvvvv"});
     platform.sounds.clear();
     blinkToTheClear();
-    EXPECT_EQ(g.score.total, 500 + ALL_CLEAR_BONUS);
+    EXPECT_EQ(g.score.total, 500 + ORDINARY_RULES.allClearBonus);
     EXPECT_EQ(g.panels.score, 10500);
     EXPECT_EQ((std::vector<int>{g.score.points, g.labels.pointsX, g.labels.pointsY, g.labels.length}),
               (std::vector<int>{10000, 35, 67, 100}));
@@ -141,8 +141,8 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
 }
 
 TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
-    constexpr int kBoard = linkPoints(5 * ROWS) + ALL_CLEAR_BONUS;
-    constexpr int kBoards = SCORE_CAP / kBoard;
+    constexpr int kBoard = ORDINARY_RULES.linkPoints(5 * ROWS) + ORDINARY_RULES.allClearBonus;
+    constexpr int kBoards = ORDINARY_RULES.scoreCap / kBoard;
     playWholeBoards(kBoards);
     ASSERT_EQ(g.score.total, kBoards * kBoard);
     // Nine rows of dips, a link of 45 that passes the cap, and a dip alone in
@@ -151,7 +151,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
                                                                   "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
     playAfterARise(kPastTheCap);
     ASSERT_EQ(g.link.length, 45);
-    ASSERT_GT(g.score.total + g.score.points, SCORE_CAP);
+    ASSERT_GT(g.score.total + g.score.points, ORDINARY_RULES.scoreCap);
     g.act(Action::Hurry);  // the link clears on its next tick
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 10000));
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
@@ -192,7 +192,7 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     EXPECT_FALSE(g.timers.on(T_POINTS));
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
     blinkToTheClear();
-    EXPECT_EQ(g.score.total, 1000 + ALL_CLEAR_BONUS);
+    EXPECT_EQ(g.score.total, 1000 + ORDINARY_RULES.allClearBonus);
 }
 
 TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {

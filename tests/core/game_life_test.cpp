@@ -131,8 +131,8 @@ protected:
     void oneTickFromTheCap() {
         static constexpr std::array<const char*, ROWS> kDips = {"vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
                                                                 "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
-        constexpr int kBoard = linkPoints(5 * ROWS) + ALL_CLEAR_BONUS;
-        constexpr int kBoards = SCORE_CAP / kBoard + 1;
+        constexpr int kBoard = ORDINARY_RULES.linkPoints(5 * ROWS) + ORDINARY_RULES.allClearBonus;
+        constexpr int kBoards = ORDINARY_RULES.scoreCap / kBoard + 1;
         for (int n = 1; n <= kBoards; ++n) {
             g.act(Action::Hurry);
             ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; }));
@@ -347,10 +347,10 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(cleared[i]) << "cleared flag " << i;
         EXPECT_EQ(g.endMode, EndMode::None);
         EXPECT_EQ(g.rise.delay, 40);
-        EXPECT_EQ(g.link.clearTicks, 150);
+        EXPECT_EQ(g.rules().linkBlinkTicks, 150);
         EXPECT_EQ((std::array<int, 4>{g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}),
                   (std::array<int, 4>{3, 5, 50, 60}));
-        for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), slotInterval(s)) << "slot " << s;
+        for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), ORDINARY_RULES.slotInterval(s)) << "slot " << s;
         EXPECT_EQ(g.timers.last(T_CURTAIN), curtainArmedAt) << "the curtain is switched on, not armed";
         // Carried over: the next rise counts on from the last game.
         EXPECT_EQ(g.rise.count, count);

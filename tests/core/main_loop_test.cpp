@@ -23,7 +23,7 @@ struct Firing {
 class MainLoop : public ::testing::Test {
 protected:
     MainLoop() {
-        for (int s = 1; s <= SLOTS; ++s) game.timers.interval(s) = slotInterval(s);
+        for (int s = 1; s <= SLOTS; ++s) game.timers.interval(s) = ORDINARY_RULES.slotInterval(s);
         game.slotHook = [this](int s) {
             fired.push_back({s, game.now()});
             if (auto it = actions.find(s); it != actions.end()) it->second();

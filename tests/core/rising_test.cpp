@@ -49,7 +49,7 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     playOnUntil([this] { return g.link.pending; });
     // The rise slot fires all through the link's blink and counts none of it.
     const int count = g.rise.count;
-    playOnUntil([this] { return g.link.clearTick == g.link.clearTicks; });
+    playOnUntil([this] { return g.link.clearTick == g.rules().linkBlinkTicks; });
     EXPECT_EQ(g.rise.count, count);
     playOnUntil([this] { return armed() == std::vector<int>{T_RISE}; });  // cleared, and its labels gone
 

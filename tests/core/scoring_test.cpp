@@ -10,10 +10,10 @@ namespace vh {
 namespace {
 
 TEST(Scoring, ALinkOfNPiecesScoresNTimesNMinus4Hundreds) {
-    EXPECT_EQ(linkPoints(5), 500);
-    EXPECT_EQ(linkPoints(6), 1200);
-    EXPECT_EQ(linkPoints(10), 6000);
-    EXPECT_EQ(linkPoints(50), 230000);
+    EXPECT_EQ(ORDINARY_RULES.linkPoints(5), 500);
+    EXPECT_EQ(ORDINARY_RULES.linkPoints(6), 1200);
+    EXPECT_EQ(ORDINARY_RULES.linkPoints(10), 6000);
+    EXPECT_EQ(ORDINARY_RULES.linkPoints(50), 230000);
 }
 
 struct PaceCase {
@@ -29,7 +29,7 @@ class PaceRules : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(PaceRules, MoveOneStepAlongTheLadder) {
     const PaceCase& p = GetParam();
-    EXPECT_EQ(nextPace(p.before, p.clears, p.panels, p.linked), p.after);
+    EXPECT_EQ(nextPace(ORDINARY_RULES, p.before, p.clears, p.panels, p.linked), p.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Both rules on one clear: the average first, then the big link.
         PaceCase{"BothRules", {16, 9}, 5, 25, 10, {32, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another mode is another value: its ladder, its step and its long link.
+TEST(Pace, AnotherRulesValueMovesAlongItsOwnLadder) {
+    Rules rules;
+    rules.paceLadder = {60, 45, 30, 20, 10, 2};
+    rules.paceClears = 3;
+    rules.longLink = 6;
+    rules.longLinkPace = 45;
+    EXPECT_EQ(nextPace(rules, {60, 20}, 3, 15, 5), (Pace{45, 5})) << "a step of 15";
+    EXPECT_EQ(nextPace(rules, {10, 7}, 3, 15, 5), (Pace{2, 0})) << "the fastest rung starts afresh";
+    EXPECT_EQ(nextPace(rules, {2, 1}, 3, 60, 5), (Pace{10, 1}));
+    EXPECT_EQ(nextPace(rules, {20, 4}, 4, 15, 7), (Pace{45, 4})) << "a long link of 7";
+    EXPECT_EQ(nextPace(rules, {60, 4}, 5, 25, 5), (Pace{60, 4})) << "not a third clear";
+}
 
 }  // namespace
 }  // namespace vh

@@ -228,7 +228,7 @@ TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(g.link.clearTick, 0);
     ASSERT_TRUE(g.score.newLongest);  // the game's first link: its count in red too
-    for (int tick = 0; tick < g.link.clearTicks; ++tick) {
+    for (int tick = 0; tick < g.rules().linkBlinkTicks; ++tick) {
         ASSERT_EQ(g.link.clearTick, tick);
         if (tick == 0)
             EXPECT_TRUE(drawn("", "", RED)) << "tick 0 draws no labels";
@@ -243,7 +243,7 @@ TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
     ASSERT_EQ(g.link.length, 0) << "no chain";
 
     // The hold shows the count the labels were placed with.
-    for (int tick = g.link.clearTicks; g.timers.on(T_POINTS); ++tick) {
+    for (int tick = g.rules().linkBlinkTicks; g.timers.on(T_POINTS); ++tick) {
         ASSERT_EQ(g.labels.tick, tick);
         EXPECT_TRUE(drawn("6000", "10", RED)) << "hold, tick " << tick;
         if (tick == 160) heldFrame();
@@ -267,7 +267,7 @@ TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
     ASSERT_FALSE(g.score.newLongest);
     for (int i = 0; i < 3; ++i) g.fireSlot(T_CLEAR);
     EXPECT_TRUE(drawn("500", "5", BLUE));
-    while (g.link.clearTick != g.link.clearTicks) g.fireSlot(T_CLEAR);
+    while (g.link.clearTick != g.rules().linkBlinkTicks) g.fireSlot(T_CLEAR);
     g.fireSlot(T_CLEAR);  // the clear
     ASSERT_EQ(g.labels.phase, LabelPhase::Hold);
     g.fireSlot(T_POINTS);

@@ -66,7 +66,7 @@ TEST_F(Invariants, EachCatchesItsFault) {
         {"ends exactly where the link is", [](GameState& s) { s.link.ends(1, 3, 3) = 303; }},
         {"floating pieces only over linked cells", [](GameState& s) { s.floating(9, 1) = PIECE_BACK; }},
         {"score within the cap and a sum of points", [](GameState& s) { s.score.total = 600; s.score.pieces = 5; }},
-        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = SCORE_CAP + 100; }},
+        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = ORDINARY_RULES.scoreCap + 100; }},
         {"records from one game", [](GameState& s) { storeRecords(s.score.records, 500, 5, 6); }},
         {"slots of the phase", [](GameState& s) { s.timers.on(T_SCROLL) = true; }},
         {"slots of the phase", [](GameState& s) { s.timers.on(T_CLEAR) = false; }},
@@ -81,7 +81,7 @@ TEST_F(Invariants, EachCatchesItsFault) {
 
 TEST_F(Invariants, ALinkScoresItsPointsAndTheBonus) {
     Look cleared = lookAt(g);
-    cleared.state.score.total = linkPoints(5) + ALL_CLEAR_BONUS;
+    cleared.state.score.total = ORDINARY_RULES.linkPoints(5) + ORDINARY_RULES.allClearBonus;
     cleared.state.score.pieces = 5;
     EXPECT_EQ(brokenInvariants(before, cleared), std::vector<std::string>{});
 }
