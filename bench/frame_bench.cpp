@@ -72,7 +72,7 @@ void BM_DrawPanel(benchmark::State& state) {
     Game& g = game.g;
     g.phase = Phase::Playing;
     g.score.total = 1234500, g.score.pieces = 321, g.score.longest = 20;
-    g.score.records(1).store("9999900");
+    g.profile().records(1).store("9999900");
     for (auto _ : state) {
         g.showPanels();
         benchmark::DoNotOptimize(game.view.pictures(pic::SCORE_PANEL).bits());

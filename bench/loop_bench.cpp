@@ -69,7 +69,6 @@ class RunningGame {
 public:
     explicit RunningGame(BenchPlatform& platform) : platform_(platform), session_(platform, platform) {
         vh::loadPictureSet(session_.view.pictures);
-        session_.game.platform.setMenuChecked(vh::Menu::Sound, false);
         session_.game.rng.Seed(1);
         session_.game.slotHook = [this](int s) { fire(s); };
         QObject::connect(&keys_, &QTimer::timeout, [this] {

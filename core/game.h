@@ -10,6 +10,7 @@
 #include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "core/profile.h"
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/sound.h"
@@ -53,9 +54,17 @@ public:
     // The about box has closed (every way of closing it).
     void aboutBoxClosed();
 
-    // Click of menu SE: inverts its check mark, starts or stops the jingle of
-    // a pending link, and mirrors the switch into soundFlag.
+    // Click of menu SE: switches the profile's sound, shows it on the menu's
+    // check mark, and starts or stops the jingle of a pending link.
     void switchSound();
+
+    // --- The player's things ------------------------------------------------------
+    // The records and the sound switch the game reads and settles: its own
+    // (empty, sound off) until it is given one, which must outlive its use.
+    // Giving one shows its sound switch on the menu.
+    Profile& profile() { return *profile_; }
+    const Profile& profile() const { return *profile_; }
+    void useProfile(Profile& profile);
 
     // --- The rules' numbers ------------------------------------------------------
     // Those of the game under way; setRules gives the next game started others.
@@ -99,6 +108,8 @@ private:
     std::uint32_t now_ = 0;
     Rules rules_;
     Rules nextRules_;
+    Profile ownProfile_;
+    Profile* profile_ = &ownProfile_;
     NoView noView_;
     View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another

@@ -9,7 +9,6 @@
 
 #include "core/fixed_text.h"
 #include "core/grid.h"
-#include "core/records.h"
 
 namespace vh {
 
@@ -125,7 +124,7 @@ struct Link {
     std::int32_t clearTick = 0;
 };
 
-// This game's score; the records of every game.
+// This game's score.
 struct Score {
     std::int32_t total = 0;
     std::int32_t points = 0;  // of the last link
@@ -134,8 +133,6 @@ struct Score {
     std::int32_t clears = 0;  // links cleared
     std::int32_t longest = 0;
     bool newLongest = false;  // this link is the game's longest so far
-    // 1 high score, 2 pieces cleared in that game, 3 longest link.
-    Records records;
 };
 
 // The floating labels of a link: its points and its length.
@@ -192,7 +189,6 @@ struct GameState {
     // Program folder (with a trailing separator) and settings file.
     std::string appDir;
     std::string iniPath;
-    FixedText<2> soundFlag;
 };
 
 }  // namespace vh

@@ -27,11 +27,11 @@ void Game::showPanels() {
 void Game::settleRecords(RecordsMoment moment) {
     // During play a higher score takes all three records from this game; at
     // its end an equal score with more pieces cleared takes them too.
-    const long long best = recordNumber(score.records(1));
+    const long long best = recordNumber(profile_->records(1));
     const bool taken = moment == RecordsMoment::Play
                            ? score.total > best
-                           : score.total >= best && recordNumber(score.records(2)) < score.pieces;
-    if (taken) storeRecords(score.records, score.total, score.pieces, score.longest);
+                           : score.total >= best && recordNumber(profile_->records(2)) < score.pieces;
+    if (taken) storeRecords(profile_->records, score.total, score.pieces, score.longest);
 }
 
 void Game::panelTick() {

@@ -3,7 +3,7 @@
 namespace vh {
 
 void Game::playEffect(const std::string& path, SoundAction action) {
-    if (!platform.menuChecked(Menu::Sound)) return;
+    if (!profile_->soundOn()) return;
     platform.playSound(path, action);
 }
 
@@ -22,16 +22,21 @@ void Game::aboutBoxClosed() {
     if (link.pending && phase != Phase::Paused) playJingle();
 }
 
+void Game::useProfile(Profile& profile) {
+    profile_ = &profile;
+    platform.setMenuChecked(Menu::Sound, profile.soundOn());
+}
+
 void Game::switchSound() {
     EntryScope entry(*this, Input{Input::Kind::SoundSwitch});
-    const bool on = !platform.menuChecked(Menu::Sound);
+    const bool on = !profile_->soundOn();
+    profile_->setSound(on);
     platform.setMenuChecked(Menu::Sound, on);
     if (on) {
         if (link.pending && phase != Phase::Paused) {
             playJingle();
             jingleOn = true;
         }
-        soundFlag.store("1");
     } else {
         // playEffect stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
@@ -39,7 +44,6 @@ void Game::switchSound() {
             platform.playSound(appDir + se::COMPLETE, SoundAction::Stop);
             jingleOn = false;
         }
-        soundFlag.store("0");
     }
 }
 

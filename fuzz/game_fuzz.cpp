@@ -20,7 +20,7 @@ using namespace vh;
 class Driver {
 public:
     explicit Driver(std::uint64_t seed) {
-        platform.checked[Menu::Sound] = (seed & 1) != 0;
+        g.profile().setSound((seed & 1) != 0);
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         g.clockTo(static_cast<std::uint32_t>(seed >> 8));  // any tick count, the wrap included
         g.appDir = "./";

@@ -36,12 +36,14 @@ Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) 
 
     const Start& s = replay_.start;
     game_.rng.setState(s.generator);
-    storeRecords(game_.score.records, s.recordScore, s.recordPieces, s.recordLongest);
+    // Into the profile the game has: the watcher gives it one of the replay's own.
+    Profile& profile = game_.profile();
+    storeRecords(profile.records, s.recordScore, s.recordPieces, s.recordLongest);
+    profile.setSound(s.sound);
     game_.rise.count = s.riseCount;
     game_.timers.last(T_CURTAIN) = s.curtainLast;
     game_.rise.blinkFrame = s.blinkFrame;
-    game_.platform.setMenuChecked(Menu::Sound, s.sound);
-    game_.soundFlag.store(s.sound ? "1" : "0");
+    game_.useProfile(profile);
 }
 
 void Player::apply(const Event& e) {

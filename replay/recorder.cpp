@@ -56,11 +56,12 @@ void Recorder::gameStarting(Game& game) {
     if (!enabled_) return;
     Replay r;
     r.start.generator = game.rng.state();
-    r.start.recordScore = recordNumber(game.score.records(1));
-    r.start.recordPieces = recordNumber(game.score.records(2));
-    r.start.recordLongest = recordNumber(game.score.records(3));
+    const Profile& profile = game.profile();
+    r.start.recordScore = recordNumber(profile.records(1));
+    r.start.recordPieces = recordNumber(profile.records(2));
+    r.start.recordLongest = recordNumber(profile.records(3));
     r.start.riseCount = game.rise.count;
-    r.start.sound = game.platform.menuChecked(Menu::Sound);
+    r.start.sound = profile.soundOn();
     r.start.curtainLast = game.timers.last(T_CURTAIN);
     r.start.blinkFrame = game.rise.blinkFrame;
     // A start from outside any input (a test calling it directly) is kept

@@ -1,8 +1,8 @@
 #pragma once
-// One game with all that shows it: the rules on a platform, and the painter
-// with its panels drawing them on a screen. The window, the benchmarks and
-// the tests that look at frames each hold one; the simulator, which looks at
-// no frame, runs the rules alone.
+// One game with all that shows it: the rules on a platform with the
+// player's profile, and the painter with its panels drawing them on a
+// screen. The window, the benchmarks and the tests that look at frames each
+// hold one; the simulator, which looks at no frame, runs the rules alone.
 
 #include "core/game.h"
 #include "core/platform.h"
@@ -18,6 +18,9 @@ struct Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // The player's records and sound switch, which the game plays with from
+    // the start; the window fills them from the settings file.
+    Profile profile;
     Game game;
     // Attached to the game from the start: whatever the game does is drawn.
     GameView view;

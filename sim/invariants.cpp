@@ -145,8 +145,8 @@ void checkScore(const Look& before, const Look& now, Report& broken) {
 }
 
 void checkRecords(const Look& before, const Look& now, Report& broken) {
-    const Records& was = before.state.score.records;
-    const Records& is = now.state.score.records;
+    const Records& was = before.profile.records;
+    const Records& is = now.profile.records;
     if (recordNumber(is(1)) < recordNumber(was(1)))
         broken("records from one game", "high score fell from", recordNumber(was(1)), "to", recordNumber(is(1)));
     bool changed = false;
@@ -204,7 +204,9 @@ void checkSlots(const Look& now, Report& broken) {
 
 }  // namespace
 
-Look lookAt(const Game& g) { return {static_cast<const GameState&>(g), g.rules(), g.inMainLoop(), g.linkSearches}; }
+Look lookAt(const Game& g) {
+    return {static_cast<const GameState&>(g), g.rules(), g.profile(), g.inMainLoop(), g.linkSearches};
+}
 
 std::vector<std::string> brokenInvariants(const Look& before, const Look& now) {
     std::vector<std::string> out;

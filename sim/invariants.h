@@ -16,6 +16,7 @@ namespace vh::sim {
 struct Look {
     GameState state;
     Rules rules;
+    Profile profile;
     bool inMain = false;
     std::uint64_t linkSearches = 0;
 };

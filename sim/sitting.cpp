@@ -48,16 +48,15 @@ public:
         : dice_(gameSeed(seed, number) ^ 0x5EED), trace_(trace) {
         // Any tick count, so that some sittings run across its wrap.
         g_.clockTo(dice_.Next());
-        platform_.checked[Menu::Sound] = chance(80);
+        g_.profile().setSound(chance(80));
         platform_.enabled[Menu::Start] = true;
         platform_.enabled[Menu::Pause] = false;
         platform_.enabled[Menu::Stop] = false;
         g_.appDir = "./";
         g_.rng.Seed(gameSeed(seed, number));
-        g_.soundFlag.store(platform_.checked[Menu::Sound] ? "1" : "0");
         // Records of an earlier game, and the rise count it left behind.
-        if (chance(50)) storeRecords(g_.score.records, 500LL * pick(40), pick(80), 5 + pick(8));
-        else storeRecords(g_.score.records, 0, 0, 0);
+        if (chance(50)) storeRecords(g_.profile().records, 500LL * pick(40), pick(80), 5 + pick(8));
+        else storeRecords(g_.profile().records, 0, 0, 0);
         g_.rise.count = pick(41);
         skill_ = 1 + pick(5);
         recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };

@@ -69,8 +69,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     driver_ = new MainLoopDriver(session_.game, clock_, this);
     platform_.setLoopDriver(driver_);
     language_ = new Language(this);
-    keeper_ = new ReplayKeeper(session_.game, this);
-    watcher_ = new ReplayWatcher(session_.game, session_.view, gamePlatform_, clock_, platform_, *driver_, *keeper_, this);
+    keeper_ = new ReplayKeeper(session_.game, session_.profile, this);
+    watcher_ = new ReplayWatcher(session_.game, session_.profile, session_.view, gamePlatform_, clock_, platform_, *driver_,
+                                 *keeper_, this);
     // A record is settled in a pass, the sound switch in a handler: either is
     // saved at once, so an end without a close loses neither.
     connect(driver_, &MainLoopDriver::passed, this, [this] {
@@ -182,8 +183,8 @@ void MainWindow::handle(const std::function<void()>& handler) {
 }
 
 void MainWindow::saveSettings() {
-    watcher_->keepRecord();
-    if (watcher_->settingsArePlayers()) settings_.saveIfChanged(session_.game, windowSettings());
+    watcher_->followGame();
+    settings_.saveIfChanged(session_.profile, windowSettings());
 }
 
 void MainWindow::showHelp() {
@@ -430,14 +431,14 @@ bool MainWindow::load() {
 
     g.appDir = places.appDir;
     g.iniPath = places.iniPath;
-    const settings::Contents settingsFile = settings_.read(g);
+    const settings::Contents settingsFile = settings_.read(session_.profile, g.iniPath);
     keeper_->open(places.replayFolder, places.replayProblem);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();
-    settings_.settled(g, windowSettings());
+    settings_.settled(session_.profile, windowSettings());
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    platform_.setMenuChecked(Menu::Sound, soundSwitchFromSettings(g));
+    g.useProfile(session_.profile);  // its sound switch on the menu
 
     const PictureDecoding::Outcome pictures = pictureDecoding_->takeInto(session_.view);
     pictureDecoding_.reset();
@@ -567,7 +568,7 @@ void MainWindow::unload() {
     keeper_->close();
     watcher_->close();
     g.windowClosing();
-    settings_.save(g, windowSettings());
+    settings_.save(session_.profile, windowSettings());
     driver_->reschedule();  // no pass runs any more
 }
 

@@ -11,8 +11,8 @@
 
 namespace vh {
 
-ReplayKeeper::ReplayKeeper(Game& game, QObject* parent)
-    : QObject(parent), game_(game), recorder_(std::make_unique<replay::Recorder>(game)) {
+ReplayKeeper::ReplayKeeper(Game& game, const Profile& player, QObject* parent)
+    : QObject(parent), player_(player), recorder_(std::make_unique<replay::Recorder>(game)) {
     recorder_->onFinished = [this](replay::Replay&& r) {
         if (closing_) {
             keep(r);
@@ -47,7 +47,7 @@ void ReplayKeeper::close() {
 }
 
 std::string ReplayKeeper::recordText() const {
-    return game_.score.records(1).text() + "/" + game_.score.records(2).text() + "/" + game_.score.records(3).text();
+    return player_.records(1).text() + "/" + player_.records(2).text() + "/" + player_.records(3).text();
 }
 
 void ReplayKeeper::keep(const replay::Replay& replay) {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include "core/profile.h"
 #include "replay/recorder.h"
 
 namespace vh {
@@ -20,7 +21,8 @@ class Game;
 class ReplayKeeper : public QObject {
     Q_OBJECT
 public:
-    ReplayKeeper(Game& game, QObject* parent);
+    // player is the player's profile, whose record a game kept may take.
+    ReplayKeeper(Game& game, const Profile& player, QObject* parent);
     ~ReplayKeeper() override;
 
     replay::Recorder& recorder() { return *recorder_; }
@@ -45,7 +47,7 @@ private:
     void keep(const replay::Replay& replay);
     std::string recordText() const;
 
-    Game& game_;
+    const Profile& player_;
     std::unique_ptr<replay::Recorder> recorder_;
     std::string folder_;
     std::string said_;        // the last problem said

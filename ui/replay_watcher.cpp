@@ -11,10 +11,11 @@
 
 namespace vh {
 
-ReplayWatcher::ReplayWatcher(Game& game, Painter& view, WatchablePlatform& platform, LiveClock& clock, Screen& screen,
-                             MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent)
+ReplayWatcher::ReplayWatcher(Game& game, Profile& player, Painter& view, WatchablePlatform& platform, LiveClock& clock,
+                             Screen& screen, MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent)
     : QObject(parent),
       game_(game),
+      playersProfile_(player),
       view_(view),
       platform_(platform),
       clock_(clock),
@@ -41,7 +42,6 @@ std::uint32_t ReplayWatcher::moment() const {
 }
 
 void ReplayWatcher::watch(const replay::Replay& replay, const std::string& file, std::optional<std::uint32_t> at) {
-    takePlayersOwn();
     keeper_.recorder().setEnabled(false);
     // The replay's events run the game's slots; the window's own loop rests.
     if (!still_) still_.emplace(driver_);
@@ -57,6 +57,8 @@ void ReplayWatcher::watch(const replay::Replay& replay, const std::string& file,
 void ReplayWatcher::restart(std::uint32_t at) {
     timer_.stop();
     platform_.setWatching(true);
+    // The replay's records and sound switch come into a profile of its own.
+    game_.useProfile(watched_);
     player_ = std::make_unique<replay::Player>(game_, replay_);
     if (at > 0 || paused_) {
         // Played ahead unseen and unheard, then shown as that moment looks.
@@ -168,12 +170,11 @@ void ReplayWatcher::release() {
 void ReplayWatcher::playOn() {
     if (!player_ || !paused_ || !menuState().canPlayOn) return;
     timer_.stop();
-    // The player's own record and sound switch, kept from here to the end of
-    // this game, which starts from another game's score.
-    const PlayersOwn own = *own_;
-    putBackPlayersOwn();
-    own_ = own;
-    continued_ = true;
+    // The player's record and sound switch from here to the end of this
+    // game, which starts from another game's score: a copy, so the record
+    // it may take is not the player's.
+    continued_ = playersProfile_;
+    game_.useProfile(continued_);
     goLive();
     keeper_.recorder().setEnabled(true);
     keeper_.recorder().playOn(replay_, player_->applied(), file_, player_->ms());
@@ -199,7 +200,7 @@ void ReplayWatcher::end() {
     // runs; one already closing closes. Before the player's record goes
     // back, so the stop cannot take it.
     if (game_.inMainLoop() && !game_.curtain.closing) game_.menuCommand(Menu::Stop);
-    putBackPlayersOwn();
+    backToPlayers();
     keeper_.recorder().setEnabled(true);
     still_.reset();
     emit changed();
@@ -211,40 +212,22 @@ void ReplayWatcher::goLive() {
     platform_.setWatching(false);
 }
 
-void ReplayWatcher::takePlayersOwn() {
-    if (own_) return;  // watching already, or a game played on: the player's are kept
-    own_ = PlayersOwn{game_.score.records, game_.soundFlag, platform_.menuChecked(Menu::Sound)};
+void ReplayWatcher::backToPlayers() {
+    if (&game_.profile() != &playersProfile_) game_.useProfile(playersProfile_);
 }
 
-void ReplayWatcher::putBackPlayersOwn() {
-    if (!own_) return;
-    game_.score.records = own_->record;
-    game_.soundFlag = own_->sound;
-    platform_.setMenuChecked(Menu::Sound, own_->soundChecked);
-    own_.reset();
-    continued_ = false;
-}
-
-void ReplayWatcher::keepRecord() {
-    if (!continued_ || !own_) return;
-    game_.score.records = own_->record;
-    if (!game_.inMainLoop()) {
-        own_.reset();
-        continued_ = false;
-    }
+void ReplayWatcher::followGame() {
+    if (&game_.profile() == &continued_ && !game_.inMainLoop()) backToPlayers();
 }
 
 void ReplayWatcher::soundSwitched() {
-    if (!own_) return;
-    own_->sound = game_.soundFlag;
-    own_->soundChecked = platform_.menuChecked(Menu::Sound);
+    if (&game_.profile() != &playersProfile_) playersProfile_.sound = game_.profile().sound;
 }
 
 void ReplayWatcher::close() {
     timer_.stop();
     player_.reset();
-    if (continued_) keepRecord();
-    putBackPlayersOwn();
+    backToPlayers();
     still_.reset();
 }
 

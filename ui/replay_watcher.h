@@ -3,11 +3,11 @@
 // game's events at their moments, so the frames, labels, sounds and timing
 // are the game's own; the speed, the pause, a step to the next input and ten
 // seconds back change only when each moment comes. While it is watched the
-// player's keys do not reach the game, no game is recorded, and the values
-// the settings file keeps (the record, the sound switch) stay the player's:
-// they are put back when watching ends. Paused, the game can be handed to
-// the player ("play on"): it goes on live from that exact moment, recorded
-// as a continuation, and sets no record.
+// player's keys do not reach the game, no game is recorded, and the game
+// plays with the replay's own profile (its records and sound switch), so the
+// player's stay untouched. Paused, the game can be handed to the player
+// ("play on"): it goes on live from that exact moment, recorded as a
+// continuation, on a copy of the player's profile, and sets no record.
 
 #include <cstdint>
 #include <memory>
@@ -18,8 +18,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "core/fixed_text.h"
-#include "core/records.h"
+#include "core/profile.h"
 #include "render/screen.h"
 #include "replay/replay.h"
 #include "ui/main_loop_driver.h"
@@ -41,11 +40,13 @@ class Player;
 class ReplayWatcher : public QObject {
     Q_OBJECT
 public:
-    // platform is the game's, screen the window's own, which the
-    // platform's quiet does not silence; clock is the one the window hands
-    // the game, which goes on from a replay's time when it is played on.
-    ReplayWatcher(Game& game, Painter& view, WatchablePlatform& platform, LiveClock& clock, Screen& screen,
-                  MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent);
+    // player is the player's profile, which the game plays with when no
+    // replay is watched; platform is the game's, screen the window's own,
+    // which the platform's quiet does not silence; clock is the one the
+    // window hands the game, which goes on from a replay's time when it is
+    // played on.
+    ReplayWatcher(Game& game, Profile& player, Painter& view, WatchablePlatform& platform, LiveClock& clock,
+                  Screen& screen, MainLoopDriver& driver, ReplayKeeper& keeper, QObject* parent);
     ~ReplayWatcher() override;
 
     static constexpr std::uint32_t BACK_MS = 10000;
@@ -74,14 +75,13 @@ public:
     std::uint32_t moment() const;
     ReplayMenuState menuState() const;
 
-    // Whether the settings file may be written now: not while another
-    // game's record and sound switch are in the game.
-    bool settingsArePlayers() const { return !watching(); }
-    // A game played on sets no record: put back the player's own.
-    void keepRecord();
-    // The player switched the sound while watching: that is the player's.
+    // After every input and pass: a game played on that has ended hands
+    // the game back to the player's own profile.
+    void followGame();
+    // The player switched the sound while watching or in a game played on:
+    // that is the player's.
     void soundSwitched();
-    // The window closes: the player's own values go back in.
+    // The window closes: the player's profile goes back in.
     void close();
 
 signals:
@@ -97,12 +97,15 @@ private:
     void end();
     void redraw();
     void showPauseLamp();
-    void takePlayersOwn();
-    void putBackPlayersOwn();
+    // The game plays with the player's own profile again.
+    void backToPlayers();
     // The player drives the game again, its time going on from the replay's.
     void goLive();
 
     Game& game_;
+    Profile& playersProfile_;
+    Profile watched_;    // the replay's records and sound switch
+    Profile continued_;  // a game played on: a copy of the player's
     Painter& view_;
     WatchablePlatform& platform_;
     LiveClock& clock_;
@@ -121,14 +124,7 @@ private:
     bool paused_ = false;
     int holds_ = 0;
     int speed_ = 1;
-    // What the settings file keeps, as it was before watching.
-    struct PlayersOwn {
-        Records record;
-        FixedText<2> sound;
-        bool soundChecked = true;
-    };
-    std::optional<PlayersOwn> own_;
-    bool continued_ = false;  // the game under way was played on
+
 };
 
 }  // namespace vh

@@ -30,79 +30,78 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
     if (!field.number()) copy(fallback);
 }
 
-std::vector<settings::Value> valuesOf(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    std::vector<settings::Value> values{{settings::kSoundSwitch, gs.soundFlag.text()},
-                                        {settings::kRecordScore, gs.score.records(1).text()},
-                                        {settings::kRecordPanels, gs.score.records(2).text()},
-                                        {settings::kRecordLongestLink, gs.score.records(3).text()}};
+std::vector<settings::Value> valuesOf(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+    std::vector<settings::Value> values{{settings::kSoundSwitch, profile.sound.text()},
+                                        {settings::kRecordScore, profile.records(1).text()},
+                                        {settings::kRecordPanels, profile.records(2).text()},
+                                        {settings::kRecordLongestLink, profile.records(3).text()}};
     values.insert(values.end(), windowValues.begin(), windowValues.end());
     return values;
 }
 
-std::string snapshot(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+std::string snapshot(const Profile& profile, const std::vector<settings::Value>& windowValues) {
     std::string s;
-    for (const settings::Value& v : valuesOf(gs, windowValues))
+    for (const settings::Value& v : valuesOf(profile, windowValues))
         s += std::string(v.key.section) + '/' + v.key.name + '=' + v.text + '\n';
     return s;
 }
 
 // Writes the settings; why not, or an empty text.
-std::string writeFrom(const GameState& gs, const std::vector<settings::Value>& windowValues) {
+std::string writeFrom(const Profile& profile, const std::string& path, const std::vector<settings::Value>& windowValues) {
     // An installed copy's first save makes its configuration folder.
-    const std::string folder = folders::folderOf(gs.iniPath);
+    const std::string folder = folders::folderOf(path);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
         if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
     }
-    return settings::write(gs.iniPath, valuesOf(gs, windowValues));
+    return settings::write(path, valuesOf(profile, windowValues));
 }
 
-void sayRefusal(const GameState& gs, const std::string& why) {
+void sayRefusal(const std::string& path, const std::string& why) {
     // A lost save is said, so the player knows why the records are gone.
-    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", printablePath(gs.iniPath).c_str(), why.c_str());
+    std::fprintf(stderr, "vornhaze: cannot save the settings to %s: %s\n", printablePath(path).c_str(), why.c_str());
 }
 
 }  // namespace
 
-settings::Contents readSettings(GameState& gs) {
-    settings::Contents file = settings::read(gs.iniPath);
-    readField(gs.soundFlag, file, settings::kSoundSwitch, "1");
-    readField(gs.score.records(1), file, settings::kRecordScore, "0");
-    readField(gs.score.records(2), file, settings::kRecordPanels, "0");
-    readField(gs.score.records(3), file, settings::kRecordLongestLink, "0");
+settings::Contents readSettings(Profile& profile, const std::string& path) {
+    settings::Contents file = settings::read(path);
+    readField(profile.sound, file, settings::kSoundSwitch, "1");
+    readField(profile.records(1), file, settings::kRecordScore, "0");
+    readField(profile.records(2), file, settings::kRecordPanels, "0");
+    readField(profile.records(3), file, settings::kRecordLongestLink, "0");
     return file;
 }
 
-void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    if (gs.iniPath.empty()) return;
-    if (const std::string why = writeFrom(gs, windowValues); !why.empty()) sayRefusal(gs, why);
+void writeSettings(const Profile& profile, const std::string& path, const std::vector<settings::Value>& windowValues) {
+    if (path.empty()) return;
+    if (const std::string why = writeFrom(profile, path, windowValues); !why.empty()) sayRefusal(path, why);
 }
 
-bool soundSwitchFromSettings(const GameState& gs) { return gs.soundFlag.number() == 1; }
-
-settings::Contents SettingsKeeper::read(GameState& gs) {
-    settings::Contents file = readSettings(gs);
+settings::Contents SettingsKeeper::read(Profile& profile, const std::string& path) {
+    path_ = path;
+    settings::Contents file = readSettings(profile, path);
     refused_ = file.problem;
-    saved_ = snapshot(gs, {});
+    saved_ = snapshot(profile, {});
     if (!refused_.empty())
         std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
-                     printablePath(gs.iniPath).c_str(), refused_.c_str());
+                     printablePath(path).c_str(), refused_.c_str());
     return file;
 }
 
-void SettingsKeeper::settled(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    saved_ = snapshot(gs, windowValues);
+void SettingsKeeper::settled(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+    saved_ = snapshot(profile, windowValues);
 }
 
-void SettingsKeeper::saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    if (snapshot(gs, windowValues) != saved_) save(gs, windowValues);
+void SettingsKeeper::saveIfChanged(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+    if (snapshot(profile, windowValues) != saved_) save(profile, windowValues);
 }
 
-void SettingsKeeper::save(const GameState& gs, const std::vector<settings::Value>& windowValues) {
-    if (gs.iniPath.empty()) return;
-    saved_ = snapshot(gs, windowValues);
-    const std::string why = writeFrom(gs, windowValues);
-    if (!why.empty() && why != refused_) sayRefusal(gs, why);
+void SettingsKeeper::save(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+    if (path_.empty()) return;
+    saved_ = snapshot(profile, windowValues);
+    const std::string why = writeFrom(profile, path_, windowValues);
+    if (!why.empty() && why != refused_) sayRefusal(path_, why);
     refused_ = why;
 }
 

@@ -7,40 +7,38 @@
 #include <string>
 #include <vector>
 
-#include <string>
-
-#include "core/game_state.h"
+#include "core/profile.h"
 #include "settings/settings.h"
 
 namespace vh {
 
-// Fills soundFlag and score.records(1..3) from iniPath. Missing entries and values
-// that are not numbers take the defaults: sound on, records 0. Gives the
-// file as read, for the window's own keys.
-settings::Contents readSettings(GameState& gs);
+// Fills the profile's sound switch and records from the file at path.
+// Missing entries and values that are not numbers take the defaults: sound
+// on, records 0. Gives the file as read, for the window's own keys.
+settings::Contents readSettings(Profile& profile, const std::string& path);
 
-// Writes soundFlag and score.records(1..3) to iniPath, each as its text up to the
-// first NUL, and the window's own values, keeping everything else in the
-// file; an installed copy's first save makes its configuration folder. When
-// the file cannot be written, one line on stderr names it and says why.
-// Nothing is written without a path.
-void writeSettings(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
-
-// How menu SE starts: checked for 1, unchecked for 0 or anything else.
-bool soundSwitchFromSettings(const GameState& gs);
+// Writes the profile's sound switch and records to the file at path, each
+// as its text up to the first NUL, and the window's own values, keeping
+// everything else in the file; an installed copy's first save makes its
+// configuration folder. When the file cannot be written, one line on stderr
+// names it and says why. Nothing is written without a path.
+void writeSettings(const Profile& profile, const std::string& path,
+                   const std::vector<settings::Value>& windowValues = {});
 
 // Saves whenever what the file keeps has changed since the last save, and
 // says a refusal once, not at every save, until its cause changes. A file
 // too big to be saved again is said when it is read, not only at a save.
 class SettingsKeeper {
 public:
-    settings::Contents read(GameState& gs);
+    // Reads the file at path, which later saves write.
+    settings::Contents read(Profile& profile, const std::string& path);
     // What the file holds once the window has taken its own values from it.
-    void settled(const GameState& gs, const std::vector<settings::Value>& windowValues);
-    void saveIfChanged(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
-    void save(const GameState& gs, const std::vector<settings::Value>& windowValues = {});
+    void settled(const Profile& profile, const std::vector<settings::Value>& windowValues);
+    void saveIfChanged(const Profile& profile, const std::vector<settings::Value>& windowValues = {});
+    void save(const Profile& profile, const std::vector<settings::Value>& windowValues = {});
 
 private:
+    std::string path_;
     std::string saved_;    // what was last read or saved
     std::string refused_;  // the last refusal said
 };

@@ -22,7 +22,7 @@ using Sound = VirtualPlatform::Sound;
 class Clearing : public BoardTest {
 protected:
     Clearing() {
-        soundOn(g, platform);
+        soundOn(g);
         inPlay(g, platform);
     }
     void board(std::initializer_list<const char*> rows) {
@@ -155,7 +155,7 @@ TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     g.act(Action::Hurry);  // the link clears on its next tick
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 10000));
     EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
-    EXPECT_EQ(g.score.records(1).text(), "9999900   ");
+    EXPECT_EQ(g.profile().records(1).text(), "9999900   ");
     EXPECT_EQ(g.phase, Phase::Closing);
     EXPECT_EQ(g.board(1, 3), PIECE_DIP) << "the loose dip stayed";
     EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, kBoards}))

@@ -40,7 +40,7 @@ class GameLife : public BoardTest {
 protected:
     GameLife() {
         // As the window opening leaves the window.
-        soundOn(g, platform);
+        soundOn(g);
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         masked(view.pictures(pic::STRIP), 25, 29, 0, 0);
         masked(view.pictures(pic::STRIP), 22, 24, 25, 0);
@@ -543,7 +543,7 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The records as the settings file brought them from earlier games.
-        for (int i = 1; i <= 3; ++i) g.score.records(i).store(c.record[i - 1]);
+        for (int i = 1; i <= 3; ++i) g.profile().records(i).store(c.record[i - 1]);
         play();
         int count = 0;
         if (c.capped) {
@@ -569,7 +569,7 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
             played[2] = "50";
         }
         for (int i = 1; i <= 3; ++i)
-            EXPECT_EQ(g.score.records(i).text(), padded(c.replaced ? played[i - 1] : c.record[i - 1]))
+            EXPECT_EQ(g.profile().records(i).text(), padded(c.replaced ? played[i - 1] : c.record[i - 1]))
                 << "RECORD(" << i << ")";
         EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
                   (std::array<int, 5>{0, 0, 0, 0, 0}));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/profile.h"
 
 namespace vh {
 namespace {
@@ -16,11 +17,13 @@ TEST(GameState, EverythingStartsAtZero) {
         EXPECT_EQ(gs.timers.last(s), 0u);
     }
     EXPECT_EQ(gs.link.ends(2, 10, 5), 0);
-    for (int i = 1; i <= 3; ++i)
-        for (char ch : gs.score.records(i).chars) EXPECT_EQ(ch, '\0');
-    EXPECT_EQ(gs.soundFlag.text(), "");
     EXPECT_TRUE(gs.appDir.empty());
     EXPECT_EQ(gs.rise.delay, 0);
+    // A profile starts empty too: no records, the sound switch off.
+    const Profile profile;
+    for (int i = 1; i <= 3; ++i)
+        for (char ch : profile.records(i).chars) EXPECT_EQ(ch, '\0');
+    EXPECT_FALSE(profile.soundOn());
     EXPECT_EQ(gs.cursor.row, 0);
 }
 

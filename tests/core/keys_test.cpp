@@ -25,7 +25,7 @@ const Sound kChange{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
 class Keys : public BoardTest {
 protected:
     Keys() {
-        soundOn(g, platform);
+        soundOn(g);
         inPlay(g, platform);
     }
 

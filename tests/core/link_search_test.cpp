@@ -147,7 +147,7 @@ TEST(LinkSearch, EveryKeptPieceIsOnTheBoardWithBothEndsJoined) {
 class CheckLinks : public ::testing::Test {
 protected:
     CheckLinks() {
-        soundOn(g, platform);
+        soundOn(g);
         inPlay(g, platform);
     }
     bool playUntil(const std::function<bool()>& done) { return sim::runUntil(g, done, 60000); }

@@ -22,12 +22,12 @@ TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
     for (SoundAction action : {SoundAction::Play, SoundAction::PlayToEnd, SoundAction::Stop}) {
         VirtualPlatform platform;
         Game game(platform);
-        platform.checked[Menu::Sound] = true;
+        game.profile().setSound(true);
         game.playEffect("/game/WAVE/MOVE.WAV", action);
         EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"/game/WAVE/MOVE.WAV", action}}));
 
         platform.sounds.clear();
-        platform.checked[Menu::Sound] = false;
+        game.profile().setSound(false);
         game.playEffect("/game/WAVE/MOVE.WAV", action);
         EXPECT_TRUE(platform.sounds.empty()) << "silent while the sound switch is off";
     }
@@ -56,7 +56,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     Session session{platform, platform};
     Game& game = session.game;
     game.appDir = "/game/";
-    platform.checked[Menu::Sound] = c.checkedBefore;
+    session.profile.setSound(c.checkedBefore);
     test::inPlay(game, platform);
     for (Step step : c.steps) switch (step) {
             case Step::Link: test::swapIntoALinkAtTheStart(game); break;
@@ -66,7 +66,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
         }
     ASSERT_EQ((std::vector<int>{game.link.pending, game.phase == Phase::Paused, game.jingleOn}),
               (std::vector<int>{c.linkPending, c.paused, c.jingleBefore}));
-    const bool checkedBefore = platform.menuChecked(Menu::Sound);
+    const bool checkedBefore = game.profile().soundOn();
     platform.sounds.clear();
 
     game.switchSound();
@@ -74,7 +74,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     EXPECT_EQ(platform.menuChecked(Menu::Sound), !checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);
     EXPECT_EQ(game.jingleOn, c.jingleAfter);
-    EXPECT_EQ(game.soundFlag.text(), checkedBefore ? "0 " : "1 ");
+    EXPECT_EQ(game.profile().sound.text(), checkedBefore ? "0 " : "1 ");
 }
 
 const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};

@@ -18,12 +18,12 @@ using sim::runUntil;
 class WholeGame : public BoardTest {
 protected:
     WholeGame() {
-        soundOn(g, platform);
+        soundOn(g);
         g.clockTo(100000);
         g.rng.Seed(2026);
-        g.score.records(1).store("400");
-        g.score.records(2).store("0");
-        g.score.records(3).store("0");
+        g.profile().records(1).store("400");
+        g.profile().records(2).store("0");
+        g.profile().records(3).store("0");
     }
     bool run(const std::function<bool()>& done, std::uint32_t limitMs, bool player = false) {
         return runUntil(g, done, limitMs, [&] {
@@ -50,9 +50,9 @@ TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
     // Left alone, the rows reach the top.
     ASSERT_TRUE(run([&] { return g.phase == Phase::Closing; }, 10 * 60 * 1000)) << "the game never ended";
     ASSERT_TRUE(run([&] { return !g.inMainLoop(); }, 2000)) << "the closing curtain";
-    EXPECT_EQ(g.score.records(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
-    EXPECT_EQ(g.score.records(2).number(), cleared);
-    EXPECT_EQ(g.score.records(3).number(), longest);
+    EXPECT_EQ(g.profile().records(1).text(), std::to_string(score).append(10 - std::to_string(score).size(), ' '));
+    EXPECT_EQ(g.profile().records(2).number(), cleared);
+    EXPECT_EQ(g.profile().records(3).number(), longest);
     Surface bottom(125, 15);
     blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);
     EXPECT_TRUE(sameImage(bottom, pic(pic::GAME_OVER_STRIP)));

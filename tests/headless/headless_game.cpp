@@ -27,8 +27,8 @@ int main() {
     using namespace vh::sim;
     VirtualDesk platform;
     platform.keepShown = false;
-    platform.checked[Menu::Sound] = true;
     Session session(platform, platform);
+    session.profile.setSound(true);
     Game& g = session.game;
     g.clockTo(1);
     g.appDir = "./";
@@ -55,7 +55,7 @@ int main() {
     g.menuCommand(Menu::Stop);
     check(g.phase == Phase::Closing, "the player stops the game");
     check(runUntil(g, [&] { return !g.inMainLoop(); }, 2000), "the closing curtain ends the game");
-    check(g.score.records(1).number() >= 500, "the score is the new record");
+    check(g.profile().records(1).number() >= 500, "the score is the new record");
     std::printf("%zu frames and %zu sounds\n", platform.showCount, platform.sounds.size());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

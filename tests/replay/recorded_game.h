@@ -58,10 +58,10 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
         out.replays.push_back(std::move(r));
         out.boards.push_back(g.board);
     };
-    platform.checked[Menu::Sound] = true;
+    g.profile().setSound(true);
     g.appDir = "/game/";
     g.rng.Seed(seed);
-    storeRecords(g.score.records, 2000, 10, 6);
+    storeRecords(g.profile().records, 2000, 10, 6);
     g.windowOpened();
     g.clockTo(start);
     g.stripPressed(strip::MIDDLE.x + 1);

@@ -31,7 +31,7 @@ protected:
 
     // The records as the settings file brought them from earlier games.
     void recordsLoaded(const std::vector<const char*>& records) {
-        for (int i = 1; i <= 3; ++i) g.score.records(i).store(records[static_cast<std::size_t>(i - 1)]);
+        for (int i = 1; i <= 3; ++i) g.profile().records(i).store(records[static_cast<std::size_t>(i - 1)]);
     }
 
     // A link of `linked` pieces made at the cursor and played to its clear;
@@ -177,21 +177,21 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     scoreALink(6);
     scoreALink(5);
     ASSERT_EQ(g.score.total, 1700);
-    EXPECT_EQ(g.score.records(2).text(), "40        ") << "an equal score leaves the records";
+    EXPECT_EQ(g.profile().records(2).text(), "40        ") << "an equal score leaves the records";
 
     pressRecords();  // the panels are in records mode ...
-    EXPECT_EQ(g.score.records(2).text(), "40        ");
+    EXPECT_EQ(g.profile().records(2).text(), "40        ");
     EXPECT_TRUE(reads("0001700", "0040", RED));
     scoreALink(5);  // ... until the clear returns them
-    EXPECT_EQ(g.score.records(1).text(), "2200      ");
-    EXPECT_EQ(g.score.records(2).text(), "16        ");
-    EXPECT_EQ(g.score.records(3).text(), "6         ");
+    EXPECT_EQ(g.profile().records(1).text(), "2200      ");
+    EXPECT_EQ(g.profile().records(2).text(), "16        ");
+    EXPECT_EQ(g.profile().records(3).text(), "6         ");
     EXPECT_TRUE(reads("0002200", "0016", BLUE));
 
     stoppedAndIdle();  // between games nothing is taken over
     pressRecords();
     pressRecords();
-    EXPECT_EQ(g.score.records(1).text(), "2200      ");
+    EXPECT_EQ(g.profile().records(1).text(), "2200      ");
     EXPECT_TRUE(reads("0002200", "0016", BLUE));
 }
 

@@ -33,9 +33,9 @@ protected:
     }
 
     // The rules broken by the state after `change`, looked at from `before`.
-    std::vector<std::string> brokenBy(const std::function<void(GameState&)>& change) {
+    std::vector<std::string> brokenBy(const std::function<void(Look&)>& change) {
         Look now = lookAt(g);
-        change(now.state);
+        change(now);
         return brokenInvariants(before, now);
     }
 
@@ -46,31 +46,31 @@ protected:
 
 TEST_F(Invariants, HoldOnAGameAsItIs) {
     EXPECT_EQ(g.link.length, 5);
-    EXPECT_EQ(brokenBy([](GameState&) {}), std::vector<std::string>{});
+    EXPECT_EQ(brokenBy([](Look&) {}), std::vector<std::string>{});
 }
 
 struct Case {
     const char* rule;
-    std::function<void(GameState&)> breakIt;
+    std::function<void(Look&)> breakIt;
 };
 
 TEST_F(Invariants, EachCatchesItsFault) {
     const Case cases[] = {
-        {"codes in range", [](GameState& s) { s.board(4, 2) = 4; }},
-        {"codes in range", [](GameState& s) { s.floating(10, 1) = 1; }},
-        {"row 0 empty while playing", [](GameState& s) { s.board(0, 3) = PIECE_PEAK; }},
-        {"cursor inside the board", [](GameState& s) { s.cursor.row = 10; }},
-        {"cursor inside the board", [](GameState& s) { s.cursor.y += 3; }},
-        {"link only on pieces of the board", [](GameState& s) { s.board(10, 4) = PIECE_PEAK; }},
-        {"ends exactly where the link is", [](GameState& s) { s.link.ends(2, 10, 5) = 0; }},
-        {"ends exactly where the link is", [](GameState& s) { s.link.ends(1, 3, 3) = 303; }},
-        {"floating pieces only over linked cells", [](GameState& s) { s.floating(9, 1) = PIECE_BACK; }},
-        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = 600; s.score.pieces = 5; }},
-        {"score within the cap and a sum of points", [](GameState& s) { s.score.total = ORDINARY_RULES.scoreCap + 100; }},
-        {"records from one game", [](GameState& s) { storeRecords(s.score.records, 500, 5, 6); }},
-        {"slots of the phase", [](GameState& s) { s.timers.on(T_SCROLL) = true; }},
-        {"slots of the phase", [](GameState& s) { s.timers.on(T_CLEAR) = false; }},
-        {"slots of the phase", [](GameState& s) { s.swap.active = true; }},
+        {"codes in range", [](Look& l) { GameState& s = l.state; s.board(4, 2) = 4; }},
+        {"codes in range", [](Look& l) { GameState& s = l.state; s.floating(10, 1) = 1; }},
+        {"row 0 empty while playing", [](Look& l) { GameState& s = l.state; s.board(0, 3) = PIECE_PEAK; }},
+        {"cursor inside the board", [](Look& l) { GameState& s = l.state; s.cursor.row = 10; }},
+        {"cursor inside the board", [](Look& l) { GameState& s = l.state; s.cursor.y += 3; }},
+        {"link only on pieces of the board", [](Look& l) { GameState& s = l.state; s.board(10, 4) = PIECE_PEAK; }},
+        {"ends exactly where the link is", [](Look& l) { GameState& s = l.state; s.link.ends(2, 10, 5) = 0; }},
+        {"ends exactly where the link is", [](Look& l) { GameState& s = l.state; s.link.ends(1, 3, 3) = 303; }},
+        {"floating pieces only over linked cells", [](Look& l) { GameState& s = l.state; s.floating(9, 1) = PIECE_BACK; }},
+        {"score within the cap and a sum of points", [](Look& l) { GameState& s = l.state; s.score.total = 600; s.score.pieces = 5; }},
+        {"score within the cap and a sum of points", [](Look& l) { GameState& s = l.state; s.score.total = ORDINARY_RULES.scoreCap + 100; }},
+        {"records from one game", [](Look& l) { storeRecords(l.profile.records, 500, 5, 6); }},
+        {"slots of the phase", [](Look& l) { GameState& s = l.state; s.timers.on(T_SCROLL) = true; }},
+        {"slots of the phase", [](Look& l) { GameState& s = l.state; s.timers.on(T_CLEAR) = false; }},
+        {"slots of the phase", [](Look& l) { GameState& s = l.state; s.swap.active = true; }},
     };
     for (const Case& c : cases) {
         const auto broken = brokenBy(c.breakIt);

@@ -15,9 +15,9 @@
 
 namespace vh::test {
 
-inline void soundOn(Game& g, VirtualPlatform& platform) {
+inline void soundOn(Game& g) {
     g.appDir = "/game/";
-    platform.checked[Menu::Sound] = true;
+    g.profile().setSound(true);
 }
 
 // The start's own sounds and frames are forgotten, so that a test sees only

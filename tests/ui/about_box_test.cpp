@@ -59,8 +59,8 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
     for (const auto& c : cases)
         for (const auto& close : closers) {
             VirtualDesk fake;
-            fake.checked[Menu::Sound] = c.soundOn;
             Session session{fake, fake};
+            session.profile.setSound(c.soundOn);
             Game& game = session.game;
             game.appDir = "/game/";
             test::inPlay(game, fake);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         loadPictureSet(view.pictures);
         game.appDir = "/game/";
-        fake.checked[Menu::Sound] = true;
+        session.profile.setSound(true);
     }
     // The masked picture k is what the zone of the strip at x shows.
     bool stripShows(int k, int mask, int x, int w) const {
@@ -116,7 +116,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
         EXPECT_TRUE(buttonShows(34));
     }
     // In records mode the score panel shows the high score in red.
-    game.score.records(1).store("1200");
+    game.profile().records(1).store("1200");
     if (game.panels.showRecords) {  // back to the game's own panels first
         game.recordsPressed();
         game.recordsReleased();

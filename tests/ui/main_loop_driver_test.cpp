@@ -105,13 +105,14 @@ TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
 
 TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
     QAction* se = window_.action(Menu::Sound);
+    game().profile().setSound(true);
     se->setChecked(true);
     se->trigger();
     EXPECT_FALSE(se->isChecked());
-    EXPECT_EQ(game().soundFlag.text(), "0 ");
+    EXPECT_EQ(game().profile().sound.text(), "0 ");
     se->trigger();
     EXPECT_TRUE(se->isChecked());
-    EXPECT_EQ(game().soundFlag.text(), "1 ");
+    EXPECT_EQ(game().profile().sound.text(), "1 ");
 }
 
 }  // namespace

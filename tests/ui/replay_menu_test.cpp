@@ -178,6 +178,35 @@ TEST_F(ReplayMenuStates, AWatchedPauseGoesByTheWatchedGameNotTheMenusCheckMark) 
     EXPECT_EQ(w.game().phase, Phase::Paused) << "the watched game paused at 3.5 s";
 }
 
+// A replay is watched with its own records and sound switch; the player's
+// stay as they were, but for a switch the player made meanwhile, which is
+// the player's as the menu showed it.
+TEST_F(ReplayMenuStates, AWatchedGamePlaysWithItsOwnRecordsAndThePlayersSwitchIsThePlayers) {
+    replay::Replay game = stoppedGame();
+    game.start.recordScore = 5000;
+    game.start.sound = false;
+    MainWindow w;
+    ASSERT_TRUE(w.load());
+    const long long record = recordNumber(w.game().profile().records(1));
+    ASSERT_NE(record, 5000);
+    const bool soundOn = w.game().profile().soundOn();
+    w.watchFromCommandLine(game, "a.vhr", 2500, false);
+    EXPECT_EQ(recordNumber(w.game().profile().records(1)), 5000) << "the replay's record";
+    EXPECT_FALSE(w.action(Menu::Sound)->isChecked()) << "the replay's switch";
+    // Switched on, and off again if that is where the player's was.
+    for (const bool on : {true, false}) {
+        w.action(Menu::Sound)->trigger();
+        EXPECT_EQ(w.action(Menu::Sound)->isChecked(), on);
+        if (on != soundOn) break;
+    }
+    w.replayMenu().action(Item::Stop)->trigger();
+    ASSERT_FALSE(w.watcher().watching());
+    EXPECT_EQ(recordNumber(w.game().profile().records(1)), record) << "the player's record again";
+    EXPECT_EQ(w.game().profile().soundOn(), !soundOn) << "as the player left it";
+    EXPECT_EQ(w.action(Menu::Sound)->isChecked(), !soundOn);
+    w.action(Menu::Sound)->trigger();  // the settings file beside the tests as it was
+}
+
 // Paused at a moment, a step and ten seconds back show the frames the game
 // itself draws at the moments they reach.
 TEST_F(ReplayMenuStates, AStepAndTenSecondsBackShowTheFramesOfTheirMoments) {
@@ -365,10 +394,10 @@ TEST_F(ReplayMenuStates, TheWatchingsPauseBlinksAndAGameHandedOverSaysWhose) {
 // one and hurrying the rows meanwhile, until the record moves.
 bool playUntilTheRecordMoves(MainWindow& w) {
     const Game& g = w.game();
-    const long long before = recordNumber(g.score.records(1));
+    const long long before = recordNumber(g.profile().records(1));
     QElapsedTimer t;
     t.start();
-    while (recordNumber(g.score.records(1)) == before && t.elapsed() < 60000) {
+    while (recordNumber(g.profile().records(1)) == before && t.elapsed() < 60000) {
         if (!g.inMainLoop()) w.action(Menu::Start)->trigger();  // lost before it: once more
         int col = 0, row = 0;
         if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) {
@@ -384,7 +413,7 @@ bool playUntilTheRecordMoves(MainWindow& w) {
             QTest::qWait(200);
         }
     }
-    return recordNumber(g.score.records(1)) != before;
+    return recordNumber(g.profile().records(1)) != before;
 }
 
 // A game that took the record and is then cut short, by Ctrl+Q or by a

@@ -26,6 +26,12 @@
 namespace vh {
 namespace {
 
+// What the settings file keeps of the player, and where.
+struct Saved {
+    Profile profile;
+    std::string iniPath;
+};
+
 // What the code under test writes to stderr meanwhile, in this process and
 // in any child it forks. A pipe, which no file size limit cuts short.
 class CapturedStderr {
@@ -88,23 +94,23 @@ protected:
         f.write(content.data(), static_cast<qint64>(content.size()));
     }
     std::string fileContent() const { return settings::read(gs_.iniPath).text; }
-    GameState reread() const {
-        GameState again;
+    Saved reread() const {
+        Saved again;
         again.iniPath = gs_.iniPath;
-        readSettings(again);
+        readSettings(again.profile, again.iniPath);
         return again;
     }
 
     QTemporaryDir dir_;
-    GameState gs_;
+    Saved gs_;
 };
 
 TEST_F(SettingsFile, WithoutAFileSoundIsOnAndTheRecordsAreZeroAndTheFileIsCreatedInOrder) {
-    readSettings(gs_);
-    EXPECT_TRUE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(std::string(gs_.soundFlag.chars.data(), 2), std::string("1\0", 2));
-    EXPECT_EQ(std::string(gs_.score.records(1).chars.data(), 10), std::string("0\0\0\0\0\0\0\0\0\0", 10));
-    writeSettings(gs_);
+    readSettings(gs_.profile, gs_.iniPath);
+    EXPECT_TRUE(gs_.profile.soundOn());
+    EXPECT_EQ(std::string(gs_.profile.sound.chars.data(), 2), std::string("1\0", 2));
+    EXPECT_EQ(std::string(gs_.profile.records(1).chars.data(), 10), std::string("0\0\0\0\0\0\0\0\0\0", 10));
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
 }
 
@@ -144,53 +150,53 @@ TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        gs_ = GameState{};
+        gs_ = Saved{};
         gs_.iniPath = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
         writeFile(c.file);
-        readSettings(gs_);
-        EXPECT_EQ(soundSwitchFromSettings(gs_), c.soundOn);
-        EXPECT_EQ(gs_.score.records(1).number(), c.score);
-        writeSettings(gs_);
+        readSettings(gs_.profile, gs_.iniPath);
+        EXPECT_EQ(gs_.profile.soundOn(), c.soundOn);
+        EXPECT_EQ(gs_.profile.records(1).number(), c.score);
+        writeSettings(gs_.profile, gs_.iniPath);
         EXPECT_EQ(fileContent(), c.written);
-        const GameState again = reread();
-        EXPECT_EQ(soundSwitchFromSettings(again), c.soundOn) << "read back";
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.score.records(i).number(), gs_.score.records(i).number()) << "read back";
+        const Saved again = reread();
+        EXPECT_EQ(again.profile.soundOn(), c.soundOn) << "read back";
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.profile.records(i).number(), gs_.profile.records(i).number()) << "read back";
     }
 }
 
 TEST_F(SettingsFile, ChangedFieldsAreWrittenWithTheirSpacesAndReadBackAsTheSameNumbers) {
-    readSettings(gs_);
-    gs_.soundFlag.store("0");
-    gs_.soundFlag.store("1");  // toggled off and on again
-    gs_.score.records(1).store("9999900");
-    gs_.score.records(2).store("345");
-    gs_.score.records(3).store("12");
-    writeSettings(gs_);
+    readSettings(gs_.profile, gs_.iniPath);
+    gs_.profile.sound.store("0");
+    gs_.profile.sound.store("1");  // toggled off and on again
+    gs_.profile.records(1).store("9999900");
+    gs_.profile.records(2).store("345");
+    gs_.profile.records(3).store("12");
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n");
-    writeSettings(gs_);
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=9999900   \nPANEL=345       \nCLEAR_MAX=12        \n")
         << "a second save of the same values changes nothing";
     // A record changed again and again keeps the line as the game first wrote it.
     for (const char* score : {"500", "12000", "7"}) {
-        gs_.score.records(1).store(score);
-        writeSettings(gs_);
+        gs_.profile.records(1).store(score);
+        writeSettings(gs_.profile, gs_.iniPath);
     }
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1 \n[RECORD]\nSCORE=7         \nPANEL=345       \nCLEAR_MAX=12        \n");
-    gs_.score.records(1).store("9999900");
-    writeSettings(gs_);
-    const GameState again = reread();
-    EXPECT_TRUE(soundSwitchFromSettings(again));
-    EXPECT_EQ(again.score.records(1).number(), 9999900);
-    EXPECT_EQ(again.score.records(2).number(), 345);
-    EXPECT_EQ(again.score.records(3).number(), 12);
+    gs_.profile.records(1).store("9999900");
+    writeSettings(gs_.profile, gs_.iniPath);
+    const Saved again = reread();
+    EXPECT_TRUE(again.profile.soundOn());
+    EXPECT_EQ(again.profile.records(1).number(), 9999900);
+    EXPECT_EQ(again.profile.records(2).number(), 345);
+    EXPECT_EQ(again.profile.records(3).number(), 12);
 }
 
 TEST_F(SettingsFile, WritingKeepsEverythingElseInTheFile) {
     writeFile("; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=100\n\n[STATUS]\nSE=0\n[RECORD]\nSCORE=999\n");
-    readSettings(gs_);
-    EXPECT_EQ(gs_.score.records(1).number(), 100) << "the first section of a name counts";
-    gs_.score.records(1).store("2500");
-    writeSettings(gs_);
+    readSettings(gs_.profile, gs_.iniPath);
+    EXPECT_EQ(gs_.profile.records(1).number(), 100) << "the first section of a name counts";
+    gs_.profile.records(1).store("2500");
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(fileContent(),
               "; my notes\n[OTHER]\nSE=7\nname=x\n\n[RECORD]\nCOLOUR=blue\nSCORE=2500      \nPANEL=0\nCLEAR_MAX=0\n\n"
               "[STATUS]\nSE=0\n[RECORD]\nSCORE=999\n");
@@ -204,16 +210,16 @@ TEST_F(SettingsFile, AFileBeyondTheGuardIsReadAndSaidAtStartAndLeftAlone) {
     writeFile(head + std::string(settings::kLongestFile, ';'));
     CapturedStderr err;
     SettingsKeeper keeper;
-    keeper.read(gs_);
-    EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(gs_.score.records(1).number(), 9100);
+    keeper.read(gs_.profile, gs_.iniPath);
+    EXPECT_FALSE(gs_.profile.soundOn());
+    EXPECT_EQ(gs_.profile.records(1).number(), 9100);
     const std::string said = err.text();
     EXPECT_EQ(said, "vornhaze: the settings file " + gs_.iniPath + " cannot be saved: it is larger than 64 MB, more than a "
                     "settings file holds; its values are read, but what changes now is lost\n");
     CapturedStderr atSave;
-    gs_.score.records(1).store("9900");
-    keeper.saveIfChanged(gs_);
-    keeper.save(gs_);
+    gs_.profile.records(1).store("9900");
+    keeper.saveIfChanged(gs_.profile);
+    keeper.save(gs_.profile);
     EXPECT_EQ(atSave.text(), "") << "said once, at start";
     EXPECT_EQ(QFileInfo(QString::fromStdString(gs_.iniPath)).size(),
               static_cast<qint64>(head.size() + settings::kLongestFile));
@@ -227,9 +233,9 @@ TEST_F(SettingsFile, ANewKeyGoesOnALineOfItsOwnAndOlderReadersStillFindTheirs) {
     ASSERT_EQ(settings::write(gs_.iniPath, {{kLater, "2"}}), "");
     EXPECT_EQ(fileContent(), "[STATUS]\r\nSE=0\r\n; note\r\nLATER=2\n\r\n[RECORD]\r\nSCORE=70\r\n");
     EXPECT_EQ(settings::read(gs_.iniPath).value(kLater), "2");
-    readSettings(gs_);
-    EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    EXPECT_EQ(gs_.score.records(1).number(), 70);
+    readSettings(gs_.profile, gs_.iniPath);
+    EXPECT_FALSE(gs_.profile.soundOn());
+    EXPECT_EQ(gs_.profile.records(1).number(), 70);
 }
 
 // A disk that fills up in the middle of writing: the write fails part way,
@@ -237,8 +243,8 @@ TEST_F(SettingsFile, ANewKeyGoesOnALineOfItsOwnAndOlderReadersStillFindTheirs) {
 TEST_F(SettingsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     const std::string old = "[STATUS]\nSE=0\n[RECORD]\nSCORE=100\nPANEL=5\nCLEAR_MAX=5\n";
     writeFile(old);
-    readSettings(gs_);
-    gs_.score.records(1).store("9999900");
+    readSettings(gs_.profile, gs_.iniPath);
+    gs_.profile.records(1).store("9999900");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -246,7 +252,7 @@ TEST_F(SettingsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     CapturedStderr err;
-    writeSettings(gs_);
+    writeSettings(gs_.profile, gs_.iniPath);
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.iniPath + ": File too large\n");
     EXPECT_EQ(fileContent(), old);
@@ -260,11 +266,11 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsLeftAloneAndTheGameGoesOn) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     gs_.iniPath = (notAFolder + "/Vornhaze.ini").toStdString();
-    readSettings(gs_);
-    EXPECT_TRUE(soundSwitchFromSettings(gs_));
-    gs_.soundFlag.store("0");
+    readSettings(gs_.profile, gs_.iniPath);
+    EXPECT_TRUE(gs_.profile.soundOn());
+    gs_.profile.sound.store("0");
     CapturedStderr err;
-    writeSettings(gs_);
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs_.iniPath + ": Not a directory\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"program"});
 }
@@ -331,15 +337,15 @@ TEST_F(SettingsFile, SavesKeepOwnerGroupAndModeAndEveryRefusalIsSaid) {
         ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0755), 0);
         const FileStat before = statOf(ini);
 
-        GameState gs;
+        Saved gs;
         gs.iniPath = ini;
-        readSettings(gs);
-        gs.score.records(1).store("777");
+        readSettings(gs.profile, gs.iniPath);
+        gs.profile.records(1).store("777");
         CapturedStderr err;
         if (c.saveAsOther)
-            runAs(kOtherUser + 1, kOtherGroup + 1, [&gs] { writeSettings(gs); });
+            runAs(kOtherUser + 1, kOtherGroup + 1, [&gs] { writeSettings(gs.profile, gs.iniPath); });
         else
-            writeSettings(gs);
+            writeSettings(gs.profile, gs.iniPath);
         const std::string said = err.text();
         const FileStat after = statOf(ini);
 
@@ -387,15 +393,15 @@ TEST_F(SettingsFile, APipeOrAFolderInThePlaceOfTheFileGivesTheDefaultsAndIsLeftA
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        GameState gs;
+        Saved gs;
         gs.iniPath = dir.filePath("Vornhaze.ini").toStdString();
         c.make(gs.iniPath, dir.path().toStdString());
-        readSettings(gs);
-        EXPECT_TRUE(soundSwitchFromSettings(gs));
-        EXPECT_EQ(gs.score.records(1).number(), 0);
-        gs.score.records(1).store("500");
+        readSettings(gs.profile, gs.iniPath);
+        EXPECT_TRUE(gs.profile.soundOn());
+        EXPECT_EQ(gs.profile.records(1).number(), 0);
+        gs.profile.records(1).store("500");
         CapturedStderr err;
-        writeSettings(gs);
+        writeSettings(gs.profile, gs.iniPath);
         EXPECT_EQ(err.text(), "vornhaze: cannot save the settings to " + gs.iniPath + ": it is not a regular file\n");
         EXPECT_EQ(statOf(gs.iniPath).mode & S_IFMT, c.kind);
     }
@@ -407,12 +413,12 @@ TEST_F(SettingsFile, ALinkToTheFileIsWrittenThroughAndStays) {
     gs_.iniPath = real;
     writeFile("[STATUS]\nSE=0\n");
     ASSERT_EQ(::symlink("real.ini", link.c_str()), 0);
-    gs_ = GameState{};
+    gs_ = Saved{};
     gs_.iniPath = link;
-    readSettings(gs_);
-    EXPECT_FALSE(soundSwitchFromSettings(gs_));
-    gs_.score.records(1).store("42");
-    writeSettings(gs_);
+    readSettings(gs_.profile, gs_.iniPath);
+    EXPECT_FALSE(gs_.profile.soundOn());
+    gs_.profile.records(1).store("42");
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(statOf(link).mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
     EXPECT_EQ(ini::lookup(settings::read(real).text, "RECORD", "SCORE"), "42");
 }
@@ -436,8 +442,8 @@ TEST_F(SettingsFile, TheNextSaveRemovesLeftoverTemporaryFilesAndNothingElse) {
     const int busy = ::open(dir.filePath(".Vornhaze.ini.new-Xy34Zw").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
-    readSettings(gs_);
-    writeSettings(gs_);
+    readSettings(gs_.profile, gs_.iniPath);
+    writeSettings(gs_.profile, gs_.iniPath);
     ::close(busy);
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{".Other.ini.new-Ab12Cd", ".Vornhaze.ini.new-Qw12Er", ".Vornhaze.ini.new-Xy34Zw",
@@ -469,16 +475,16 @@ TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesN
         if (child == 0) {
             ::close(announce[0]);
             for (;;) {
-                GameState gs;
+                Saved gs;
                 gs.iniPath = gs_.iniPath;
-                readSettings(gs);
-                const long long n = gs.score.records(2).number().value_or(-1000) + 1;
-                gs.soundFlag.store(n % 2 ? "0" : "1");
-                gs.score.records(1).store(std::to_string(n * 100));
-                gs.score.records(2).store(std::to_string(n));
-                gs.score.records(3).store(std::to_string(n % 9 + 1));
+                readSettings(gs.profile, gs.iniPath);
+                const long long n = gs.profile.records(2).number().value_or(-1000) + 1;
+                gs.profile.sound.store(n % 2 ? "0" : "1");
+                gs.profile.records(1).store(std::to_string(n * 100));
+                gs.profile.records(2).store(std::to_string(n));
+                gs.profile.records(3).store(std::to_string(n % 9 + 1));
                 if (::write(announce[1], &n, sizeof n) != sizeof n) ::_exit(1);  // saving n now
-                writeSettings(gs);
+                writeSettings(gs.profile, gs.iniPath);
             }
         }
         ::close(announce[1]);
@@ -506,7 +512,7 @@ TEST_F(SettingsFile, KilledAtRandomMomentsWhileSavingLeavesTheOldOrTheNewValuesN
         leftTemporary += leftovers;
         saves = started;
     }
-    writeSettings(gs_);
+    writeSettings(gs_.profile, gs_.iniPath);
     EXPECT_EQ(err.text(), "") << "no save failed";
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Vornhaze.ini"});
     std::printf("%d kills (seed %u) over %lld saves: %d left the old values, %d the new ones; "
@@ -523,14 +529,14 @@ TEST_F(SettingsFile, AFileOfRandomBytesNeverCrashesAndGivesNumbersOrDefaults) {
         for (char& b : bytes) b = static_cast<char>(random() % 256);
         if (round % 2) bytes = "[RECORD]\nSCORE=" + bytes + "\n[STATUS]\nSE" + bytes.substr(0, 5);
         writeFile(bytes);
-        gs_ = GameState{};
+        gs_ = Saved{};
         gs_.iniPath = QDir(dir_.path()).filePath("Vornhaze.ini").toStdString();
-        readSettings(gs_);
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gs_.score.records(i).number().has_value());
-        EXPECT_TRUE(gs_.soundFlag.number().has_value());
-        writeSettings(gs_);
-        const GameState again = reread();
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.score.records(i).number(), gs_.score.records(i).number());
+        readSettings(gs_.profile, gs_.iniPath);
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gs_.profile.records(i).number().has_value());
+        EXPECT_TRUE(gs_.profile.sound.number().has_value());
+        writeSettings(gs_.profile, gs_.iniPath);
+        const Saved again = reread();
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(again.profile.records(i).number(), gs_.profile.records(i).number());
     }
 }
 

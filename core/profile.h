@@ -1,0 +1,22 @@
+#pragma once
+// The player's things that the rules read: the records of every game and
+// the sound switch, as the texts the settings file keeps. The player's own
+// come from that file; a replay watched, or a game played on from one,
+// brings one of its own, so the player's are never stashed and put back.
+
+#include "core/fixed_text.h"
+#include "core/records.h"
+
+namespace vh {
+
+struct Profile {
+    // 1 high score, 2 pieces cleared in that game, 3 longest link.
+    Records records;
+    // "1" on; anything else (nothing included) off.
+    FixedText<2> sound;
+
+    bool soundOn() const { return sound.number() == 1; }
+    void setSound(bool on) { sound.store(on ? "1" : "0"); }
+};
+
+}  // namespace vh
