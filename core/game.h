@@ -70,6 +70,7 @@ public:
     // Those of the game under way; setRules gives the next game started others.
     const Rules& rules() const { return rules_; }
     void setRules(const Rules& rules) { nextRules_ = rules; }
+    const Rules& nextRules() const { return nextRules_; }
 
     // --- The game's clock ----------------------------------------------------
     // Milliseconds, wrapping after 2^32; only differences count. It moves

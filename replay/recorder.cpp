@@ -56,6 +56,7 @@ void Recorder::gameStarting(Game& game) {
     if (!enabled_) return;
     Replay r;
     r.start.generator = game.rng.state();
+    r.start.rules = game.nextRules();
     const Profile& profile = game.profile();
     r.start.recordScore = recordNumber(profile.records(1));
     r.start.recordPieces = recordNumber(profile.records(2));

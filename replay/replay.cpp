@@ -18,6 +18,29 @@ const char* endingName(Ending ending) {
     return "lost";
 }
 
+namespace {
+
+struct NamedRules {
+    const char* name;
+    Rules rules;
+};
+// Every rules value a replay may name; a new mode adds its own.
+constexpr NamedRules KNOWN_RULES[] = {{"ordinary", ORDINARY_RULES}};
+
+}  // namespace
+
+std::optional<Rules> rulesNamed(std::string_view name) {
+    for (const NamedRules& r : KNOWN_RULES)
+        if (name == r.name) return r.rules;
+    return std::nullopt;
+}
+
+const char* nameOf(const Rules& rules) {
+    for (const NamedRules& r : KNOWN_RULES)
+        if (rules == r.rules) return r.name;
+    return "unnamed";
+}
+
 std::string describe(const Outcome& o) {
     return std::string(endingName(o.ending)) + " score " + std::to_string(o.score) + " pieces " +
            std::to_string(o.pieces) + " longest " + std::to_string(o.longest);

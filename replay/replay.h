@@ -11,15 +11,21 @@
 
 #include "core/game_observer.h"
 #include "core/game_state.h"
+#include "core/rules.h"
 
 namespace vh::replay {
 
-// The version of the game that recorded a replay; a replay plays only on
-// the same version, since another may play the same inputs differently.
+// The version of the game that recorded a replay, which it keeps for the
+// record: any version that knows its rules plays it.
 std::string gameVersion();
 
 enum class Ending { Lost, Stopped, Capped };
 const char* endingName(Ending ending);
+
+// The rules a replay names, by the name it keeps them under: "ordinary".
+// Nothing for a name this game does not know.
+std::optional<Rules> rulesNamed(std::string_view name);
+const char* nameOf(const Rules& rules);
 // How a game that has ended ended: stopped by the player, capped at the
 // highest score, or lost.
 Ending endingOf(const GameState& game);  // "lost", "stopped", "capped"
@@ -34,7 +40,9 @@ struct Outcome {
 // "lost score 1234 pieces 56 longest 7"
 std::string describe(const Outcome& outcome);
 
-// What the start of a game reads besides its inputs.
+// What the start of a game reads besides its inputs: the rules it plays by,
+// the generator, the player's records and sound switch, and what the game
+// before it left behind.
 struct Start {
     std::uint64_t generator = 0;                 // the generator's state
     long long recordScore = 0, recordPieces = 0, recordLongest = 0;
@@ -42,6 +50,7 @@ struct Start {
     bool sound = true;                           // the sound switch
     std::uint32_t curtainLast = 0;               // when the curtain last moved
     int blinkFrame = 0;                          // a row's blink cut short by the last game's end
+    Rules rules = ORDINARY_RULES;
     bool operator==(const Start&) const = default;
 };
 

@@ -122,9 +122,15 @@ public:
         first_ = line == FIRST_FORMAT_LINE;
         Replay& p = r.replay;
         std::string_view rest;
-        if (!field("game", rest)) return malformed(r);
-        if (rest != gameVersion()) return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherVersion, printable(rest)));
+        if (!field("game", rest) || rest.empty()) return malformed(r);
         p.version = std::string(rest);
+        // The first format kept no rules: they were the ordinary game's.
+        if (!first_) {
+            if (!field("rules", rest)) return malformed(r);
+            const std::optional<Rules> rules = rulesNamed(rest);
+            if (!rules) return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherRules, printable(rest)));
+            p.start.rules = *rules;
+        }
         std::uint64_t n[3] = {};
         if (!field("generator", rest) || !hex(rest, p.start.generator)) return malformed(r);
         // Each number within what a game can start with, before it reaches the rules.
@@ -354,6 +360,7 @@ std::string toText(const Replay& r) {
     out.reserve(64 + r.events.size() * 4);
     out += FORMAT_LINE;
     out += "\ngame " + r.version;
+    out += std::string("\nrules ") + nameOf(r.start.rules);
     char generator[17];
     std::snprintf(generator, sizeof generator, "%016llx", static_cast<unsigned long long>(r.start.generator));
     out += "\ngenerator " + std::string(generator);
@@ -423,7 +430,7 @@ std::string describe(const ReadProblem& p) {
         case ReadProblem::NotReplay: return "not a replay (no version line)";
         case ReadProblem::OtherFormat:
             return "replay format \"" + p.named + "\", this game reads \"" + FORMAT_LINE + "\"";
-        case ReadProblem::OtherVersion: return "recorded by version " + p.named + " of the game, this is " + gameVersion();
+        case ReadProblem::OtherRules: return "played by rules \"" + p.named + "\", which this game does not know";
         case ReadProblem::NotWhole: return "not a whole replay" + at;
         case ReadProblem::TooManyEvents: return "more events than a file of its size holds" + at;
         case ReadProblem::EventsEndEarly: return "the events end early" + at;

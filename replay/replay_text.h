@@ -22,7 +22,7 @@ enum class ReadStatus {
     Missing,       // no such file
     Unreadable,    // a folder, a pipe, a device, too large, or no permission
     Malformed,     // not a whole replay
-    Incompatible,  // a replay of another file format or another version of the game
+    Incompatible,  // a replay of another file format, or of rules this game does not know
 };
 
 // Why a file is no replay to watch, as a kind and what it names, so that a
@@ -37,7 +37,7 @@ struct ReadProblem {
         Empty,
         NotReplay,     // no version line
         OtherFormat,   // named: the format line read
-        OtherVersion,  // named: the game's version that recorded it
+        OtherRules,    // named: the rules the replay names
         NotWhole,      // at line
         TooManyEvents, // at line
         EventsEndEarly,// at line

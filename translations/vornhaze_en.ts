@@ -337,11 +337,6 @@
         <translation>replay format &quot;%1&quot;, which this game does not read</translation>
     </message>
     <message>
-        <source>ﾊﾞｰｼﾞｮﾝ %1 で記録されています (このｹﾞｰﾑは %2)</source>
-        <extracomment>%1 is the version of the game that recorded it, %2 this one&apos;s.</extracomment>
-        <translation>recorded by version %1 of the game, this is %2</translation>
-    </message>
-    <message>
         <source>%1 行目から先が欠けているか壊れています</source>
         <extracomment>%1 is a line of the file.</extracomment>
         <translation>not a whole replay from line %1 on</translation>
@@ -374,6 +369,11 @@
         <source>ｹﾞｰﾑｵｰﾊﾞｰ: %1点</source>
         <extracomment>%1 is the game&apos;s score.</extracomment>
         <translation>Game over: %1 points</translation>
+    </message>
+    <message>
+        <source>このｹﾞｰﾑの知らないﾙｰﾙ &quot;%1&quot; で遊ばれています</source>
+        <extracomment>%1 is the name of the rules the replay was played by.</extracomment>
+        <translation>played by rules &quot;%1&quot;, which this game does not know</translation>
     </message>
 </context>
 </TS>

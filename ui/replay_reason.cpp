@@ -24,9 +24,7 @@ QString reasonOf(const replay::ReadProblem& p) {
         case P::Empty: return text::shown(text::REASON_EMPTY);
         case P::NotReplay: return text::shown(text::REASON_NOT_REPLAY);
         case P::OtherFormat: return text::shown(text::REASON_OTHER_FORMAT).arg(QString::fromStdString(p.named));
-        case P::OtherVersion:
-            return text::shown(text::REASON_OTHER_VERSION)
-                .arg(QString::fromStdString(p.named), QString::fromStdString(replay::gameVersion()));
+        case P::OtherRules: return text::shown(text::REASON_OTHER_RULES).arg(QString::fromStdString(p.named));
         case P::NotWhole: return text::shown(text::REASON_NOT_WHOLE).arg(line);
         case P::TooManyEvents: return text::shown(text::REASON_TOO_MANY_EVENTS).arg(line);
         case P::EventsEndEarly: return text::shown(text::REASON_EVENTS_END_EARLY).arg(line);

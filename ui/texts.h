@@ -73,9 +73,9 @@ inline constexpr const char* REASON_EMPTY = QT_TRANSLATE_NOOP("Vornhaze", "空�
 inline constexpr const char* REASON_NOT_REPLAY = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲのﾌｧｲﾙではありません");
 //: %1 is the format the file names.
 inline constexpr const char* REASON_OTHER_FORMAT = QT_TRANSLATE_NOOP("Vornhaze", "形式 \"%1\" のﾘﾌﾟﾚｲは読めません");
-//: %1 is the version of the game that recorded it, %2 this one's.
-inline constexpr const char* REASON_OTHER_VERSION =
-    QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ %1 で記録されています (このｹﾞｰﾑは %2)");
+//: %1 is the name of the rules the replay was played by.
+inline constexpr const char* REASON_OTHER_RULES =
+    QT_TRANSLATE_NOOP("Vornhaze", "このｹﾞｰﾑの知らないﾙｰﾙ \"%1\" で遊ばれています");
 //: %1 is a line of the file.
 inline constexpr const char* REASON_NOT_WHOLE = QT_TRANSLATE_NOOP("Vornhaze", "%1 行目から先が欠けているか壊れています");
 //: %1 is a line of the file.

@@ -74,7 +74,8 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
         {"an unknown action", replaced(good, "Pfollow-up", "Pjump"), ReadStatus::Malformed},
         {"a key where actions are kept", replaced(good, "Pfollow-up", "k38,1"), ReadStatus::Malformed},
         {"an action in the first format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 1"), ReadStatus::Malformed},
-        {"another game version", replaced(good, "game " + replay::gameVersion(), "game 0.0.1"), ReadStatus::Incompatible},
+        {"rules this game does not know", replaced(good, "rules ordinary", "rules sprint"), ReadStatus::Incompatible},
+        {"no rules", replaced(good, "rules ordinary\n", ""), ReadStatus::Malformed},
         {"an unknown event", replaced(good, "10d", "10x"), ReadStatus::Malformed},
         {"an unknown menu item", replaced(good, "mstop", "mhelp"), ReadStatus::Malformed},
         {"a delta past 32 bits", replaced(good, "10d", "4294967296d"), ReadStatus::Malformed},
@@ -112,7 +113,7 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
 // A replay of the first format, which kept keys: the text a game wrote then,
 // its actions written back as the keys that gave them.
 std::string asFirstFormat(const std::string& text) {
-    std::string out = replaced(text, "vornhaze-replay 2", "vornhaze-replay 1");
+    std::string out = replaced(replaced(text, "vornhaze-replay 2", "vornhaze-replay 1"), "rules ordinary\n", "");
     static const std::regex action("(^|[ \\n])([0-9]+)([pP])([a-z-]+)");
     std::string keys;
     std::sregex_iterator it(out.begin(), out.end(), action), end;
@@ -162,6 +163,21 @@ TEST(ReplayText, TheFirstFormatsKeysPlayAsTheirActions) {
     const replay::ReadResult read = replay::fromText(old);
     ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
     EXPECT_EQ(read.replay.events, recorded.events) << "the keys that did nothing are left out, their moments kept";
+    EXPECT_EQ(replay::playHeadless(read.replay).outcome, recorded.outcome);
+}
+
+// A replay holds what drove the game and the rules it played by, nothing of
+// the program that recorded it: another version that knows the rules plays
+// it the same.
+TEST(ReplayText, AnotherVersionWithTheSameRulesPlaysItTheSame) {
+    VirtualPlatform platform;
+    const auto live = test::playRecorded(platform, 11, test::acts(1500, 9000, 90, {Action::MoveLeft, Action::Swap}));
+    const replay::Replay& recorded = live.replays.at(0);
+    const std::string text = replay::toText(recorded);
+    EXPECT_NE(text.find("\nrules ordinary\n"), std::string::npos);
+    const replay::ReadResult read = replay::fromText(replaced(text, "game " + replay::gameVersion(), "game 9.9.9"));
+    ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(read.replay.version, "9.9.9");
     EXPECT_EQ(replay::playHeadless(read.replay).outcome, recorded.outcome);
 }
 

@@ -28,8 +28,8 @@ TEST(ReplayRequest, IsReadBeforeAnythingOpensOrRefusedInOneLine) {
     };
     const std::string good = write("good.vhr", replay::toText(game));
     replay::Replay other = game;
-    other.version = "0.0.1";
-    const std::string old = write("old.vhr", replay::toText(other));
+    other.start.rules.scoreCap = 100;  // rules this game knows by no name
+    const std::string strange = write("strange.vhr", replay::toText(other));
     const std::string garbage = write("garbage.vhr", "\x01\x02 not a replay");
     const std::string missing = dir.filePath("missing.vhr").toStdString();
     // A name that would split the line and colour the terminal.
@@ -49,7 +49,7 @@ TEST(ReplayRequest, IsReadBeforeAnythingOpensOrRefusedInOneLine) {
         {{"--replay", good, "--at", "4.001"}, "vornhaze: --at 4.001 is past the end of ", {}},
         {{"--replay", missing}, "vornhaze: cannot watch ", {}},
         {{"--replay", garbage}, "vornhaze: cannot watch ", {}},
-        {{"--replay", old}, "vornhaze: cannot watch ", {}},
+        {{"--replay", strange}, "vornhaze: cannot watch ", {}},
         {{"--replay", folder}, "vornhaze: cannot watch ", {}},
         {{"--replay", hostile}, "vornhaze: cannot watch ", {}},
     };
