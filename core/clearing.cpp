@@ -54,6 +54,7 @@ void Game::clearStep() {
     score.pieces += link.length;
     showPanels();
     stopJingle();  // the jingle ends with the link
+    tell(event::LinkCleared{link.length, score.points, score.total});
     if (score.capped) {
         endGame(EndCause::Lost);
     }
@@ -70,8 +71,9 @@ void Game::clearStep() {
         labels.pointsY = BONUS_Y;
         addPoints();
         showPanels();
+        tell(event::AllCleared{rules_.allClearBonus, score.total});
         labels.length = BONUS_HOLD;
-        playEffect(appDir + se::BONUS, SoundAction::Play);
+        playEffect(se::BONUS, SoundAction::Play);
         if (score.capped) {
             endGame(EndCause::Lost);
         }
@@ -80,8 +82,10 @@ void Game::clearStep() {
 
     score.clears += 1;
     const Pace pace = nextPace(rules_, {rise.delay, rise.count}, score.clears, score.pieces, link.length);
+    const bool paceChanged = pace.delay != rise.delay;
     rise.delay = pace.delay;
     rise.count = pace.count;
+    if (paceChanged) tell(event::PaceChanged{rise.delay});
     jingleOn = false;
     labels.points = 0;
     labels.tick = link.clearTick;

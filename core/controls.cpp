@@ -17,7 +17,7 @@ void Game::stripPressed(int x) {
             } else if (curtain.y == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 view_->button(Button::StopDown);
-                playEffect(appDir + se::CLICK, SoundAction::PlayToEnd);
+                playEffect(se::CLICK, SoundAction::PlayToEnd);
                 platform.closeWindow();
             }
             break;
@@ -57,7 +57,7 @@ void Game::menuCommand(Menu item) {
         case Menu::Game:
         case Menu::Options:
         case Menu::About:  // before the about box opens
-            playEffect(appDir, SoundAction::Stop);
+            playEffect("", SoundAction::Stop);
             break;
         case Menu::Start:
             if (!inPlay()) startGame();

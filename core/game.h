@@ -4,9 +4,11 @@
 // draws nothing: it tells its View what a player would see change.
 
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "core/action.h"
+#include "core/game_events.h"
 #include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
@@ -41,9 +43,9 @@ public:
     GameObserver* observer = nullptr;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
-    // Every sound of the game goes through here; nothing plays while the
-    // sound switch is off.
-    void playEffect(const std::string& path, SoundAction action);
+    // Every sound of the game goes through here: a file of se::, or "" to
+    // stop whatever plays; nothing plays while the sound switch is off.
+    void playEffect(const char* file, SoundAction action);
     // A sound file of se:: that gives way to the link's jingle: it stays
     // silent while the jingle sounds.
     void playShortSound(const char* file);
@@ -57,6 +59,12 @@ public:
     // Click of menu SE: switches the profile's sound, shows it on the menu's
     // check mark, and starts or stops the jingle of a pending link.
     void switchSound();
+
+    // --- Events out ----------------------------------------------------------------
+    // Listeners hear every event from here on, in the order they came; each
+    // must stay until it is taken off.
+    void listen(GameListener& listener) { listeners_.push_back(&listener); }
+    void unlisten(GameListener& listener) { std::erase(listeners_, &listener); }
 
     // --- The player's things ------------------------------------------------------
     // The records and the sound switch the game reads and settles: its own
@@ -111,6 +119,12 @@ private:
     Rules nextRules_;
     Profile ownProfile_;
     Profile* profile_ = &ownProfile_;
+    std::vector<GameListener*> listeners_;
+    // Tells every listener what just happened.
+    void tell(const GameEvent& event) {
+        for (GameListener* l : listeners_) l->happened(event);
+    }
+
     NoView noView_;
     View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another

@@ -19,13 +19,13 @@ void Game::windowOpened() {
 }
 
 void Game::windowClosing() {
-    playEffect(appDir, SoundAction::Stop);
+    playEffect("", SoundAction::Stop);
     quitLoop = true;
 }
 
 void Game::startGame() {
     if (observer) observer->gameStarting(*this);
-    playEffect(appDir + se::CLICK, SoundAction::Play);
+    playEffect(se::CLICK, SoundAction::Play);
 
     cursor.x = 50;
     cursor.y = 60;
@@ -95,6 +95,7 @@ void Game::startGame() {
 
     // The game runs on the passes of the main loop from here on.
     enterMainLoop();
+    tell(event::Started{});
 }
 
 void Game::curtainStep() {
@@ -108,6 +109,7 @@ void Game::curtainStep() {
             platform.setMenuEnabled(Menu::Stop, true);
             phase = Phase::Playing;
             view_->button(Button::PauseReady);
+            tell(event::InPlay{});
         } else {
             curtain.y += CELL_H;
         }
@@ -116,7 +118,7 @@ void Game::curtainStep() {
 
     // Closing: bottom to top, eleven steps; the first strip lies below the
     // board and shows nothing.
-    playEffect(appDir + se::GAMEOVER, SoundAction::Play);
+    playEffect(se::GAMEOVER, SoundAction::Play);
     view_->curtainStep();
     if (curtain.y != 0) {
         curtain.y -= CELL_H;
@@ -126,12 +128,13 @@ void Game::curtainStep() {
     if (endMode == EndMode::Lost) {
         view_->endLabel();
     } else {
-        playEffect(appDir + se::CLICK, SoundAction::Play);
+        playEffect(se::CLICK, SoundAction::Play);
         view_->button(Button::StopUp);
     }
     disarm(T_CURTAIN);
     phase = Phase::Idle;
     leaveMainLoop();
+    tell(event::Closed{});
 }
 
 void Game::endGame(EndCause cause) {
@@ -146,6 +149,7 @@ void Game::endGame(EndCause cause) {
     phase = Phase::Closing;
 
     settleRecords(RecordsMoment::End);
+    tell(event::Ended{endMode == EndMode::Stopped, score.capped, score.total, score.pieces, score.longest});
 
     score.total = 0;
     score.pieces = 0;
@@ -153,7 +157,7 @@ void Game::endGame(EndCause cause) {
     link.length = 0;
     score.longest = 0;
 
-    playEffect(appDir + se::CLICK, SoundAction::Play);
+    playEffect(se::CLICK, SoundAction::Play);
 
     view_->button(Button::StartUp);
     view_->button(Button::PauseOff);
@@ -184,7 +188,7 @@ void Game::endGame(EndCause cause) {
 }
 
 void Game::applyPause() {
-    playEffect(appDir + se::CLICK, SoundAction::Play);
+    playEffect(se::CLICK, SoundAction::Play);
     if (phase == Phase::Paused) {
         for (int s = 1; s <= SLOTS; ++s) {
             timers.saved(s) = timers.on(s);
@@ -194,6 +198,7 @@ void Game::applyPause() {
         view_->boardHidden();
         view_->button(Button::PauseLit);
         platform.setMenuChecked(Menu::Pause, true);
+        tell(event::Paused{});
         return;
     }
 
@@ -205,6 +210,7 @@ void Game::applyPause() {
     // timers.last is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.
     for (int s = 1; s <= SLOTS; ++s) timers.on(s) = timers.saved(s);
+    tell(event::Resumed{});
 }
 
 }  // namespace vh

@@ -29,6 +29,7 @@ void Game::act(Action action, Held held) {
 
 void Game::perform(Action action) {
     auto moveSound = [this] { playShortSound(se::MOVE); };
+    const Cursor was = cursor;
     switch (action) {
         case Action::Hurry:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
@@ -76,9 +77,12 @@ void Game::perform(Action action) {
         case Action::SwapFollowUp:
         case Action::SwapFollowDown:
             if (!swapCells()) return;
-            break;
+            tell(event::Swapped{swap.col, swap.row, swap.carrying});
+            view_->frame(Frame::Move);
+            return;
     }
     view_->frame(Frame::Move);
+    if (cursor.col != was.col || cursor.row != was.row) tell(event::CursorMoved{cursor.col, cursor.row});
 }
 
 bool Game::swapCells() {

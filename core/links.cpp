@@ -29,6 +29,7 @@ void Game::checkLinks() {
         playJingle();
         jingleOn = true;
     }
+    tell(event::LinkFound{link.length, score.points, link.cause});
 }
 
 }  // namespace vh

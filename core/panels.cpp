@@ -31,7 +31,9 @@ void Game::settleRecords(RecordsMoment moment) {
     const bool taken = moment == RecordsMoment::Play
                            ? score.total > best
                            : score.total >= best && recordNumber(profile_->records(2)) < score.pieces;
-    if (taken) storeRecords(profile_->records, score.total, score.pieces, score.longest);
+    if (!taken) return;
+    storeRecords(profile_->records, score.total, score.pieces, score.longest);
+    tell(event::RecordTaken{score.total});
 }
 
 void Game::panelTick() {

@@ -52,6 +52,7 @@ void Game::scrollStep() {
     }
     if (cursor.row >= 2 && cursor.row <= ROWS) cursor.row -= 1;
     if (swap.row >= 2 && swap.row <= ROWS) swap.row -= 1;
+    tell(event::BoardRose{});
     disarm(T_SCROLL);
     rise.scrollY = 0;
     rise.buildLeft = COLS;
@@ -87,6 +88,7 @@ void Game::slideStep() {
     rise.scrolling = false;
     rise.active = false;
     handOver(T_SLIDE, T_BLINK);
+    tell(event::RowArrived{});
 }
 
 void Game::rowBlinkStep() {

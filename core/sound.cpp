@@ -2,19 +2,20 @@
 
 namespace vh {
 
-void Game::playEffect(const std::string& path, SoundAction action) {
+void Game::playEffect(const char* file, SoundAction action) {
     if (!profile_->soundOn()) return;
-    platform.playSound(path, action);
+    platform.playSound(appDir + file, action);
+    if (action != SoundAction::Stop) tell(event::SoundCue{file});
 }
 
 void Game::playShortSound(const char* file) {
     // Short sounds give way to the link's jingle.
-    if (!jingleOn) playEffect(appDir + file, SoundAction::Play);
+    if (!jingleOn) playEffect(file, SoundAction::Play);
 }
 
-void Game::playJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Play); }
+void Game::playJingle() { playEffect(se::COMPLETE, SoundAction::Play); }
 
-void Game::stopJingle() { playEffect(appDir + se::COMPLETE, SoundAction::Stop); }
+void Game::stopJingle() { playEffect(se::COMPLETE, SoundAction::Stop); }
 
 void Game::aboutBoxClosed() {
     EntryScope entry(*this, Input{Input::Kind::AboutClosed});

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/texts.h"
+
 namespace vh {
 
 namespace {
@@ -19,13 +21,22 @@ QAccessibleInterface* notificationInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
+Announcer::Announcer(QWidget* window, std::function<bool()> silent) : QWidget(window), silent_(std::move(silent)) {
     static const bool installed = (QAccessible::installFactory(notificationInterface), true);
     (void)installed;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
+}
+
+void Announcer::happened(const GameEvent& e) {
+    if (silent_()) return;
+    if (const auto* link = std::get_if<event::LinkFound>(&e)) {
+        announce(text::shown(text::SAY_LINK).arg(link->pieces).arg(link->points));
+    } else if (const auto* end = std::get_if<event::Ended>(&e); end && !end->stopped && !end->capped) {
+        announce(text::shown(text::SAY_GAME_OVER).arg(end->score));
+    }
 }
 
 void Announcer::announce(const QString& text) {

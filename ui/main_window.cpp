@@ -337,17 +337,6 @@ void MainWindow::showBoardNote() {
         noteTimer_->start();
 }
 
-void MainWindow::announceChanges() {
-    const Game& g = session_.game;
-    if (g.link.pending && !linkWasPending_)
-        announcer_->announce(text::shown(text::SAY_LINK).arg(g.link.length).arg(g.rules().linkPoints(g.link.length)));
-    linkWasPending_ = g.link.pending;
-    const bool closing = g.phase == Phase::Closing;
-    if (closing && !wasClosing_ && replay::endingOf(g) == replay::Ending::Lost)
-        announcer_->announce(text::shown(text::SAY_GAME_OVER).arg(g.score.total));
-    wasClosing_ = closing;
-}
-
 void MainWindow::showTitle() {
     const QString name = QString::fromUtf8(text::CAPTION);
     QString title = name;
@@ -417,8 +406,8 @@ void MainWindow::buildControls() {
                                      });
                                  }});
     connect(driver_, &MainLoopDriver::passed, accessible_, &AccessibleControls::refresh);
-    announcer_ = new Announcer(this);
-    connect(driver_, &MainLoopDriver::passed, this, &MainWindow::announceChanges);
+    announcer_ = new Announcer(this, [this] { return watcher_->watching(); });
+    session_.game.listen(*announcer_);
 }
 
 bool MainWindow::load() {

@@ -131,8 +131,6 @@ private:
     const char* captionOf(Menu item) const;
     // The line over the board after a watched game became the player's.
     void showBoardNote();
-    // Tells assistive technology of a link found and of a game lost.
-    void announceChanges();
 
     QtPlatform platform_;
     // The game's platform, where a replay may be watched.
@@ -157,8 +155,6 @@ private:
     std::map<const Surface*, SurfaceView*> views_;
     BoardNote* note_ = nullptr;
     Announcer* announcer_ = nullptr;
-    bool linkWasPending_ = false;
-    bool wasClosing_ = false;
     QAction* helpAction_ = nullptr;
     HelpWindow* help_ = nullptr;
     // A watched game became the player's; the note says so a while.

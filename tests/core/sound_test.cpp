@@ -23,12 +23,13 @@ TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
         VirtualPlatform platform;
         Game game(platform);
         game.profile().setSound(true);
-        game.playEffect("/game/WAVE/MOVE.WAV", action);
+        game.appDir = "/game/";
+        game.playEffect(se::MOVE, action);
         EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"/game/WAVE/MOVE.WAV", action}}));
 
         platform.sounds.clear();
         game.profile().setSound(false);
-        game.playEffect("/game/WAVE/MOVE.WAV", action);
+        game.playEffect(se::MOVE, action);
         EXPECT_TRUE(platform.sounds.empty()) << "silent while the sound switch is off";
     }
 }

@@ -142,7 +142,8 @@ class AccessibilityTree(unittest.TestCase):
             if said:
                 break
         self.assertIsNotNone(said, "the lost game was not told")
-        self.assertRegex(said.name, r"^Game over: \d+ points$")  # a row may bring a link by chance
+        # The game's own score, which the panel keeps after its end (a row may bring a link by chance).
+        self.assertEqual(said.name, "Game over: %d points" % int(score.queryValue().currentValue))
 
 
 if __name__ == "__main__":

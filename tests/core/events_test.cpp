@@ -1,0 +1,106 @@
+// The game's events as a listener hears them: what happened, in the game's
+// words and in order, from a board, the player's actions and the clock.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "core/game.h"
+#include "core/virtual_platform.h"
+#include "sim/headless_run.h"
+#include "support/board_text.h"
+#include "support/link_at_cursor.h"
+
+namespace vh {
+
+// Enough of each event to tell a failure apart.
+void PrintTo(const GameEvent& e, std::ostream* os) {
+    *os << "event " << e.index();
+    if (const auto* l = std::get_if<event::LinkFound>(&e)) *os << " link " << l->pieces << "/" << l->points;
+    if (const auto* c = std::get_if<event::LinkCleared>(&e)) *os << " cleared " << c->points << "/" << c->score;
+    if (const auto* s = std::get_if<event::Swapped>(&e)) *os << " swap " << s->col << "," << s->row;
+    if (const auto* d = std::get_if<event::Ended>(&e)) *os << " ended " << d->score;
+}
+
+namespace {
+
+// What the game says, but the rising rows and the sounds, which come as the
+// clock falls.
+class Heard : public GameListener {
+public:
+    void happened(const GameEvent& e) override {
+        if (!std::holds_alternative<event::BoardRose>(e) && !std::holds_alternative<event::RowArrived>(e) &&
+            !std::holds_alternative<event::SoundCue>(e))
+            events.push_back(e);
+    }
+    std::vector<GameEvent> events;
+};
+
+class Events : public ::testing::Test {
+protected:
+    Events() {
+        g.listen(heard);
+        g.menuCommand(Menu::Start);
+        sim::runUntil(g, [this] { return g.inPlay(); }, 10000);
+    }
+    void playFor(std::uint32_t ms) {
+        const std::uint32_t end = g.now() + ms;
+        sim::runUntil(g, [&] { return static_cast<std::int32_t>(g.now() - end) >= 0; }, ms + 1000);
+    }
+
+    VirtualPlatform platform;
+    Game g{platform};
+    Heard heard;
+};
+
+TEST_F(Events, AGameIsHeardFromItsStartToItsEnd) {
+    heard.events.clear();
+    // The link of five that a swap at the start's cursor makes, then a wait
+    // through its blink and clear.
+    test::setBoard(g.board, test::LinkAtCursor(3, 5, 5).rows());
+    g.act(Action::MoveLeft);
+    g.act(Action::MoveRight);
+    g.act(Action::Swap);
+    playFor(5000);
+    g.act(Action::MoveUp);
+    g.menuCommand(Menu::Pause);
+    g.menuCommand(Menu::Pause);
+    g.menuCommand(Menu::Stop);
+    sim::runUntil(g, [this] { return !g.inMainLoop(); }, 5000);
+    const std::vector<GameEvent> expected = {
+        event::CursorMoved{2, 5},
+        event::CursorMoved{3, 5},
+        event::Swapped{3, 5, false},
+        event::LinkFound{5, 500, LinkCause::Swap},
+        event::RecordTaken{500},
+        event::LinkCleared{5, 500, 500},
+        event::CursorMoved{3, 4},
+        event::Paused{},
+        event::Resumed{},
+        event::Ended{true, false, 500, 5, 5},
+        event::Closed{},
+    };
+    EXPECT_EQ(heard.events, expected);
+}
+
+TEST_F(Events, APieceOverTheTopIsHeardAsAGameLostNotAsARise) {
+    // A full column: the next rise pushes its top piece out.
+    test::setBoard(g.board, {"v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v...."});
+    heard.events.clear();
+    class Rises : public GameListener {
+    public:
+        void happened(const GameEvent& e) override { rose |= std::holds_alternative<event::BoardRose>(e); }
+        bool rose = false;
+    } rises;
+    g.listen(rises);
+    g.act(Action::Hurry);
+    sim::runUntil(g, [this] { return !g.inMainLoop(); }, 20000);
+    g.unlisten(rises);
+    EXPECT_FALSE(rises.rose) << "the board never rose: the game ended in the rise";
+    const std::vector<GameEvent> expected = {event::Ended{false, false, 0, 0, 0}, event::Closed{}};
+    EXPECT_EQ(heard.events, expected);
+}
+
+}  // namespace
+}  // namespace vh
