@@ -92,6 +92,17 @@ void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class KeyRefusals : public Keys, public ::testing::WithParamInterface<Refusal> {};
 
+// The carry floats the diagonal over the linked dip below it. Over a link a
+// swap is taken up to its first frame, so only the carry itself refuses
+// what comes next.
+void carryingOverALink(Keys& t, Game& g) {
+    t.board(LinkAtCursor(3, 5, 5).rows());
+    t.swapIntoALink();
+    g.act(Action::SwapFollowUp, Held::FollowKey);
+    ASSERT_TRUE(g.timers.on(T_CARRY));
+    ASSERT_EQ(g.swap.frame, 0);
+}
+
 TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     const Refusal& k = GetParam();
     board({"..../", "\\...."});
@@ -126,26 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     walkCursorTo(g, 3, 8);
                 },
                 Action::MoveDown, Held::Nothing},
-        // The carry floats the diagonal over the linked dip below it. Over a
-        // link a swap is taken up to its first frame, so only the carry
-        // itself refuses a second one.
-        Refusal{"ShiftUpWhileCarrying",
-                [](Keys& t, Game& g) {
-                    t.board(LinkAtCursor(3, 5, 5).rows());
-                    t.swapIntoALink();
-                    g.act(Action::SwapFollowUp, Held::FollowKey);
-                    ASSERT_TRUE(g.timers.on(T_CARRY));
-                    ASSERT_EQ(g.swap.frame, 0);
-                },
-                Action::SwapFollowUp, Held::FollowKey},
-        Refusal{"ASidewaysMoveWithTheFollowKeyWhileCarrying",
-                [](Keys& t, Game& g) {
-                    t.board(LinkAtCursor(3, 5, 5).rows());
-                    t.swapIntoALink();
-                    g.act(Action::SwapFollowUp, Held::FollowKey);
-                    ASSERT_TRUE(g.timers.on(T_CARRY));
-                },
-                Action::MoveLeft, Held::FollowKey},
+        // While a swap that follows runs, neither another one nor a move
+        // given with the follow key is taken.
+        Refusal{"ShiftUpWhileCarrying", carryingOverALink, Action::SwapFollowUp, Held::FollowKey},
+        Refusal{"ASidewaysMoveWithTheFollowKeyWhileCarrying", carryingOverALink, Action::MoveLeft, Held::FollowKey},
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
                     walkCursorTo(g, 3, 1);
