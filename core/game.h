@@ -46,13 +46,6 @@ public:
     // Every sound of the game goes through here: a file of se::, or "" to
     // stop whatever plays; nothing plays while the sound switch is off.
     void playEffect(const char* file, SoundAction action);
-    // A sound file of se:: that gives way to the link's jingle: it stays
-    // silent while the jingle sounds.
-    void playShortSound(const char* file);
-    // The link's jingle from its start, and its end. Every start and stop of
-    // the jingle goes through these, but the sound switch's own stop.
-    void playJingle();
-    void stopJingle();
     // The about box has closed (every way of closing it).
     void aboutBoxClosed();
 
@@ -142,24 +135,10 @@ public:
     // unavailable. It has closed: the sound stops and no pass runs again.
     void windowOpened();
     void windowClosing();
-    // Every end of a game comes here: lost (a piece over the top, the score
-    // capped) or stopped by the player.
-    void endGame(EndCause cause);
-    void applyPause();
-    // The action of T_CURTAIN: one strip of the opening or closing curtain.
-    void curtainStep();
 
     // --- The player's actions and swapping (core/keys.cpp) --------------------
     // The player's action on the board; refused but while a game is played.
     void act(Action action, Held held = Held::Nothing);
-    // Does one action: a move, a swap or the hurry.
-    void perform(Action action);
-    // The swap: exchanges the cursor's two cells (or floats a value over a
-    // blinking link cell) and starts the animation; false when refused.
-    bool swapCells();
-    // The action of T_SWAP or T_CARRY (slot): one frame of the swap; after
-    // the fifth, link detection, and for T_CARRY the cursor follows.
-    void swapStep(int slot);
 
     // --- Link detection (core/links.cpp) --------------------------------------
     void checkLinks();
@@ -175,8 +154,6 @@ public:
     void rowBlinkStep();
 
     // --- Clearing, scoring and pace (core/clearing.cpp) ----------------------
-    // score.points onto score.total, up to the cap.
-    void addPoints();
     void clearStep();
     void labelHoldStep();
 
@@ -187,15 +164,10 @@ public:
     void recordsPressed();
     void recordsReleased();
     void menuCommand(Menu item);  // every item but VERSION's dialog, which the window opens
-    // The strip's pause button and the menu's pause: a game in play pauses,
-    // a paused one goes on.
-    void pauseOrResume();
     // The tooltip of a control with the pointer at x.
     Tip tooltip(Control control, int x) const;
 
     // --- Floating labels and panels (core/labels.cpp, core/panels.cpp) ------
-    // Points and places of the floating labels for a found link.
-    void placeLabels();
     // After a frame that shows the labels moving: every fifth tick they rise
     // a pixel, from the next frame on.
     void riseLabels();
@@ -203,6 +175,37 @@ public:
     // shown; the pieces panel's alternation on every tick of the panel timer.
     void showPanels();
     void panelTick();
+
+private:
+    // --- Steps of the rules that only the rules take --------------------------
+    // A sound file of se:: that gives way to the link's jingle: it stays
+    // silent while the jingle sounds.
+    void playShortSound(const char* file);
+    // The link's jingle from its start, and its end. Every start and stop of
+    // the jingle goes through these, but the sound switch's own stop.
+    void playJingle();
+    void stopJingle();
+    // Every end of a game comes here: lost (a piece over the top, the score
+    // capped) or stopped by the player.
+    void endGame(EndCause cause);
+    void applyPause();
+    // The action of T_CURTAIN: one strip of the opening or closing curtain.
+    void curtainStep();
+    // Does one action: a move, a swap or the hurry.
+    void perform(Action action);
+    // The swap: exchanges the cursor's two cells (or floats a value over a
+    // blinking link cell) and starts the animation; false when refused.
+    bool swapCells();
+    // The action of T_SWAP or T_CARRY (slot): one frame of the swap; after
+    // the fifth, link detection, and for T_CARRY the cursor follows.
+    void swapStep(int slot);
+    // score.points onto score.total, up to the cap.
+    void addPoints();
+    // The strip's pause button and the menu's pause: a game in play pauses,
+    // a paused one goes on.
+    void pauseOrResume();
+    // Points and places of the floating labels for a found link.
+    void placeLabels();
     // The records follow this game's score, pieces and longest link.
     enum class RecordsMoment { Play, End };
     void settleRecords(RecordsMoment moment);
