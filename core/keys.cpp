@@ -86,46 +86,37 @@ void Game::perform(Action action) {
 }
 
 bool Game::swapCells() {
-    const int r = cursor.row, c = cursor.col, x = cursor.x;
-    auto draw = [this, x](Code v, int y) { view_->cellLaid(x, y, v); };
+    const int r = cursor.row, c = cursor.col;
 
     if (link.cells(r, c) + link.cells(r + 1, c) != 0) {
         // A blinking link cell keeps its piece; what is swapped onto it
         // floats above it in floating until the clear.
         if (swap.frame != 0) return false;
         playShortSound(se::CHANGE);
-        // The cells' places on the background layer, which scrolls during a rise.
-        const int upperY = cellY(r) - rise.scrollY, lowerY = cellY(r + 1) - rise.scrollY;
-        auto take = [&](int row, int y) -> Code {
+        auto take = [&](int row) -> Code {
             if (link.cells(row, c) != CELL_NONE) {
                 const Code v = floating(row, c) != CELL_NONE ? floating(row, c) : CELL_EMPTY;
                 floating(row, c) = CELL_NONE;
                 return v;
             }
             const Code v = board(row, c);
-            draw(CELL_EMPTY, y);
             board(row, c) = CELL_EMPTY;
             return v;
         };
-        auto put = [&](int row, int y, Code v) {
+        auto put = [&](int row, Code v) {
             if (link.cells(row, c) != CELL_NONE) {
                 if (isPiece(v)) floating(row, c) = v;
                 return;
             }
             board(row, c) = v;
-            draw(v, y);
         };
-        swap.held(2) = take(r + 1, lowerY);
-        swap.held(1) = take(r, upperY);
-        put(r, upperY, swap.held(2));
-        put(r + 1, lowerY, swap.held(1));
+        swap.held(2) = take(r + 1);
+        swap.held(1) = take(r);
+        put(r, swap.held(2));
+        put(r + 1, swap.held(1));
     } else {
         if (swap.active) return false;
         playShortSound(se::CHANGE);
-        // The cursor in row 1 does not scroll; the cells under it do.
-        const int upperY = r == 1 ? cursor.y - rise.scrollY : cursor.y;
-        draw(board(r + 1, c), upperY);
-        draw(board(r, c), upperY + CELL_H);
         swap.held(1) = board(r, c);
         swap.held(2) = board(r + 1, c);
         board(r, c) = swap.held(2);

@@ -28,8 +28,6 @@ public:
     // --- The background layer: the cells as they lie ----------------------
     // Every cell of the board laid anew.
     virtual void boardLaid() = 0;
-    // One cell laid at (x, y) of the layer, which scrolls during a rise.
-    virtual void cellLaid(int x, int y, Code v) = 0;
     // The layer moved up one scroll step, the incoming strip below it.
     virtual void boardScrolled() = 0;
     // The next row is ready to slide in; it has slid one cell further; it
@@ -66,7 +64,6 @@ public:
 class NoView final : public View {
 public:
     void boardLaid() override {}
-    void cellLaid(int, int, Code) override {}
     void boardScrolled() override {}
     void rowBuilt() override {}
     void rowSlid() override {}

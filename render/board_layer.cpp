@@ -11,8 +11,18 @@ void Painter::boardLaid() {
             blit(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(game_.board(r, c)), 0, 0, Rop::Copy);
 }
 
-void Painter::cellLaid(int x, int y, Code v) {
-    blit(boardLayer, x, y, CELL_W, CELL_H, pictures(v), 0, 0, Rop::Copy);
+void Painter::happened(const GameEvent& e) {
+    // The swapped cells hold their new values at once; the layer shows them
+    // so from the swap's first frame. A cell of a blinking link keeps its
+    // piece, and what was swapped onto it floats above.
+    if (const auto* swap = std::get_if<event::Swapped>(&e))
+        for (int r : {swap->row, swap->row + 1})
+            if (game_.link.cells(r, swap->col) == CELL_NONE) cellLaid(r, swap->col);
+}
+
+void Painter::cellLaid(int r, int c) {
+    blit(boardLayer, cellX(c), cellY(r) - game_.rise.scrollY, CELL_W, CELL_H, pictures(game_.board(r, c)), 0, 0,
+         Rop::Copy);
 }
 
 void Painter::boardScrolled() {

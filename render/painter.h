@@ -1,21 +1,25 @@
 #pragma once
 // The painter: composes what the player sees from the game's state, which it
-// only reads. It owns every surface of the window; the layer above it (the
+// only reads, as the game tells it what to show (its View) and what happened
+// (its events). It owns every surface of the window; the layer above it (the
 // panels) draws the labels and the panels through its two hooks.
 
 #include "core/game.h"
+#include "core/game_events.h"
 #include "core/view.h"
 #include "render/picture_set.h"
 #include "render/screen.h"
 
 namespace vh {
 
-class Painter : public View, public Surfaces {
+class Painter : public View, public GameListener, public Surfaces {
 public:
     Painter(const Game& game, Screen& screen, Surfaces surfaces = Surfaces());
 
+    // A swap's two cells laid anew on the background layer.
+    void happened(const GameEvent& event) override;
+
     void boardLaid() override;
-    void cellLaid(int x, int y, Code v) override;
     void boardScrolled() override;
     void rowBuilt() override;
     void rowSlid() override;
@@ -40,6 +44,9 @@ public:
     void drawFloatingPieces();  // the floating pieces lifted 3 pixels, in corner brackets
     void tintDanger();          // inverts the frame while the board has a piece in row 1 or 2
     void present();             // back screen to screen
+    // The cell in row r, column c as it lies, at its place on the background
+    // layer, which scrolls during a rise.
+    void cellLaid(int r, int c);
     // The empty cell in all 50 cells of a board-sized surface.
     void fillEmptyCells(Surface& surface);
 

@@ -10,9 +10,13 @@ using namespace pic;
 GameView::GameView(Game& game, Screen& screen, Surfaces surfaces)
     : Painter(game, screen, std::move(surfaces)), attached_(game) {
     game.attach(this);
+    game.listen(*this);
 }
 
-GameView::~GameView() { attached_.attach(nullptr); }
+GameView::~GameView() {
+    attached_.unlisten(*this);
+    attached_.attach(nullptr);
+}
 
 void GameView::drawDigit(Surface& surface, int x, int y, int d, const Surface& strip) {
     drawMasked(surface, x, y, GLYPH_W, GLYPH_H, strip, pictures(DIGIT_MASK), GLYPH_W * d, 0);
