@@ -1,6 +1,6 @@
 // The look of the window before the first game: empty cells under plates,
-// the panel titles, zeroed panels, the strip with start and quit up and
-// pause unavailable, and the records button up.
+// the panel titles, the strip with start and quit up and pause
+// unavailable, and the records button up (the panels show their zeros).
 
 #include "core/strip.h"
 #include "render/layout.h"
@@ -23,8 +23,6 @@ void Painter::idle() {
                pictures(TITLE_MASK));
     drawMasked(windowImage, L::PIECES_TITLE_X, L::PIECES_TITLE_Y, title.w, title.h, pictures(PIECES_TITLE),
                pictures(TITLE_MASK));
-
-    drawZeroPanels();
 
     // The strip over the window's image under it.
     Surface& bar = pictures(STRIP);

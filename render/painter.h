@@ -1,8 +1,8 @@
 #pragma once
 // The painter: composes what the player sees from the game's state, which it
 // only reads, as the game tells it what to show (its View) and what happened
-// (its events). It owns every surface of the window; the layer above it (the
-// panels) draws the labels and the panels through its two hooks.
+// (its events). It owns every surface of the window; the panels, a layer
+// above it, draw on theirs when the game tells them to.
 
 #include "core/game.h"
 #include "core/game_events.h"
@@ -42,6 +42,7 @@ public:
     void drawCursor();          // olive checks over the two cursor cells
     void drawSwapFrame();       // the running swap's frame, 1 to 5 (render/swap_frame.cpp)
     void drawFloatingPieces();  // the floating pieces lifted 3 pixels, in corner brackets
+    void drawLabels();          // the floating labels of a link (render/labels.cpp)
     void tintDanger();          // inverts the frame while the board has a piece in row 1 or 2
     void present();             // back screen to screen
     // The cell in row r, column c as it lies, at its place on the background
@@ -50,11 +51,12 @@ public:
     // The empty cell in all 50 cells of a board-sized surface.
     void fillEmptyCells(Surface& surface);
 
-protected:
-    // The floating labels over the back screen, and both panels at zero.
-    virtual void drawLabels() = 0;
-    virtual void drawZeroPanels() = 0;
+    // One 11 x 16 glyph of digit d from a digit strip (red or blue), masked
+    // with the digit mask; the decimal text of n from (x, y) to the right.
+    void drawDigit(Surface& surface, int x, int y, int d, const Surface& strip);
+    void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
 
+protected:
     const Game& game_;
     Screen& screen_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The whole view of a game: the painter's board with the floating labels over
-// it, and the two panels. Attached to its game for as long as it lives.
+// The whole view of a game: the painter's board, with its floating labels,
+// and the two panels, which the game tells what to show. Attached to its
+// game for as long as it lives.
 
 #include "render/painter.h"
 
@@ -13,23 +14,15 @@ public:
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
+    // The painter's idle look, with both panels at zero.
+    void idle() override;
     void panels() override;
     void piecesPanelAlternated() override;
 
-    // One 11 x 16 glyph of digit d from a digit strip (red or blue), masked
-    // with the digit mask (score/digits.cpp); the decimal text of n from
-    // (x, y) to the right.
-    void drawDigit(Surface& surface, int x, int y, int d, const Surface& strip);
-    void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
     // Number n flush right in a panel of p places, zeros to its left, over
     // the window's image (score/panel.cpp).
     void drawPanelValue(int panel, int p, long long n, const Surface& strip);
-
-    // The floating labels on the back screen (score/labels.cpp).
-    void drawLabels() override;
-
-protected:
-    void drawZeroPanels() override;
+    void drawZeroPanels();
 
 private:
     Game& attached_;

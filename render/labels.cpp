@@ -1,14 +1,24 @@
-// The points and count labels that float over the board while a link blinks
-// and during the hold after its clear.
+// Digit glyphs and numbers, and the points and count labels that float over
+// the board while a link blinks and during the hold after its clear.
 
-#include "core/scoring.h"
-#include "score/game_view.h"
+#include "core/decimal.h"
+#include "render/painter.h"
 
 namespace vh {
 
 using namespace pic;
 
-void GameView::drawLabels() {
+void Painter::drawDigit(Surface& surface, int x, int y, int d, const Surface& strip) {
+    drawMasked(surface, x, y, GLYPH_W, GLYPH_H, strip, pictures(DIGIT_MASK), GLYPH_W * d, 0);
+}
+
+void Painter::drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip) {
+    const std::string text = decimalText(n);
+    for (std::size_t k = 0; k < text.size(); ++k)
+        drawDigit(surface, x + GLYPH_W * static_cast<int>(k), y, text[k] - '0', strip);
+}
+
+void Painter::drawLabels() {
     const Game& g = game_;
     long long count = 0;
     bool withCount = true;
