@@ -37,9 +37,9 @@ struct BusyGame {
         g.floating(5, 2) = PIECE_DIP;
         g.floating(7, 4) = PIECE_BACK;
         g.link.clearTick = 13;
-        g.cursor.col = 3, g.cursor.row = 9, g.cursor.x = 50, g.cursor.y = 120;
+        g.cursor.col = 3, g.cursor.row = 9;
         g.swap.active = true, g.swap.frame = 2;
-        g.swap.col = 1, g.swap.row = 3, g.swap.x = 0, g.swap.y = 30;
+        g.swap.col = 1, g.swap.row = 3;
         g.link.length = 20, g.score.points = 32000, g.score.newLongest = true;
         g.labels.pointsX = 32, g.labels.pointsY = 60, g.labels.countX = 48, g.labels.countY = 76;
         g.labels.phase = LabelPhase::Blink;

@@ -27,8 +27,6 @@ void Game::startGame() {
     if (observer) observer->gameStarting(*this);
     playEffect(se::CLICK, SoundAction::Play);
 
-    cursor.x = 50;
-    cursor.y = 60;
     cursor.col = 3;
     cursor.row = 5;
 

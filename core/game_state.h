@@ -79,15 +79,15 @@ enum class LinkCause { Swap, NewRow, Chain };
 // The floating labels show while the link blinks, then hold after its clear.
 enum class LabelPhase { Blink, Hold };
 
-// The cursor: the upper of its two cells, and where it is drawn.
+// The cursor: the upper of its two cells.
 struct Cursor {
-    std::int32_t col = 0, row = 0, x = 0, y = 0;
+    std::int32_t col = 0, row = 0;
 };
 
-// A swap under way: the upper of its two cells, where it is drawn, its frame,
-// and whether the cursor carries the piece along.
+// A swap under way: the upper of its two cells, its frame, and whether the
+// cursor carries the piece along.
 struct Swap {
-    std::int32_t col = 0, row = 0, x = 0, y = 0;
+    std::int32_t col = 0, row = 0;
     bool active = false;
     std::int32_t frame = 0;
     bool carrying = false;

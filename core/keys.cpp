@@ -42,13 +42,11 @@ void Game::perform(Action action) {
             if (cursor.col == 1) return;
             moveSound();
             cursor.col -= 1;
-            cursor.x -= CELL_W;
             break;
         case Action::MoveRight:
             if (cursor.col == COLS) return;
             moveSound();
             cursor.col += 1;
-            cursor.x += CELL_W;
             break;
         case Action::MoveUp:
             if (cursor.row == 1) return;
@@ -56,7 +54,6 @@ void Game::perform(Action action) {
             if (!(cursor.row == 2 && rise.active)) {
                 moveSound();
                 cursor.row -= 1;
-                cursor.y -= CELL_H;
             }
             break;
         case Action::MoveDown:
@@ -64,14 +61,7 @@ void Game::perform(Action action) {
             // The cursor cannot cover the bottom row while a new row is built or slides in.
             if (cursor.row == ROWS - 2 && rise.buildLeft != 0) return;
             moveSound();
-            if (cursor.row == 1) {
-                // The top-row cursor did not scroll with the board; it joins it now.
-                cursor.row = 2;
-                cursor.y = cursor.y - rise.scrollY + CELL_H;
-            } else {
-                cursor.row += 1;
-                cursor.y += CELL_H;
-            }
+            cursor.row += 1;
             break;
         case Action::Swap:
         case Action::SwapFollowUp:
@@ -126,8 +116,6 @@ bool Game::swapCells() {
     // The cells hold their new values already; the animation only shows them moving.
     swap.active = true;
     if (r == ROWS - 1) rise.blinkMask(c) = false;  // the swapped bottom cell leaves the row blink
-    swap.x = cursor.x;
-    swap.y = cursor.y;
     swap.col = c;
     swap.row = r;
     arm(swap.carrying ? T_CARRY : T_SWAP);

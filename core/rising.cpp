@@ -27,9 +27,6 @@ void Game::scrollStep() {
     }
     rise.scrollY += rise.scrollStep;
     view_->boardScrolled();
-    // The cursor in the top row stays put; below it, it moves with the board.
-    if (cursor.row > 1) cursor.y -= rise.scrollStep;
-    if (swap.row > 1) swap.y -= rise.scrollStep;
 
     view_->frame(Frame::Scroll);
 

@@ -1,6 +1,7 @@
 // The layers from which every board frame is built, and their order.
 
 #include "render/blink.h"
+#include "render/board_place.h"
 #include "render/painter.h"
 
 namespace vh {
@@ -40,8 +41,9 @@ void Painter::composeBackground() {
     blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     // The running swap's two cells show empty; its frames draw their values moving.
     if (g.swap.active) {
-        blit(backScreen, g.swap.x, g.swap.y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
-        blit(backScreen, g.swap.x, g.swap.y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
+        const BoardPlace at = swapPlace(g);
+        blit(backScreen, at.x, at.y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
+        blit(backScreen, at.x, at.y + CELL_H, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
     }
 }
 
@@ -85,7 +87,8 @@ void Painter::drawRowBlink() {
 }
 
 void Painter::drawCursor() {
-    blit(backScreen, game_.cursor.x, game_.cursor.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::And);
+    const BoardPlace at = cursorPlace(game_);
+    blit(backScreen, at.x, at.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::And);
 }
 
 void Painter::drawFloatingPieces() {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "render/board_place.h"
 #include "render/painter.h"
 
 namespace vh {
@@ -20,7 +21,7 @@ struct SwapFrameOrigins {
     Offset down;  // the value now in row swap.row + 1
 };
 
-// Origins of the two values' 25 x 15 cells, from (swap.x, swap.y), frames 1 to 5.
+// Origins of the two values' 25 x 15 cells, from the swap's place, frames 1 to 5.
 constexpr std::array<SwapFrameOrigins, 5> kSwapFrames = {{
     {{-3, 12}, {2, 2}},
     {{-5, 9}, {4, 5}},
@@ -46,7 +47,8 @@ void Painter::drawSwapFrame() {
         return g.board(r, g.swap.col);
     };
     auto draw = [&](Code v, Offset o) {
-        const int ox = g.swap.x + o.dx, oy = g.swap.y + o.dy;
+        const BoardPlace at = swapPlace(g);
+        const int ox = at.x + o.dx, oy = at.y + o.dy;
         if (v != CELL_NONE)
             drawMasked(backScreen, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, pictures(v), pictures(v + 1), 1, 1);
         if (brackets) drawAnd(backScreen, ox, oy, CELL_W, CELL_H, pictures(pic::BRACKETS));

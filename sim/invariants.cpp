@@ -59,11 +59,6 @@ void checkCursor(const GameState& s, Report& broken) {
         broken("cursor inside the board", "row", s.cursor.row, "column", s.cursor.col);
         return;
     }
-    // The top-row cursor does not scroll; below it, it moves with the board.
-    const int y = s.cursor.row == 1 ? 0 : (s.cursor.row - 1) * CELL_H - s.rise.scrollY;
-    if (s.cursor.x != (s.cursor.col - 1) * CELL_W || s.cursor.y != y)
-        broken("cursor inside the board", "at", s.cursor.x, s.cursor.y, "for row", s.cursor.row, "column", s.cursor.col,
-               "scroll", s.rise.scrollY);
 }
 
 void checkLink(const Look& before, const Look& now, Report& broken) {

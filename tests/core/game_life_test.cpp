@@ -348,8 +348,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
         EXPECT_EQ(g.endMode, EndMode::None);
         EXPECT_EQ(g.rise.delay, 40);
         EXPECT_EQ(g.rules().linkBlinkTicks, 150);
-        EXPECT_EQ((std::array<int, 4>{g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}),
-                  (std::array<int, 4>{3, 5, 50, 60}));
+        EXPECT_EQ((std::array<int, 2>{g.cursor.col, g.cursor.row}), (std::array<int, 2>{3, 5}));
         for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), ORDINARY_RULES.slotInterval(s)) << "slot " << s;
         EXPECT_EQ(g.timers.last(T_CURTAIN), curtainArmedAt) << "the curtain is switched on, not armed";
         // Carried over: the next rise counts on from the last game.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "render/board_place.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
 #include "support/link_at_cursor.h"
@@ -48,7 +49,7 @@ protected:
         for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
         return n;
     }
-    std::vector<int> cursor() const { return {g.cursor.col, g.cursor.row, g.cursor.x, g.cursor.y}; }
+    std::vector<int> cursor() const { return {g.cursor.col, g.cursor.row, cursorPlace(g).x, cursorPlace(g).y}; }
     // The five frames of the running swap, each its slot firing. Fired here
     // rather than on the clock, so that no other slot (a scroll, a link's
     // blink) draws or moves in between.
@@ -61,10 +62,11 @@ protected:
     // linked cell with nothing floating over it).
     Surface lastSwapFrame(Code upper, Code lower) const {
         Surface e = boardWithCursor();
-        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), g.cursor.x, g.cursor.y + 15 * i);
-        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
-        if (upper != CELL_NONE) lifted(e, upper, g.cursor.x, g.cursor.y);
-        if (lower != CELL_NONE) lifted(e, lower, g.cursor.x, g.cursor.y + 15);
+        const BoardPlace at = cursorPlace(g);
+        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), at.x, at.y + 15 * i);
+        andWith(e, pic(0), at.x, at.y, 25, 30);
+        if (upper != CELL_NONE) lifted(e, upper, at.x, at.y);
+        if (lower != CELL_NONE) lifted(e, lower, at.x, at.y + 15);
         return e;
     }
     // The board as board holds it, with the cursor's tint. While the board
@@ -76,7 +78,7 @@ protected:
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
         if (up > 0) put(e, pic(pic::INCOMING_STRIP), 0, 150 - up);
-        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
+        andWith(e, pic(0), cursorPlace(g).x, cursorPlace(g).y, 25, 30);
         return e;
     }
 };
@@ -269,7 +271,7 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
     EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
     EXPECT_EQ(g.board(6, 3), PIECE_BACK);
-    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.col, g.swap.row, g.swap.x, g.swap.y}),
+    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.col, g.swap.row, swapPlace(g).x, swapPlace(g).y}),
               (std::vector<int>{1, 3, 5, 50, 60}));
     EXPECT_TRUE(g.timers.on(T_SWAP));
     animate();

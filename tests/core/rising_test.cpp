@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/board_place.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
 #include "support/board_text.h"
@@ -85,7 +86,7 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
         // Only the strip's top rows fit under the board so far.
         andWith(want, pic(0), 50, 0, 25, 30);
         EXPECT_TRUE(sameImage(view.screen, want)) << "tick " << tick;
-        EXPECT_EQ(g.cursor.y, 0);
+        EXPECT_EQ(cursorPlace(g).y, 0) << "the top-row cursor stays at the top";
     }
 }
 
@@ -99,7 +100,8 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     EXPECT_EQ(boardText(g.board), ".....|.....|.....|.....|.....|.....|.....|vvvvv|\\....|.....");
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(8, c), PIECE_DIP);
     EXPECT_EQ(g.floating(9, 2), PIECE_PEAK);
-    EXPECT_EQ((std::vector<int>{g.cursor.row, g.cursor.y, g.swap.row, g.swap.y}), (std::vector<int>{4, 45, 8, 105}));
+    EXPECT_EQ((std::vector<int>{g.cursor.row, cursorPlace(g).y, g.swap.row, swapPlace(g).y}),
+              (std::vector<int>{4, 45, 8, 105}));
     EXPECT_EQ((std::vector<int>{g.rise.scrollY, g.rise.buildLeft}), (std::vector<int>{0, 5}));
     // The link blinks on, and the floating swap still animates.
     EXPECT_EQ(armed(), (std::vector<int>{T_BUILD, T_SWAP, T_CLEAR}));

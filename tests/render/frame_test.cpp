@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/action.h"
+#include "render/board_place.h"
 #include "render/board_oracle.h"
 #include "support/board_text.h"
 #include "support/in_play.h"
@@ -45,7 +46,7 @@ protected:
         Surface e(125, 150);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), cellX(c), cellY(r));
-        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
+        andWith(e, pic(0), cursorPlace(g).x, cursorPlace(g).y, 25, 30);
         return e;
     }
 };
@@ -126,7 +127,7 @@ TEST_F(PlayFrameTest, RowBlinkTurnsTheMaskedCellsOffAndTheWholeRowOnFromBoard) {
             if (k.look == Off && mask[c - 1] == 1) put(e, pic(CELL_EMPTY), cellX(c), 135);
             if (k.look == On) put(e, pic(g.board(ROWS, c)), cellX(c), 135);
         }
-        andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
+        andWith(e, pic(0), cursorPlace(g).x, cursorPlace(g).y, 25, 30);
         EXPECT_TRUE(sameImage(view.screen, e)) << "frame " << k.frame;
     }
     EXPECT_TRUE(g.timers.on(T_RISE)) << "the blink's last frame hands back to the rise";
@@ -150,7 +151,7 @@ Surface PlayFrameTest::blinkFrame(int tick, int sweep, int sparkle, int pointsY,
                 if (c == sweep) andWith(e, pic(sparkle), x, y, 25, 15);
             }
         }
-    andWith(e, pic(0), g.cursor.x, g.cursor.y, 25, 30);
+    andWith(e, pic(0), cursorPlace(g).x, cursorPlace(g).y, 25, 30);
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c)
             if (g.floating(r, c) != CELL_NONE) {
@@ -236,7 +237,7 @@ TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
 TEST_F(PlayFrameTest, CursorTintsItsTwoCellsOliveAndKeepsBlackLines) {
     layPiecesInColumn3({5}, PIECE_BACK);
     stepCursorTo(3, 5);
-    ASSERT_EQ((std::vector<int>{g.cursor.x, g.cursor.y}), (std::vector<int>{50, 60}));
+    ASSERT_EQ(cursorPlace(g), (BoardPlace{50, 60}));
     EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
     EXPECT_EQ(view.screen.pixel(50 + 12, 60 + 7), colour::Black);  // the piece's line
     EXPECT_EQ(view.screen.pixel(50 + 2, 60 + 19), colour::Olive);  // (0 + 4) even

@@ -60,7 +60,6 @@ TEST_F(Invariants, EachCatchesItsFault) {
         {"codes in range", [](Look& l) { GameState& s = l.state; s.floating(10, 1) = 1; }},
         {"row 0 empty while playing", [](Look& l) { GameState& s = l.state; s.board(0, 3) = PIECE_PEAK; }},
         {"cursor inside the board", [](Look& l) { GameState& s = l.state; s.cursor.row = 10; }},
-        {"cursor inside the board", [](Look& l) { GameState& s = l.state; s.cursor.y += 3; }},
         {"link only on pieces of the board", [](Look& l) { GameState& s = l.state; s.board(10, 4) = PIECE_PEAK; }},
         {"ends exactly where the link is", [](Look& l) { GameState& s = l.state; s.link.ends(2, 10, 5) = 0; }},
         {"ends exactly where the link is", [](Look& l) { GameState& s = l.state; s.link.ends(1, 3, 3) = 303; }},
