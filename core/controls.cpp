@@ -14,7 +14,7 @@ void Game::stripPressed(int x) {
         case ZoneId::Left:
             if (inPlay()) {
                 endGame(EndCause::Stopped);
-            } else if (curtain.y == 0) {
+            } else if (curtain.rows == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 view_->button(Button::StopDown);
                 playEffect(se::CLICK, SoundAction::PlayToEnd);
@@ -25,7 +25,7 @@ void Game::stripPressed(int x) {
             pauseOrResume();
             break;
         case ZoneId::Middle:
-            if (!inPlay() && curtain.y == 0) startGame();
+            if (!inPlay() && curtain.rows == 0) startGame();
             break;
     }
 }

@@ -34,7 +34,7 @@ void Game::startGame() {
     // A start that cuts short the closing curtain of a stop skips the step
     // that releases the stop button; release it here, or it would stay held
     // down through the whole new game. The curtain still being armed is what
-    // counts: after its tenth step curtain.y is already 0 while the last
+    // counts: after its tenth step curtain.rows is already 0 while the last
     // step, the one that releases the button, is still to come.
     if (curtain.closing && timers.on(T_CURTAIN) && endMode == EndMode::Stopped)
         view_->button(Button::StopUp);
@@ -82,7 +82,7 @@ void Game::startGame() {
     showPanels();
 
     curtain.closing = false;
-    curtain.y = 15;
+    curtain.rows = 1;
 
     for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = rules_.slotInterval(s);
 
@@ -100,8 +100,8 @@ void Game::curtainStep() {
     if (!curtain.closing) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
         view_->curtainStep();
-        if (curtain.y == BOARD_H) {
-            curtain.y = 0;
+        if (curtain.rows == ROWS) {
+            curtain.rows = 0;
             handOver(T_CURTAIN, T_RISE);
             platform.setMenuEnabled(Menu::Pause, true);
             platform.setMenuEnabled(Menu::Stop, true);
@@ -109,7 +109,7 @@ void Game::curtainStep() {
             view_->button(Button::PauseReady);
             tell(event::InPlay{});
         } else {
-            curtain.y += CELL_H;
+            curtain.rows += 1;
         }
         return;
     }
@@ -118,8 +118,8 @@ void Game::curtainStep() {
     // board and shows nothing.
     playEffect(se::GAMEOVER, SoundAction::Play);
     view_->curtainStep();
-    if (curtain.y != 0) {
-        curtain.y -= CELL_H;
+    if (curtain.rows != 0) {
+        curtain.rows -= 1;
         return;
     }
 
@@ -181,7 +181,7 @@ void Game::endGame(EndCause cause) {
     labels.count = 0;
 
     curtain.closing = true;
-    curtain.y = BOARD_H;
+    curtain.rows = ROWS;
     timers.on(T_CURTAIN) = true;  // timers.last is old: the first step comes on the next examination
 }
 

@@ -158,9 +158,11 @@ struct Timers {
     Array<bool, 1, SLOTS> saved;  // which were armed when the pause began
 };
 
+// The curtain over the board between games, a row a step: the rows the
+// opening one has revealed, or those the closing one has still to cover.
 struct Curtain {
     bool closing = false;
-    std::int32_t y = 0;
+    std::int32_t rows = 0;
 };
 
 struct GameState {

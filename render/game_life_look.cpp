@@ -18,7 +18,8 @@ constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 
 void Painter::curtainStep() {
     const Game& g = game_;
-    const int y = g.curtain.y;
+    // The strip's top: the opening one's last revealed row, the closing one's next covered.
+    const int y = g.curtain.rows * CELL_H;
     if (!g.curtain.closing) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
         blit(screen, 0, y - CELL_H, BOARD_W, CELL_H, backScreen, 0, y - CELL_H, Rop::Copy);

@@ -227,7 +227,7 @@ private:
         }
         // Behind a curtain.
         if (roll < 20 && static_cast<int>(out_.plays.size()) < kMaxPlays) {
-            if (g_.curtain.closing && g_.curtain.y != 0) ++out_.restarts;
+            if (g_.curtain.closing && g_.curtain.rows != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
         else if (roll < 90) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });

@@ -82,11 +82,11 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
             g.runPass();
-            const int y = g.curtain.y;
+            const int rows = g.curtain.rows;
             const std::size_t heard = platform.sounds.size();
             g.clockTo(g.now() + 99);
             g.runPass();
-            EXPECT_EQ(g.curtain.y, y) << "a curtain step within 100 ms of the last";
+            EXPECT_EQ(g.curtain.rows, rows) << "a curtain step within 100 ms of the last";
             EXPECT_EQ(platform.sounds.size(), heard);
             g.clockTo(g.now() + 1);
         }
@@ -176,7 +176,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         const char* name;
         std::function<void()> act;
         Phase phase;
-        int curtainClose, curtainY;
+        int curtainClose, curtainRows;
         std::array<int, 3> strip;  // left, middle, right; 0 unchanged
         bool start, pauseg, pausegChecked, stopg;
         std::vector<int> armed;
@@ -189,9 +189,9 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         // name, act,
         //   phase, CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN
         {"start", [&] { g.menuCommand(Menu::Start); },
-         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 1, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"nine opening steps", [&] { steps(9); },
-         Phase::Opening, 0, 150, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
+         Phase::Opening, 0, 10, {0, 0, 0}, false, false, false, false, {T_CURTAIN}, {}, true},
         {"last opening step", [&] { steps(1); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         {"pausing", [&] { pause(1); },
@@ -207,13 +207,13 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         {"pausing again", [&] { pause(1); },
          Phase::Paused, 0, 0, {0, 0, 28}, false, true, true, true, {}, {kClick}, true},
         {"stopped while paused", [&] { g.menuCommand(Menu::Stop); },
-         Phase::Closing, 1, 150, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Closing, 1, 10, {26, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten closing steps", [&] { steps(10); },
          Phase::Closing, 1, 0, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(10, kGameOver), true},
         {"last closing step after a stop", [&] { steps(1); },
          Phase::Idle, 1, 0, {25, 0, 0}, true, false, false, false, {}, {kGameOver, kClick}, false},
         {"start after a game", [&] { g.menuCommand(Menu::Start); },
-         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 1, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps", [&] { steps(10); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         // The second Space floats the diagonal over the link, silent under the jingle.
@@ -223,17 +223,17 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
         {"lost to a rise", [&] { loseToARise(); },
-         Phase::Closing, 1, 135, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
+         Phase::Closing, 1, 9, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
         {"four more closing steps", [&] { steps(4); },
-         Phase::Closing, 1, 75, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(4, kGameOver), true},
+         Phase::Closing, 1, 5, {0, 0, 0}, true, false, false, false, {T_CURTAIN}, times(4, kGameOver), true},
         {"START chosen during the closing curtain", [&] { g.menuCommand(Menu::Start); },
-         Phase::Opening, 0, 15, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
+         Phase::Opening, 0, 1, {0, 23, 0}, false, false, false, false, {T_CURTAIN}, {kClick}, true},
         {"ten opening steps of the new game", [&] { steps(10); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {}, true},
         {"resuming with no link pending", [&] { pause(1); pause(0); },
          Phase::Playing, 0, 0, {0, 0, 27}, false, true, false, true, {T_RISE}, {kClick, kClick}, true},
         {"lost again", [&] { loseToARise(); },
-         Phase::Closing, 1, 135, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
+         Phase::Closing, 1, 9, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
         {"the ten closing steps left of a lost game", [&] { steps(10); },
          Phase::Idle, 1, 0, {0, 0, 0}, true, false, false, false, {}, times(10, kGameOver), false},
     };
@@ -247,7 +247,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
 
         EXPECT_EQ(g.phase, m.phase);
         EXPECT_EQ(g.curtain.closing, m.curtainClose);
-        EXPECT_EQ(g.curtain.y, m.curtainY);
+        EXPECT_EQ(g.curtain.rows, m.curtainRows);
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
@@ -471,7 +471,7 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
-            ASSERT_EQ(g.curtain.y, 0);
+            ASSERT_EQ(g.curtain.rows, 0);
             ASSERT_NE(g.phase, Phase::Playing);
         }
         g.menuCommand(Menu::Start);

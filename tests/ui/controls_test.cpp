@@ -141,7 +141,7 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     }
     startAndOpen();
     game.menuCommand(Menu::Start);  // ignored while playing
-    EXPECT_EQ(game.curtain.y, 0);
+    EXPECT_EQ(game.curtain.rows, 0);
     game.menuCommand(Menu::Pause);
     EXPECT_EQ(game.phase, Phase::Paused);
     EXPECT_TRUE(fake.checked[Menu::Pause]);
@@ -150,7 +150,7 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     EXPECT_FALSE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Start);  // during the closing curtain: a new game at once
     EXPECT_FALSE(game.curtain.closing);
-    EXPECT_EQ(game.curtain.y, 15);
+    EXPECT_EQ(game.curtain.rows, 1);
     game.menuCommand(Menu::Quit);
     EXPECT_EQ(fake.windowCloses, 1);
 }
@@ -207,7 +207,7 @@ TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
         MainWindow w;
         SurfaceView* strip = w.view(w.gameView().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
-        EXPECT_EQ(w.game().curtain.y, 15) << "a game starts with its opening curtain";
+        EXPECT_EQ(w.game().curtain.rows, 1) << "a game starts with its opening curtain";
     }
 }
 
