@@ -19,8 +19,8 @@ namespace {
 
 vh::replay::Replay playedGame(std::uint64_t seed) {
         vh::VirtualPlatform platform;
-        platform.checked[vh::Menu::Sound] = true;
         vh::Game g(platform);
+        g.profile().setSound(true);
         vh::replay::Recorder recorder(g);
         vh::replay::Replay out;
         recorder.onFinished = [&out](vh::replay::Replay&& r) { out = std::move(r); };
