@@ -27,6 +27,13 @@ inline constexpr Action ACTIONS[] = {Action::MoveLeft, Action::MoveRight,    Act
 // too waits for no carry: it is refused while a swap that follows runs.
 enum class Held : std::uint8_t { Nothing, FollowKey };
 
+// The actions a key gives alike with the follow key held, but for that
+// refusal: the sideways moves and the hurry. (Up and down with it held are
+// the swaps that follow.)
+constexpr bool alikeWithFollowKey(Action a) {
+    return a == Action::MoveLeft || a == Action::MoveRight || a == Action::Hurry;
+}
+
 // The action's name in replays and traces: "left", "follow-up", "hurry"...
 std::string_view nameOf(Action action);
 std::optional<Action> actionNamed(std::string_view name);

@@ -3,11 +3,9 @@
 // panels and the front end read it. All fields start at zero (texts empty)
 // and are given working values when the window loads and by startGame.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "core/fixed_text.h"
 #include "core/grid.h"
 
 namespace vh {

@@ -36,7 +36,7 @@ void Game::perform(Action action) {
             if (link.clearTick != 0) link.clearTick = rules_.linkBlinkTicks;  // the link clears on its next tick
             // The row blink ends.
             if (timers.on(T_BLINK) && rise.blinkFrame < rules_.rowBlinkFrames) rise.blinkFrame = rules_.rowBlinkFrames;
-            rise.count = rise.delay;                                                // the next rise starts now
+            rise.count = rise.delay;  // the next rise starts now
             return;
         case Action::MoveLeft:
             if (cursor.col == 1) return;

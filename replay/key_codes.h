@@ -29,4 +29,10 @@ struct KeyAction {
 // The action a key gives; none for a key that does nothing.
 std::optional<KeyAction> keyAction(int code, int shift);
 
+// The key that gives an action so; none when no key does.
+struct KeyPress {
+    int code, shift;
+};
+std::optional<KeyPress> keyOf(Action action, Held held);
+
 }  // namespace vh::replay

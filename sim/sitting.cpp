@@ -204,13 +204,7 @@ private:
         }
         if (!planFound_) return false;
         // Pressed as the key that gives the move.
-        switch (actionToward(g_, planCol_, planRow_)) {
-            case Action::MoveRight: code = key::RIGHT; break;
-            case Action::MoveLeft: code = key::LEFT; break;
-            case Action::MoveDown: code = key::DOWN; break;
-            case Action::MoveUp: code = key::UP; break;
-            default: code = key::SPACE; break;
-        }
+        code = replay::keyOf(actionToward(g_, planCol_, planRow_), Held::Nothing)->code;
         return true;
     }
 

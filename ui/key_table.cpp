@@ -54,11 +54,12 @@ std::optional<BoardAction> boardActionOf(int qtKey, Qt::KeyboardModifiers modifi
             if (const Action* a = std::get_if<Action>(&b.command); a && b.keys.contains(pressed)) return *a;
         return std::nullopt;
     };
-    if (const std::optional<Action> a = find(modifiers)) return BoardAction{*a, modifiers == Qt::ShiftModifier ? Held::FollowKey : Held::Nothing};
-    if (modifiers != Qt::ShiftModifier) return std::nullopt;
+    const Held held = modifiers == Qt::ShiftModifier ? Held::FollowKey : Held::Nothing;
+    if (const std::optional<Action> a = find(modifiers)) return BoardAction{*a, held};
+    if (held != Held::FollowKey) return std::nullopt;
     const std::optional<Action> a = find(Qt::NoModifier);
-    if (a == Action::MoveLeft || a == Action::MoveRight || a == Action::Hurry) return BoardAction{*a, Held::FollowKey};
-    return std::nullopt;
+    if (!a || !alikeWithFollowKey(*a)) return std::nullopt;
+    return BoardAction{*a, Held::FollowKey};
 }
 
 }  // namespace vh

@@ -124,7 +124,6 @@ private:
     bool paused_ = false;
     int holds_ = 0;
     int speed_ = 1;
-
 };
 
 }  // namespace vh

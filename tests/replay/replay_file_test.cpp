@@ -122,14 +122,10 @@ std::string asFirstFormat(const std::string& text) {
         const std::smatch& m = *it;
         const Action a = *actionNamed(m[4].str());
         const Held held = m[3] == "P" ? Held::FollowKey : Held::Nothing;
-        int code = 0;
-        for (int c : {replay::key::ENTER, replay::key::SPACE, replay::key::LEFT, replay::key::UP, replay::key::RIGHT,
-                      replay::key::DOWN})
-            for (int shift : {replay::key::NO_SHIFT, replay::key::SHIFT})
-                if (const auto k = replay::keyAction(c, shift); k && k->action == a && k->held == held) code = c;
-        EXPECT_NE(code, 0) << m.str();
+        const std::optional<replay::KeyPress> key = replay::keyOf(a, held);
+        EXPECT_TRUE(key) << m.str();
         keys += out.substr(from, static_cast<std::size_t>(m.position()) - from) + m[1].str() + m[2].str() + "k" +
-                std::to_string(code) + "," + (held == Held::FollowKey ? "1" : "0");
+                std::to_string(key ? key->code : 0) + "," + std::to_string(key ? key->shift : 0);
         from = static_cast<std::size_t>(m.position() + m.length());
     }
     return keys + out.substr(from);
