@@ -131,6 +131,11 @@ public:
     // applyPause follows the phase after the caller has flipped it between
     // playing and paused.
     void startGame();
+    // What the next game started takes over from the games before it.
+    Carryover carryover() const { return {rise.count, timers.last(T_CURTAIN), rise.blinkFrame}; }
+    // Back to a window that has just opened, no game played, no pass to run,
+    // with what an earlier game left behind (a replay's start).
+    void reopen(const Carryover& left);
     // The window has opened: the idle look, no score, pause and stop
     // unavailable. It has closed: the sound stops and no pass runs again.
     void windowOpened();

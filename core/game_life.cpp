@@ -18,6 +18,15 @@ void Game::windowOpened() {
     quitLoop = false;
 }
 
+void Game::reopen(const Carryover& left) {
+    static_cast<GameState&>(*this) = GameState{};
+    leaveMainLoop();
+    windowOpened();
+    rise.count = left.riseCount;
+    timers.last(T_CURTAIN) = left.curtainLast;
+    rise.blinkFrame = left.blinkFrame;
+}
+
 void Game::windowClosing() {
     playEffect("", SoundAction::Stop);
     quitLoop = true;

@@ -163,6 +163,16 @@ struct Curtain {
     std::int32_t rows = 0;
 };
 
+// What a game takes over from the one before it in the same window, which a
+// start does not reset: the rise slot's count, when the curtain last moved,
+// and a row's blink that the last game's end cut short.
+struct Carryover {
+    std::int32_t riseCount = 0;
+    std::uint32_t curtainLast = 0;
+    std::int32_t blinkFrame = 0;
+    bool operator==(const Carryover&) const = default;
+};
+
 struct GameState {
     // Rows 1 to 10 are the board; row 0 takes what a rise pushes over the top.
     Grid<Code, 0, ROWS, 1, COLS> board;
@@ -185,10 +195,6 @@ struct GameState {
     bool inPlay() const { return phase == Phase::Playing || phase == Phase::Paused; }
     EndMode endMode = EndMode::None;
     bool quitLoop = false;
-
-    // Program folder (with a trailing separator) and settings file.
-    std::string appDir;
-    std::string iniPath;
 };
 
 }  // namespace vh

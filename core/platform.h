@@ -25,7 +25,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual void playSound(const std::string& path, SoundAction action) = 0;
+    // A sound file of se::, relative to the folder the sounds are kept in,
+    // which is the platform's to know; "" names no sound.
+    virtual void playSound(const std::string& file, SoundAction action) = 0;
 
     virtual void setMenuEnabled(Menu item, bool enabled) = 0;
     virtual void setMenuChecked(Menu item, bool checked) = 0;

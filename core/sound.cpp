@@ -4,7 +4,7 @@ namespace vh {
 
 void Game::playEffect(const char* file, SoundAction action) {
     if (!profile_->soundOn()) return;
-    platform.playSound(appDir + file, action);
+    platform.playSound(file, action);
     if (action != SoundAction::Stop) tell(event::SoundCue{file});
 }
 
@@ -42,7 +42,7 @@ void Game::switchSound() {
         // playEffect stays silent now that the switch is off, so the jingle is
         // stopped with a direct call.
         if (link.pending) {
-            platform.playSound(appDir + se::COMPLETE, SoundAction::Stop);
+            platform.playSound(se::COMPLETE, SoundAction::Stop);
             jingleOn = false;
         }
     }

@@ -14,7 +14,7 @@ namespace vh {
 class VirtualPlatform : public Platform {
 public:
     struct Sound {
-        std::string path;
+        std::string file;
         SoundAction action;
         bool operator==(const Sound&) const = default;
     };
@@ -25,7 +25,7 @@ public:
     bool panelTimer = false;
     int windowCloses = 0;
 
-    void playSound(const std::string& path, SoundAction action) override { sounds.push_back({path, action}); }
+    void playSound(const std::string& file, SoundAction action) override { sounds.push_back({file, action}); }
     void setMenuEnabled(Menu item, bool on) override { enabled[item] = on; }
     void setMenuChecked(Menu item, bool on) override { checked[item] = on; }
     bool menuChecked(Menu item) const override {

@@ -23,7 +23,6 @@ public:
         g.profile().setSound((seed & 1) != 0);
         platform.enabled = {{Menu::Start, true}, {Menu::Pause, false}, {Menu::Stop, false}};
         g.clockTo(static_cast<std::uint32_t>(seed >> 8));  // any tick count, the wrap included
-        g.appDir = "./";
         g.rng.Seed(seed);
         last = sim::lookAt(g);
         g.menuCommand(Menu::Start);

@@ -24,15 +24,8 @@ std::optional<Outcome> cutShort(const Game& g) {
 }
 
 Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) {
-    // Back to the window's first moment, its folders kept.
-    GameState& state = game_;
-    const std::string appDir = state.appDir, iniPath = state.iniPath;
-    state = GameState{};
-    state.appDir = appDir;
-    state.iniPath = iniPath;
-    game_.leaveMainLoop();
     if (!replay_.events.empty()) game_.clockTo(replay_.events.front().tick);
-    game_.windowOpened();
+    game_.reopen(replay_.start.carried);
 
     const Start& s = replay_.start;
     game_.rng.setState(s.generator);
@@ -41,9 +34,6 @@ Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) 
     Profile& profile = game_.profile();
     storeRecords(profile.records, s.recordScore, s.recordPieces, s.recordLongest);
     profile.setSound(s.sound);
-    game_.rise.count = s.riseCount;
-    game_.timers.last(T_CURTAIN) = s.curtainLast;
-    game_.rise.blinkFrame = s.blinkFrame;
     game_.useProfile(profile);
 }
 

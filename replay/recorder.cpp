@@ -61,10 +61,8 @@ void Recorder::gameStarting(Game& game) {
     r.start.recordScore = recordNumber(profile.records(1));
     r.start.recordPieces = recordNumber(profile.records(2));
     r.start.recordLongest = recordNumber(profile.records(3));
-    r.start.riseCount = game.rise.count;
+    r.start.carried = game.carryover();
     r.start.sound = profile.soundOn();
-    r.start.curtainLast = game.timers.last(T_CURTAIN);
-    r.start.blinkFrame = game.rise.blinkFrame;
     // A start from outside any input (a test calling it directly) is kept
     // as the menu's start, which does the same.
     r.events.push_back(inEntry_ ? pending_ : Event{game.now(), Input{Input::Kind::Menu, static_cast<int>(Menu::Start)}});

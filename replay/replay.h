@@ -46,10 +46,8 @@ std::string describe(const Outcome& outcome);
 struct Start {
     std::uint64_t generator = 0;                 // the generator's state
     long long recordScore = 0, recordPieces = 0, recordLongest = 0;
-    int riseCount = 0;                           // carried over from the last game
     bool sound = true;                           // the sound switch
-    std::uint32_t curtainLast = 0;               // when the curtain last moved
-    int blinkFrame = 0;                          // a row's blink cut short by the last game's end
+    Carryover carried;                           // from the games before it
     Rules rules = ORDINARY_RULES;
     bool operator==(const Start&) const = default;
 };

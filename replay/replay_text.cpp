@@ -139,13 +139,13 @@ public:
         p.start.recordPieces = static_cast<long long>(n[1]);
         p.start.recordLongest = static_cast<long long>(n[2]);
         if (!field("rise", rest) || !numbers(rest, n, 1, ORDINARY_RULES.slowestPace())) return malformed(r);
-        p.start.riseCount = static_cast<int>(n[0]);
+        p.start.carried.riseCount = static_cast<int>(n[0]);
         if (!field("sound", rest) || (rest != "on" && rest != "off")) return malformed(r);
         p.start.sound = rest == "on";
         if (!field("curtain", rest) || !numbers(rest, n, 1, UINT32_MAX)) return malformed(r);
-        p.start.curtainLast = static_cast<std::uint32_t>(n[0]);
+        p.start.carried.curtainLast = static_cast<std::uint32_t>(n[0]);
         if (!field("blink", rest) || !numbers(rest, n, 1, ORDINARY_RULES.rowBlinkFrames)) return malformed(r);
-        p.start.blinkFrame = static_cast<int>(n[0]);
+        p.start.carried.blinkFrame = static_cast<int>(n[0]);
         if (!next(line)) return malformed(r);
         if (line.starts_with("continued ")) {
             line.remove_prefix(10);
@@ -366,10 +366,10 @@ std::string toText(const Replay& r) {
     out += "\ngenerator " + std::string(generator);
     out += "\nrecords " + std::to_string(r.start.recordScore) + " " + std::to_string(r.start.recordPieces) + " " +
            std::to_string(r.start.recordLongest);
-    out += "\nrise " + std::to_string(r.start.riseCount);
+    out += "\nrise " + std::to_string(r.start.carried.riseCount);
     out += std::string("\nsound ") + (r.start.sound ? "on" : "off");
-    out += "\ncurtain " + std::to_string(r.start.curtainLast);
-    out += "\nblink " + std::to_string(r.start.blinkFrame) + "\n";
+    out += "\ncurtain " + std::to_string(r.start.carried.curtainLast);
+    out += "\nblink " + std::to_string(r.start.carried.blinkFrame) + "\n";
     if (r.continuedFrom)
         out += "continued " + std::to_string(r.continuedFrom->ms) + " " + escaped(r.continuedFrom->file) + "\n";
     const std::uint32_t start = r.events.empty() ? 0 : r.events.front().tick;

@@ -52,7 +52,6 @@ public:
         platform_.enabled[Menu::Start] = true;
         platform_.enabled[Menu::Pause] = false;
         platform_.enabled[Menu::Stop] = false;
-        g_.appDir = "./";
         g_.rng.Seed(gameSeed(seed, number));
         // Records of an earlier game, and the rise count it left behind.
         if (chance(50)) storeRecords(g_.profile().records, 500LL * pick(40), pick(80), 5 + pick(8));

@@ -412,15 +412,15 @@ void MainWindow::buildControls() {
 
 bool MainWindow::load() {
     Game& g = session_.game;
-    const ProgramPlaces places = programPlaces();
+    places_ = programPlaces();
+    const ProgramPlaces& places = places_;
     instance_ = std::make_unique<SingleInstance>(places.iniPath);
     if (!instance_->problem().empty()) std::fprintf(stderr, "vornhaze: %s\n", instance_->problem().c_str());
     if (instance_->anotherRuns()) return false;
     if (!places.problem.empty()) std::fprintf(stderr, "vornhaze: %s\n", places.problem.c_str());
 
-    g.appDir = places.appDir;
-    g.iniPath = places.iniPath;
-    const settings::Contents settingsFile = settings_.read(session_.profile, g.iniPath);
+    platform_.setSoundFolder(places.appDir);
+    const settings::Contents settingsFile = settings_.read(session_.profile, places.iniPath);
     keeper_->open(places.replayFolder, places.replayProblem);
     zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
     rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));

@@ -16,6 +16,7 @@
 #include "session/session.h"
 #include "ui/held_screen.h"
 #include "ui/live_clock.h"
+#include "ui/program_places.h"
 #include "ui/qt_platform.h"
 #include "ui/settings_file.h"
 
@@ -58,6 +59,8 @@ public:
     bool load();
 
     Game& game() { return session_.game; }
+    // Where the program keeps its sounds, settings and replays, once loaded.
+    const ProgramPlaces& places() const { return places_; }
     GameView& gameView() { return session_.view; }
     QAction* action(Menu item) const { return actions_.at(item); }
     QMenu* topMenu(Menu item) const { return item == Menu::Game ? gameMenu_ : optionMenu_; }
@@ -132,6 +135,7 @@ private:
     // The line over the board after a watched game became the player's.
     void showBoardNote();
 
+    ProgramPlaces places_;
     QtPlatform platform_;
     // The game's platform, where a replay may be watched.
     WatchablePlatform gamePlatform_{platform_};

@@ -16,11 +16,11 @@ void QtPlatform::addView(const Surface& surface, SurfaceView* view) {
     views_[&surface] = view;
 }
 
-void QtPlatform::playSound(const std::string& path, SoundAction action) {
+void QtPlatform::playSound(const std::string& file, SoundAction action) {
     // A sound played to its end holds the window's thread, so the game stands still.
     std::optional<MainLoopDriver::Suspension> still;
     if (action == SoundAction::PlayToEnd && driver_) still.emplace(*driver_);
-    sound_.play(path, action);
+    sound_.play(soundFolder_ + file, action);
 }
 
 void QtPlatform::setMenuEnabled(Menu item, bool enabled) {

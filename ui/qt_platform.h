@@ -3,6 +3,7 @@
 // panels' once-a-second timer and closing the window.
 
 #include <map>
+#include <string>
 
 #include "core/platform.h"
 #include "render/screen.h"
@@ -27,7 +28,10 @@ public:
     // A synchronous sound holds the window's thread: no pass runs meanwhile.
     void setLoopDriver(MainLoopDriver* driver) { driver_ = driver; }
 
-    void playSound(const std::string& path, SoundAction action) override;
+    // The folder that holds WAVE/, ending in '/'; empty when unknown.
+    void setSoundFolder(std::string folder) { soundFolder_ = std::move(folder); }
+
+    void playSound(const std::string& file, SoundAction action) override;
     void setMenuEnabled(Menu item, bool enabled) override;
     void setMenuChecked(Menu item, bool checked) override;
     bool menuChecked(Menu item) const override;
@@ -41,6 +45,7 @@ private:
     QWidget* window_ = nullptr;
     QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
+    std::string soundFolder_;
     SoundModule sound_;
 };
 

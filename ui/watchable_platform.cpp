@@ -2,8 +2,8 @@
 
 namespace vh {
 
-void WatchablePlatform::playSound(const std::string& path, SoundAction action) {
-    if (!quiet_) real_.playSound(path, action);
+void WatchablePlatform::playSound(const std::string& file, SoundAction action) {
+    if (!quiet_) real_.playSound(file, action);
 }
 
 void WatchablePlatform::closeWindow() {

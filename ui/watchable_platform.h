@@ -12,7 +12,7 @@ class WatchablePlatform : public Platform {
 public:
     explicit WatchablePlatform(Platform& real) : real_(real) {}
 
-    void playSound(const std::string& path, SoundAction action) override;
+    void playSound(const std::string& file, SoundAction action) override;
     void setMenuEnabled(Menu item, bool enabled) override { real_.setMenuEnabled(item, enabled); }
     void setMenuChecked(Menu item, bool checked) override { real_.setMenuChecked(item, checked); }
     bool menuChecked(Menu item) const override { return real_.menuChecked(item); }

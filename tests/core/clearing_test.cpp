@@ -74,7 +74,7 @@ protected:
     }
     bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
-            if (s == Sound{"/game/WAVE/" + file, action}) return true;
+            if (s == Sound{"WAVE/" + file, action}) return true;
         return false;
     }
 };
@@ -130,7 +130,7 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_EQ(g.panels.score, 10500);
     EXPECT_EQ((std::vector<int>{g.score.points, g.labels.pointsX, g.labels.pointsY, g.labels.length}),
               (std::vector<int>{10000, 35, 67, 100}));
-    EXPECT_EQ(platform.sounds.back(), (Sound{"/game/WAVE/BONUS.WAV", SoundAction::Play}));
+    EXPECT_EQ(platform.sounds.back(), (Sound{"WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
     for (int i = 0; i < 100; ++i) g.labelHoldStep();
     EXPECT_TRUE(g.timers.on(T_POINTS));

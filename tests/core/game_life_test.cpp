@@ -23,9 +23,9 @@ namespace {
 
 using Sound = VirtualPlatform::Sound;
 
-const Sound kClick{"/game/WAVE/CLICK.WAV", SoundAction::Play};
-const Sound kGameOver{"/game/WAVE/GAMEOVER.WAV", SoundAction::Play};
-const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
+const Sound kClick{"WAVE/CLICK.WAV", SoundAction::Play};
+const Sound kGameOver{"WAVE/GAMEOVER.WAV", SoundAction::Play};
+const Sound kJingle{"WAVE/COMPLETE.WAV", SoundAction::Play};
 
 std::vector<Sound> times(int n, const Sound& s) { return std::vector<Sound>(static_cast<std::size_t>(n), s); }
 
@@ -183,8 +183,8 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         std::vector<Sound> sounds;
         bool inMain;
     };
-    const Sound change{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
-    const Sound jingleEnds{"/game/WAVE/COMPLETE.WAV", SoundAction::Stop};
+    const Sound change{"WAVE/CHANGE.WAV", SoundAction::Play};
+    const Sound jingleEnds{"WAVE/COMPLETE.WAV", SoundAction::Stop};
     const std::vector<Moment> moments = {
         // name, act,
         //   phase, CLOSE Y, strip, START PAUSEG checked STOPG, armed, sounds, in MAIN

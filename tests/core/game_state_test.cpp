@@ -17,7 +17,6 @@ TEST(GameState, EverythingStartsAtZero) {
         EXPECT_EQ(gs.timers.last(s), 0u);
     }
     EXPECT_EQ(gs.link.ends(2, 10, 5), 0);
-    EXPECT_TRUE(gs.appDir.empty());
     EXPECT_EQ(gs.rise.delay, 0);
     // A profile starts empty too: no records, the sound switch off.
     const Profile profile;

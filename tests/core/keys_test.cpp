@@ -20,8 +20,8 @@ namespace vh::test {
 namespace {
 
 using Sound = VirtualPlatform::Sound;
-const Sound kMove{"/game/WAVE/MOVE.WAV", SoundAction::Play};
-const Sound kChange{"/game/WAVE/CHANGE.WAV", SoundAction::Play};
+const Sound kMove{"WAVE/MOVE.WAV", SoundAction::Play};
+const Sound kChange{"WAVE/CHANGE.WAV", SoundAction::Play};
 
 class Keys : public BoardTest {
 protected:

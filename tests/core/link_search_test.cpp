@@ -200,7 +200,7 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     EXPECT_EQ(g.timers.last(T_CLEAR), g.timers.last(T_SWAP)) << "armed by the swap's last frame";
     EXPECT_FALSE(g.timers.on(T_POINTS));
     EXPECT_EQ(g.score.points, 1200);
-    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}}));
+    EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"WAVE/COMPLETE.WAV", SoundAction::Play}}));
     EXPECT_TRUE(g.jingleOn);
 }
 

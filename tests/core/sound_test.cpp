@@ -23,9 +23,8 @@ TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
         VirtualPlatform platform;
         Game game(platform);
         game.profile().setSound(true);
-        game.appDir = "/game/";
         game.playEffect(se::MOVE, action);
-        EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"/game/WAVE/MOVE.WAV", action}}));
+        EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"WAVE/MOVE.WAV", action}}));
 
         platform.sounds.clear();
         game.profile().setSound(false);
@@ -56,7 +55,6 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     VirtualDesk platform;
     Session session{platform, platform};
     Game& game = session.game;
-    game.appDir = "/game/";
     session.profile.setSound(c.checkedBefore);
     test::inPlay(game, platform);
     for (Step step : c.steps) switch (step) {
@@ -78,8 +76,8 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
     EXPECT_EQ(game.profile().sound.text(), checkedBefore ? "0 " : "1 ");
 }
 
-const Sound kJingle{"/game/WAVE/COMPLETE.WAV", SoundAction::Play};
-const Sound kJingleStop{"/game/WAVE/COMPLETE.WAV", SoundAction::Stop};
+const Sound kJingle{"WAVE/COMPLETE.WAV", SoundAction::Play};
+const Sound kJingleStop{"WAVE/COMPLETE.WAV", SoundAction::Stop};
 
 using enum Step;
 

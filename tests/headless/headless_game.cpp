@@ -31,7 +31,6 @@ int main() {
     session.profile.setSound(true);
     Game& g = session.game;
     g.clockTo(1);
-    g.appDir = "./";
     g.rng.Seed(7);
 
     g.menuCommand(Menu::Start);

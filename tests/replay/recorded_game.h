@@ -59,7 +59,6 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
         out.boards.push_back(g.board);
     };
     g.profile().setSound(true);
-    g.appDir = "/game/";
     g.rng.Seed(seed);
     storeRecords(g.profile().records, 2000, 10, 6);
     g.windowOpened();

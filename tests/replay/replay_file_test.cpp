@@ -25,7 +25,7 @@ using replay::ReadStatus;
 // A small replay: a start, two passes at a steady pace, an action, and a stop.
 replay::Replay smallReplay() {
     replay::Replay r;
-    r.start = {0x0123456789abcdefULL, 2000, 10, 6, 3, true, 4000};
+    r.start = {0x0123456789abcdefULL, 2000, 10, 6, true, {3, 4000, 0}};
     using K = Input::Kind;
     r.events = {{1000, {K::Strip, 60}}, {1100, {K::Pass}}, {1200, {K::Pass}}, {1300, {K::Pass}},
                 {1310, {K::Act, static_cast<int>(Action::SwapFollowUp), static_cast<int>(Held::FollowKey)}}, {1400, {K::Menu, static_cast<int>(Menu::Stop)}},
@@ -40,8 +40,8 @@ TEST(ReplayText, ReadsBackWhatItWrites) {
     r.continuedFrom = replay::ContinuedFrom{"/home/a b/50%\nodd.vhr", 1234};
     // The highest values a game can start with.
     r.start.recordScore = 999'999'999;
-    r.start.riseCount = 40;
-    r.start.blinkFrame = 28;
+    r.start.carried.riseCount = 40;
+    r.start.carried.blinkFrame = 28;
     const std::string text = replay::toText(r);
     EXPECT_TRUE(text.starts_with("vornhaze-replay 2\n"));
     EXPECT_NE(text.find("\n0s60 100*3 10Pfollow-up 90mstop 100t 10d 10u 10w 10a\n"), std::string::npos) << text;

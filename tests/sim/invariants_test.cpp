@@ -22,7 +22,6 @@ class Invariants : public ::testing::Test {
 protected:
     Invariants() {
         g.clockTo(1000);
-        g.appDir = "./";
         g.menuCommand(Menu::Start);
         EXPECT_TRUE(runUntil(g, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);

@@ -1,6 +1,6 @@
 #pragma once
 // A game in the middle of play: started from the menu and played on to the
-// moment its opening curtain has gone; sound on with the program in /game/;
+// moment its opening curtain has gone; sound on;
 // the cursor walked with the arrows; and which slots are armed.
 
 #include <vector>
@@ -16,7 +16,6 @@
 namespace vh::test {
 
 inline void soundOn(Game& g) {
-    g.appDir = "/game/";
     g.profile().setSound(true);
 }
 

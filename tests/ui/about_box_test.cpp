@@ -62,7 +62,6 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             Session session{fake, fake};
             session.profile.setSound(c.soundOn);
             Game& game = session.game;
-            game.appDir = "/game/";
             test::inPlay(game, fake);
             if (c.link == 1) test::swapIntoALinkAtTheStart(game);
             if (c.pause == 1) game.menuCommand(Menu::Pause);
@@ -74,7 +73,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             about.show();
             close(about);
             EXPECT_FALSE(about.isVisible());
-            const std::vector<VirtualPlatform::Sound> jingle = {{"/game/WAVE/COMPLETE.WAV", SoundAction::Play}};
+            const std::vector<VirtualPlatform::Sound> jingle = {{"WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
             EXPECT_EQ(game.jingleOn, jingleOn) << "closing the box leaves the flag alone";
         }

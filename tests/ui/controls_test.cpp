@@ -27,7 +27,6 @@ class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
         loadPictureSet(view.pictures);
-        game.appDir = "/game/";
         session.profile.setSound(true);
     }
     // The masked picture k is what the zone of the strip at x shows.
@@ -65,7 +64,7 @@ protected:
 TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) {
     game.stripPressed(0);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
-    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/WAVE/CLICK.WAV", SoundAction::PlayToEnd}}));
+    EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"WAVE/CLICK.WAV", SoundAction::PlayToEnd}}));
     EXPECT_EQ(fake.windowCloses, 1);
 }
 
@@ -137,7 +136,7 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
         game.menuCommand(m);
-        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"/game/", SoundAction::Stop}}));
+        EXPECT_EQ(fake.sounds, (std::vector<Sound>{{"", SoundAction::Stop}}));
     }
     startAndOpen();
     game.menuCommand(Menu::Start);  // ignored while playing

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,8 +21,6 @@ namespace {
 class LoopDriver : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        game().iniPath = dir_.filePath("Vornhaze.ini").toStdString();
         game().timers.interval(T_SCROLL) = 10;
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
@@ -41,7 +38,6 @@ protected:
     // Lets Qt's event loop turn for a while, passes included.
     static void turn(int ms) { QTest::qWait(ms); }
 
-    QTemporaryDir dir_;
     MainWindow window_;
     int firings_ = 0;
     std::vector<std::uint32_t> ticks_;  // when each firing ran

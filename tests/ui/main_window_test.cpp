@@ -135,8 +135,8 @@ TEST_F(TheMainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
     EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window_.windowIcon().isNull());
     EXPECT_EQ(window_.game().quitLoop, 0);
-    EXPECT_TRUE(QString::fromStdString(window_.game().appDir).endsWith('/'));
-    EXPECT_TRUE(QString::fromStdString(window_.game().iniPath).endsWith("/Vornhaze.ini"));
+    EXPECT_TRUE(QString::fromStdString(window_.places().appDir).endsWith('/'));
+    EXPECT_TRUE(QString::fromStdString(window_.places().iniPath).endsWith("/Vornhaze.ini"));
 }
 
 TEST_F(TheMainWindow, ASecondWindowOfTheSameUserIsRefused) {
