@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "core/records.h"
+#include "render/still.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
 #include "ui/picture_loader.h"
@@ -15,23 +17,19 @@ using namespace vh;
 // A busy board: pieces in rows 3 to 10, a 20-piece link blinking on an odd
 // tick with its sparkle, two pieces floating over it, a swap in its second
 // frame and both labels.
-struct BusyGame {
-    VirtualDesk platform;  // nothing is shown
-    Session session{platform, platform};
-    Game& g = session.game;
-    GameView& view = session.view;
+struct BusyBoard {
+    VirtualScreen screen;  // nothing is shown
+    Still view{screen};
 
-    BusyGame() {
-        platform.keepShown = false;
+    BusyBoard() {
+        screen.keepShown = false;
         loadPictureSet(view.pictures);
+        GameState& g = view.shown;
         const Code pieces[] = {PIECE_BACK, PIECE_SLASH, PIECE_PEAK, PIECE_DIP};
         g.board.fill(CELL_EMPTY);
         for (int r = 3; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) g.board(r, c) = pieces[(r + c) % 4];
-        for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c)
-                blit(view.boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, view.pictures(g.board(r, c)), 0, 0,
-                       Rop::Copy);
+        view.boardLaid();
         for (int r = 5; r <= 8; ++r)
             for (int c = 1; c <= COLS; ++c) g.link.cells(r, c) = g.board(r, c);
         g.floating(5, 2) = PIECE_DIP;
@@ -47,18 +45,18 @@ struct BusyGame {
 };
 
 void BM_FullFrame(benchmark::State& state) {
-    BusyGame game;
+    BusyBoard busy;
     for (auto _ : state) {
-        game.view.frame(Frame::Move);
-        benchmark::DoNotOptimize(game.view.screen.bits());
+        busy.view.frame(Frame::Move);
+        benchmark::DoNotOptimize(busy.view.screen.bits());
     }
 }
 BENCHMARK(BM_FullFrame);
 
 // The floor of any frame: background layer to back screen, back screen to screen.
 void BM_TwoBoardCopies(benchmark::State& state) {
-    BusyGame game;
-    GameView& v = game.view;
+    BusyBoard busy;
+    Still& v = busy.view;
     for (auto _ : state) {
         blit(v.backScreen, 0, 0, BOARD_W, BOARD_H, v.boardLayer, 0, 0, Rop::Copy);
         blit(v.screen, 0, 0, BOARD_W, BOARD_H, v.backScreen, 0, 0, Rop::Copy);
@@ -67,15 +65,18 @@ void BM_TwoBoardCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoBoardCopies);
 
+// Both panels with seven-figure records in them.
 void BM_DrawPanel(benchmark::State& state) {
-    BusyGame game;
-    Game& g = game.g;
-    g.phase = Phase::Playing;
-    g.score.total = 1234500, g.score.pieces = 321, g.score.longest = 20;
-    g.profile().records(1).store("9999900");
+    VirtualDesk platform;
+    platform.keepShown = false;
+    Session session{platform, platform};
+    loadPictureSet(session.view.pictures);
+    Game& g = session.game;
+    storeRecords(g.profile().records, 1234500, 321, 20);
+    g.recordsPressed();
     for (auto _ : state) {
-        g.showPanels();
-        benchmark::DoNotOptimize(game.view.pictures(pic::SCORE_PANEL).bits());
+        session.view.panels();
+        benchmark::DoNotOptimize(session.view.pictures(pic::SCORE_PANEL).bits());
     }
 }
 BENCHMARK(BM_DrawPanel);

@@ -39,7 +39,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
         state.SkipWithError("the opening curtain did not open");
         return;
     }
-    const int column = window.game().cursor.col;
+    const int column = window.game().state().cursor.col;
     bool right = column < vh::COLS;
     for (auto _ : state) {
         // To and fro between two columns: every press moves and redraws.
@@ -47,7 +47,7 @@ void BM_KeyToPresentedFrame(benchmark::State& state) {
         QApplication::sendEvent(&window, &press);
         right = !right;
     }
-    if (std::abs(window.game().cursor.col - column) > 1) state.SkipWithError("the cursor did not move as pressed");
+    if (std::abs(window.game().state().cursor.col - column) > 1) state.SkipWithError("the cursor did not move as pressed");
     window.action(vh::Menu::Stop)->trigger();
 }
 BENCHMARK(BM_KeyToPresentedFrame)->ArgName("zoom")->Arg(1)->Arg(4);

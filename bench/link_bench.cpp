@@ -56,12 +56,10 @@ BENCHMARK(BM_FindLinksLiteral)->ArgName("board")->DenseRange(Empty, Worst);
 void BM_CheckLinksWorst(benchmark::State& state) {
     VirtualPlatform platform;
     Game g(platform);
-    const BoardCells b = board(Worst);
-    for (int r = 0; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) g.board(r, c) = b(r, c);
+    g.layBoard(board(Worst));
     for (auto _ : state) {
         g.checkLinks();
-        benchmark::DoNotOptimize(g.link.length);
+        benchmark::DoNotOptimize(g.state().link.length);
     }
 }
 BENCHMARK(BM_CheckLinksWorst);

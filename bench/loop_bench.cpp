@@ -97,10 +97,10 @@ public:
 
 private:
     void remember() {
-        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = session_.game.timers.last(s);
+        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = session_.game.state().timers.last(s);
     }
     void fire(int s) {
-        const long long due = static_cast<long long>(last_[s] + session_.game.timers.interval(s)) * 1'000'000;
+        const long long due = static_cast<long long>(last_[s] + session_.game.state().timers.interval(s)) * 1'000'000;
         result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
         auto hook = std::move(session_.game.slotHook);
         session_.game.fireSlot(s);

@@ -23,7 +23,7 @@ namespace vh {
 
 enum class EndCause { Lost, Stopped };
 
-class Game : public GameState {
+class Game : private GameState {
 public:
     explicit Game(Platform& platform);
     ~Game();
@@ -31,6 +31,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     Platform& platform;
+    // The state of play, for reading: the rules alone change it.
+    const GameState& state() const { return *this; }
+    using GameState::inPlay;
     // Who shows the game; nothing is shown until one is attached. A null
     // view detaches it.
     void attach(View* view);
@@ -85,6 +88,9 @@ public:
     // Arm: the slot runs timers.interval(s) after now. Disarm: it stops. Hand over:
     // disarm s and arm t.
     void arm(int s);
+    // Switch on: as armed at its last firing, so a slot long idle fires at
+    // its next examination, in this pass if it comes later in the order.
+    void switchOn(int s) { timers.on(s) = true; }
     void disarm(int s);
     void handOver(int s, int t);
     // MAIN runs from enterMainLoop (the last step of startGame) until a slot
@@ -140,6 +146,14 @@ public:
     // unavailable. It has closed: the sound stops and no pass runs again.
     void windowOpened();
     void windowClosing();
+
+    // A game goes on from the board given, row 0 included, which the screen
+    // lays anew: positions set up by hand (the tests' and the benchmarks').
+    // The recorder is not told: such a game does not replay.
+    void layBoard(const BoardCells& cells) {
+        board = cells;
+        view_->boardLaid();
+    }
 
     // --- The player's actions and swapping (core/keys.cpp) --------------------
     // The player's action on the board; refused but while a game is played.
@@ -214,6 +228,8 @@ private:
     // The records follow this game's score, pieces and longest link.
     enum class RecordsMoment { Play, End };
     void settleRecords(RecordsMoment moment);
+    // Each slot's interval, from the rules of the game under way.
+    void timeSlotsByRules();
 };
 
 // Marks an entry point from its start to its end, so the observer hears of

@@ -20,6 +20,7 @@ void Game::windowOpened() {
 
 void Game::reopen(const Carryover& left) {
     static_cast<GameState&>(*this) = GameState{};
+    timeSlotsByRules();
     leaveMainLoop();
     windowOpened();
     rise.count = left.riseCount;
@@ -93,11 +94,11 @@ void Game::startGame() {
     curtain.closing = false;
     curtain.rows = 1;
 
-    for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = rules_.slotInterval(s);
+    timeSlotsByRules();
 
     // Switched on alone: timers.last is old, so the first strip comes on the
     // first pass. During a closing curtain this turns it into an opening one.
-    timers.on(T_CURTAIN) = true;
+    switchOn(T_CURTAIN);
     phase = Phase::Opening;
 
     // The game runs on the passes of the main loop from here on.
@@ -191,7 +192,7 @@ void Game::endGame(EndCause cause) {
 
     curtain.closing = true;
     curtain.rows = ROWS;
-    timers.on(T_CURTAIN) = true;  // timers.last is old: the first step comes on the next examination
+    switchOn(T_CURTAIN);  // timers.last is old: the first step comes on the next examination
 }
 
 void Game::applyPause() {

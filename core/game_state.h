@@ -59,6 +59,8 @@ constexpr int SLOTS = 10;
 
 template <class T>
 using BoardGrid = Grid<T, 1, ROWS, 1, COLS>;
+// A board with its row 0, which takes what a rise pushes over the top.
+using BoardCells = Grid<Code, 0, ROWS, 1, COLS>;
 template <class T>
 using EndsGrid = Grid3<T, 1, 2, 1, ROWS, 1, COLS>;
 
@@ -175,7 +177,7 @@ struct Carryover {
 
 struct GameState {
     // Rows 1 to 10 are the board; row 0 takes what a rise pushes over the top.
-    Grid<Code, 0, ROWS, 1, COLS> board;
+    BoardCells board;
     // Pieces swapped over the cells of a blinking link, floating until it clears.
     BoardGrid<Code> floating;
     Cursor cursor;

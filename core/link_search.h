@@ -7,8 +7,6 @@
 
 namespace vh {
 
-using BoardCells = Grid<Code, 0, ROWS, 1, COLS>;
-
 // The corner ids of a piece's two ends at cell (r, c).
 Code leftEnd(Code piece, int r, int c);
 Code rightEnd(Code piece, int r, int c);

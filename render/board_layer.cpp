@@ -8,7 +8,7 @@ namespace vh {
 void Painter::boardLaid() {
     for (int c = 1; c <= COLS; ++c)
         for (int r = 1; r <= ROWS; ++r)
-            blit(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(game_.board(r, c)), 0, 0, Rop::Copy);
+            blit(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(shown_.board(r, c)), 0, 0, Rop::Copy);
 }
 
 void Painter::happened(const GameEvent& e) {
@@ -17,34 +17,34 @@ void Painter::happened(const GameEvent& e) {
     // piece, and what was swapped onto it floats above.
     if (const auto* swap = std::get_if<event::Swapped>(&e))
         for (int r : {swap->row, swap->row + 1})
-            if (game_.link.cells(r, swap->col) == CELL_NONE) cellLaid(r, swap->col);
+            if (shown_.link.cells(r, swap->col) == CELL_NONE) cellLaid(r, swap->col);
 }
 
 void Painter::cellLaid(int r, int c) {
-    blit(boardLayer, cellX(c), cellY(r) - game_.rise.scrollY, CELL_W, CELL_H, pictures(game_.board(r, c)), 0, 0,
+    blit(boardLayer, cellX(c), cellY(r) - shown_.rise.scrollY, CELL_W, CELL_H, pictures(shown_.board(r, c)), 0, 0,
          Rop::Copy);
 }
 
 void Painter::boardScrolled() {
-    const int step = game_.rise.scrollStep, scrolled = game_.rise.scrollY;
+    const int step = shown_.rise.scrollStep, scrolled = shown_.rise.scrollY;
     blit(boardLayer, 0, 0, BOARD_W, BOARD_H - scrolled, boardLayer, 0, step, Rop::Copy);
     blit(boardLayer, 0, BOARD_H - scrolled, BOARD_W, scrolled, pictures(pic::INCOMING_STRIP), 0, 0, Rop::Copy);
 }
 
 void Painter::rowBuilt() {
     for (int k = 1; k <= COLS; ++k)
-        blit(pictures(pic::NEXT_ROW), cellX(k), 0, CELL_W, CELL_H, pictures(game_.rise.nextRow(k)), 0, 0, Rop::Copy);
+        blit(pictures(pic::NEXT_ROW), cellX(k), 0, CELL_W, CELL_H, pictures(shown_.rise.nextRow(k)), 0, 0, Rop::Copy);
 }
 
 void Painter::rowSlid() {
     // The row enters from the right, one cell a tick.
-    const int w = BOARD_W - CELL_W * game_.rise.buildLeft;
+    const int w = BOARD_W - CELL_W * shown_.rise.buildLeft;
     blit(boardLayer, BOARD_W - CELL_W - w, BOTTOM_Y, w + CELL_W, CELL_H, pictures(pic::NEXT_ROW), 0, 0, Rop::Copy);
 }
 
 void Painter::rowLanded() {
     for (int k = 1; k <= COLS; ++k)
-        blit(boardLayer, cellX(k), BOTTOM_Y, CELL_W, CELL_H, pictures(game_.rise.nextRow(k)), 0, 0, Rop::Copy);
+        blit(boardLayer, cellX(k), BOTTOM_Y, CELL_W, CELL_H, pictures(shown_.rise.nextRow(k)), 0, 0, Rop::Copy);
 }
 
 void Painter::freshBoard() {

@@ -6,8 +6,8 @@
 
 namespace vh {
 
-Painter::Painter(const Game& game, Screen& screen, Surfaces surfaces)
-    : Surfaces(std::move(surfaces)), game_(game), screen_(screen) {}
+Painter::Painter(const GameState& shown, const Rules& rules, Screen& screen, Surfaces surfaces)
+    : Surfaces(std::move(surfaces)), shown_(shown), rules_(rules), screen_(screen) {}
 
 void Painter::fillEmptyCells(Surface& surface) {
     for (int r = 1; r <= ROWS; ++r)
@@ -16,7 +16,7 @@ void Painter::fillEmptyCells(Surface& surface) {
 }
 
 void Painter::frame(Frame kind) {
-    const Game& g = game_;
+    const GameState& g = shown_;
     // A scroll shows neither blink, and a cleared link has none left; the new
     // row's frames show the link's blink as it runs, and a link's frame the
     // row's.
@@ -37,7 +37,7 @@ void Painter::frame(Frame kind) {
 }
 
 void Painter::composeBackground() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);
     // The running swap's two cells show empty; its frames draw their values moving.
     if (g.swap.active) {
@@ -48,7 +48,7 @@ void Painter::composeBackground() {
 }
 
 void Painter::drawLinkBlink() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     const bool odd = g.link.clearTick % 2 != 0;
     const int sweep = sweepColumn(g.link.clearTick);
     const Surface& sparkle = pictures(sparklePicture(g.link.clearTick));
@@ -69,7 +69,7 @@ void Painter::drawLinkBlink() {
 }
 
 void Painter::drawRowBlink() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     // Row 10 only, and without the scroll offset.
     constexpr int y = BOTTOM_Y;
     switch (rowBlink(g.rise.blinkFrame)) {
@@ -87,12 +87,12 @@ void Painter::drawRowBlink() {
 }
 
 void Painter::drawCursor() {
-    const BoardPlace at = cursorPlace(game_);
+    const BoardPlace at = cursorPlace(shown_);
     blit(backScreen, at.x, at.y, CELL_W, 2 * CELL_H, pictures(pic::CURSOR), 0, 0, Rop::And);
 }
 
 void Painter::drawFloatingPieces() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 1; r <= ROWS; ++r) {
             const Code v = g.floating(r, c);
@@ -111,7 +111,7 @@ void Painter::tintDanger() {
     tint.fill(colour::Black);
     bool danger = false;
     for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(game_.board(r, c));
+        for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(shown_.board(r, c));
     if (danger) tint.fill(colour::White);
     blit(backScreen, 0, 0, BOARD_W, BOARD_H, tint, 0, 0, Rop::Xor);
 }

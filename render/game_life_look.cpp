@@ -17,7 +17,7 @@ constexpr int PAUSE_LABEL_W = 50, PAUSE_LABEL_H = 15;
 }  // namespace
 
 void Painter::curtainStep() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     // The strip's top: the opening one's last revealed row, the closing one's next covered.
     const int y = g.curtain.rows * CELL_H;
     if (!g.curtain.closing) {
@@ -36,7 +36,7 @@ void Painter::curtainStep() {
 }
 
 void Painter::endLabel() {
-    blit(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(game_.score.capped ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
+    blit(screen, 0, BOTTOM_Y, BOARD_W, CELL_H, pictures(shown_.score.capped ? CAPPED_STRIP : GAME_OVER_STRIP), 0,
            0, Rop::Copy);
     screen_.show(screen);
 }

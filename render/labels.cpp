@@ -19,7 +19,7 @@ void Painter::drawNumber(Surface& surface, int x, int y, long long n, const Surf
 }
 
 void Painter::drawLabels() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     long long count = 0;
     bool withCount = true;
     if (g.labels.phase == LabelPhase::Blink) {  // the link blinks
@@ -27,7 +27,7 @@ void Painter::drawLabels() {
         count = g.link.length;
     } else {  // the hold after the clear; the bonus stands alone
         count = g.labels.linked;
-        withCount = g.score.points != g.rules().allClearBonus;
+        withCount = g.score.points != rules_.allClearBonus;
     }
     drawNumber(backScreen, g.labels.pointsX, g.labels.pointsY, g.score.points, pictures(RED_DIGITS));
     if (withCount)

@@ -4,7 +4,8 @@
 // (its events). It owns every surface of the window; the panels, a layer
 // above it, draw on theirs when the game tells them to.
 
-#include "core/game.h"
+#include "core/game_state.h"
+#include "core/rules.h"
 #include "core/game_events.h"
 #include "core/view.h"
 #include "render/picture_set.h"
@@ -14,7 +15,8 @@ namespace vh {
 
 class Painter : public View, public GameListener, public Surfaces {
 public:
-    Painter(const Game& game, Screen& screen, Surfaces surfaces = Surfaces());
+    // Draws the state shown, played by the rules given; both must outlive it.
+    Painter(const GameState& shown, const Rules& rules, Screen& screen, Surfaces surfaces = Surfaces());
 
     // A swap's two cells laid anew on the background layer.
     void happened(const GameEvent& event) override;
@@ -57,7 +59,8 @@ public:
     void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
 
 protected:
-    const Game& game_;
+    const GameState& shown_;
+    const Rules& rules_;
     Screen& screen_;
 };
 

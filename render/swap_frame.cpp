@@ -34,7 +34,7 @@ constexpr std::array<SwapFrameOrigins, 5> kSwapFrames = {{
 
 void Painter::drawSwapFrame() {
     // No frame before the first step of a swap nor after its last.
-    const Game& g = game_;
+    const GameState& g = shown_;
     if (g.swap.frame < 1 || g.swap.frame > 5) return;
     const SwapFrameOrigins& f = kSwapFrames[static_cast<std::size_t>(g.swap.frame - 1)];
     const bool brackets = g.swap.frame <= 4;

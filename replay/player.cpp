@@ -8,19 +8,19 @@ namespace vh::replay {
 std::optional<Outcome> outcomeOf(const Game& g) {
     // From the end of a game, through its closing curtain, until another
     // one starts: the end mode is set by the end and cleared by the start.
-    if (g.endMode == EndMode::None) return std::nullopt;
+    if (g.state().endMode == EndMode::None) return std::nullopt;
     Outcome o;
-    o.score = g.panels.score;
-    o.pieces = g.panels.pieces;
-    o.longest = g.panels.longest;
-    o.ending = endingOf(g);
+    o.score = g.state().panels.score;
+    o.pieces = g.state().panels.pieces;
+    o.longest = g.state().panels.longest;
+    o.ending = endingOf(g.state());
     return o;
 }
 
 std::optional<Outcome> cutShort(const Game& g) {
-    if (!g.inMainLoop() || g.endMode != EndMode::None) return std::nullopt;
+    if (!g.inMainLoop() || g.state().endMode != EndMode::None) return std::nullopt;
     // As a stop would end it: the panels take the game's values last.
-    return Outcome{g.score.total, g.score.pieces, g.score.longest, Ending::Stopped};
+    return Outcome{g.state().score.total, g.state().score.pieces, g.state().score.longest, Ending::Stopped};
 }
 
 Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) {
@@ -99,7 +99,7 @@ Played playHeadless(const Replay& replay, std::optional<std::uint32_t> ms) {
     Played out;
     out.outcome = outcomeOf(game);
     if (!ms && !out.outcome) out.outcome = cutShort(game);
-    out.board = game.board;
+    out.board = game.state().board;
     out.finished = player.finished();
     return out;
 }

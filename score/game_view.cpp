@@ -5,7 +5,7 @@
 namespace vh {
 
 GameView::GameView(Game& game, Screen& screen, Surfaces surfaces)
-    : Painter(game, screen, std::move(surfaces)), attached_(game) {
+    : Painter(game.state(), game.rules(), screen, std::move(surfaces)), attached_(game) {
     game.attach(this);
     game.listen(*this);
 }

@@ -3,6 +3,7 @@
 // and the two panels, which the game tells what to show. Attached to its
 // game for as long as it lives.
 
+#include "core/game.h"
 #include "render/painter.h"
 
 namespace vh {

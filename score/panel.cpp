@@ -53,23 +53,23 @@ void GameView::drawZeroPanels() {
 }
 
 void GameView::panels() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     const bool records = g.panels.showRecords;
-    const long long score = records ? recordNumber(g.profile().records(1)) : g.panels.score;
-    const long long pieces = records ? recordNumber(g.profile().records(2)) : g.panels.pieces;
+    const long long score = records ? recordNumber(attached_.profile().records(1)) : g.panels.score;
+    const long long pieces = records ? recordNumber(attached_.profile().records(2)) : g.panels.pieces;
     const Surface& digits = pictures(records ? RED_DIGITS : BLUE_DIGITS);
     drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, digits);
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, digits);
 }
 
 void GameView::piecesPanelAlternated() {
-    const Game& g = game_;
+    const GameState& g = shown_;
     const bool records = g.panels.showRecords;
     long long n = 0;
     if (g.panels.showingLongest)  // the longest link
-        n = records ? recordNumber(g.profile().records(3)) : g.panels.longest;
+        n = records ? recordNumber(attached_.profile().records(3)) : g.panels.longest;
     else  // the pieces cleared
-        n = records ? recordNumber(g.profile().records(2)) : g.panels.pieces;
+        n = records ? recordNumber(attached_.profile().records(2)) : g.panels.pieces;
     drawPanelValue(PIECES_PANEL, PIECES_PLACES, n, pictures(records ? RED_DIGITS : BLUE_DIGITS));
 }
 

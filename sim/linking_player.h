@@ -37,19 +37,19 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
 // The move that takes the cursor one step toward the swap at (col, row),
 // or the swap when it is there.
 inline Action actionToward(const Game& g, int col, int row) {
-    if (g.cursor.col < col) return Action::MoveRight;
-    if (g.cursor.col > col) return Action::MoveLeft;
-    if (g.cursor.row < row) return Action::MoveDown;
-    if (g.cursor.row > row) return Action::MoveUp;
+    if (g.state().cursor.col < col) return Action::MoveRight;
+    if (g.state().cursor.col > col) return Action::MoveLeft;
+    if (g.state().cursor.row < row) return Action::MoveDown;
+    if (g.state().cursor.row > row) return Action::MoveUp;
     return Action::Swap;
 }
 
 // One action toward a linking swap, when the board is still; true when
 // one was taken.
 inline bool playTowardALink(Game& g) {
-    if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) return false;
+    if (g.state().phase != Phase::Playing || g.state().swap.active || g.state().link.pending || g.state().rise.active) return false;
     int col = 0, row = 0;
-    if (!findLinkingSwap(g.board, col, row)) return false;
+    if (!findLinkingSwap(g.state().board, col, row)) return false;
     g.act(actionToward(g, col, row));
     return true;
 }

@@ -56,7 +56,7 @@ public:
         // Records of an earlier game, and the rise count it left behind.
         if (chance(50)) storeRecords(g_.profile().records, 500LL * pick(40), pick(80), 5 + pick(8));
         else storeRecords(g_.profile().records, 0, 0, 0);
-        g_.rise.count = pick(41);
+        g_.reopen(Carryover{.riseCount = pick(41)});
         skill_ = 1 + pick(5);
         recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };
     }
@@ -74,7 +74,7 @@ public:
             followTimer1();
             // Paused, nothing is armed and only the player moves the game on.
             long long wait = g_.msUntilDue();
-            if (wait < 0 && g_.phase == Phase::Paused) wait = std::numeric_limits<std::uint32_t>::max();
+            if (wait < 0 && g_.state().phase == Phase::Paused) wait = std::numeric_limits<std::uint32_t>::max();
             if (wait < 0) {
                 fault("the main loop runs with no slot armed");
                 break;
@@ -82,7 +82,7 @@ public:
             const std::uint32_t untilAct = nextAct_ - g_.now();
             const std::uint32_t untilTimer =
                 timer1On_ ? nextTimer1_ - g_.now() : std::numeric_limits<std::uint32_t>::max();
-            if (wait <= untilAct && wait <= untilTimer && g_.phase != Phase::Paused) {
+            if (wait <= untilAct && wait <= untilTimer && g_.state().phase != Phase::Paused) {
                 g_.clockTo(g_.now() + static_cast<std::uint32_t>(wait));
                 g_.runPass();
                 ++out_.passes;
@@ -196,10 +196,10 @@ private:
 
     // The key toward a swap that makes a link, when the player sees one.
     bool plannedKey(int& code) {
-        if (g_.swap.active || g_.link.pending || g_.rise.active) return false;
-        if (!sameBoard(planBoard_, g_.board)) {
-            planBoard_ = g_.board;
-            planFound_ = findLinkingSwap(g_.board, planCol_, planRow_);
+        if (g_.state().swap.active || g_.state().link.pending || g_.state().rise.active) return false;
+        if (!sameBoard(planBoard_, g_.state().board)) {
+            planBoard_ = g_.state().board;
+            planFound_ = findLinkingSwap(g_.state().board, planCol_, planRow_);
         }
         if (!planFound_) return false;
         // Pressed as the key that gives the move.
@@ -208,7 +208,7 @@ private:
     }
 
     void act() {
-        if (g_.phase == Phase::Playing) return actPlaying();
+        if (g_.state().phase == Phase::Playing) return actPlaying();
         const int roll = pick(1000);
         if (g_.inPlay()) {  // paused
             if (roll < 200) pause();
@@ -220,7 +220,7 @@ private:
         }
         // Behind a curtain.
         if (roll < 20 && static_cast<int>(out_.plays.size()) < kMaxPlays) {
-            if (g_.curtain.closing && g_.curtain.rows != 0) ++out_.restarts;
+            if (g_.state().curtain.closing && g_.state().curtain.rows != 0) ++out_.restarts;
             start(chance(70));
         } else if (roll < 70) records();
         else if (roll < 90) input("menu SE", [&] { g_.menuCommand(Menu::Sound); });
@@ -257,7 +257,7 @@ private:
         if (played.outcome != recorded.outcome)
             return fault("the replay ends " + (played.outcome ? replay::describe(*played.outcome) : "unfinished") +
                          ", the game " + replay::describe(*recorded.outcome));
-        if (!sameBoard(played.board, g_.board)) fault("the replay ends on another board");
+        if (!sameBoard(played.board, g_.state().board)) fault("the replay ends on another board");
     }
 
     void fault(const std::string& what) {

@@ -191,7 +191,7 @@ void MainWindow::showHelp() {
     // A game waits while its player reads, as it does in a minimised window.
     if (watcher_->watching()) {
         watcher_->setPaused(true);
-    } else if (session_.game.inPlay() && session_.game.phase != Phase::Paused) {
+    } else if (session_.game.inPlay() && session_.game.state().phase != Phase::Paused) {
         handle([this] { session_.game.menuCommand(Menu::Pause); });
     }
     if (!help_) help_ = new HelpWindow(session_.view.pictures, this);
@@ -329,7 +329,7 @@ void MainWindow::showBoardNote() {
     // Handed over paused, the board hides under the pause label: the note
     // says how to go on, for as long as it stays paused.
     const Game& g = session_.game;
-    const bool paused = g.inPlay() && g.phase == Phase::Paused;
+    const bool paused = g.inPlay() && g.state().phase == Phase::Paused;
     note_->say(text::shown(paused ? text::NOTE_PLAYED_ON_PAUSED : text::NOTE_PLAYED_ON));
     if (paused)
         noteTimer_->stop();
@@ -397,7 +397,7 @@ void MainWindow::buildControls() {
     accessible_ = new AccessibleControls(
         *viewOf(pic::STRIP), *viewOf(pic::RECORDS), *viewOf(pic::SCORE_PANEL), *viewOf(pic::PIECES_PANEL),
         AccessibleControls::Game{[this](Control control, int x) { return tipOf(control, x); },
-                                 [this]() -> const Panels& { return session_.game.panels; },
+                                 [this]() -> const Panels& { return session_.game.state().panels; },
                                  [this](int x) { pressStrip(x); },
                                  [this, player] {
                                      player([this] {

@@ -84,7 +84,7 @@ void ReplayWatcher::showPauseLamp() {
         lamp = blinkLit_ ? Button::PauseLit : Button::PauseReady;
     } else {
         blink_.stop();
-        if (game_.inPlay()) lamp = game_.phase == Phase::Paused ? Button::PauseLit : Button::PauseReady;
+        if (game_.inPlay()) lamp = game_.state().phase == Phase::Paused ? Button::PauseLit : Button::PauseReady;
     }
     view_.button(lamp);
 }
@@ -199,7 +199,7 @@ void ReplayWatcher::end() {
     // closed) stops as the stop button stops it, and its closing curtain
     // runs; one already closing closes. Before the player's record goes
     // back, so the stop cannot take it.
-    if (game_.inMainLoop() && !game_.curtain.closing) game_.menuCommand(Menu::Stop);
+    if (game_.inMainLoop() && !game_.state().curtain.closing) game_.menuCommand(Menu::Stop);
     backToPlayers();
     keeper_.recorder().setEnabled(true);
     still_.reset();

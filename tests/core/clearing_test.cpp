@@ -42,7 +42,7 @@ protected:
     // T_CLEAR's ticks until it hands over, or `limit` of them.
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
-        while (g.timers.on(T_CLEAR) && g.link.pending && ticks < limit) {
+        while (g.state().timers.on(T_CLEAR) && g.state().link.pending && ticks < limit) {
             g.clearStep();
             ++ticks;
         }
@@ -57,7 +57,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             playAfterARise(kDips);
             g.act(Action::Hurry);
-            ASSERT_TRUE(sim::runUntil(g, [this] { return !g.link.pending; }, 60000));
+            ASSERT_TRUE(sim::runUntil(g, [this] { return !g.state().link.pending; }, 60000));
         }
     }
     // A rise hurried with Enter and played to its end, then rows laid and a
@@ -65,12 +65,12 @@ protected:
     template <class Rows>
     void playAfterARise(const Rows& rows) {
         g.act(Action::Hurry);
-        ASSERT_TRUE(sim::runUntil(g, [this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; },
+        ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().timers.on(T_RISE) && g.state().rise.count != g.state().rise.delay; },
                                   60000));
         BoardTest::board(rows);
         walkCursorTo(g, 3, 5);
         g.act(Action::Swap);
-        ASSERT_TRUE(sim::runUntil(g, [this] { return g.link.clearTick > 0; }, 60000));
+        ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().link.clearTick > 0; }, 60000));
     }
     bool heard(const std::string& file, SoundAction action) const {
         for (const Sound& s : platform.sounds)
@@ -94,24 +94,24 @@ TEST_P(LinkScores, AddTheirPointsWhenTheBlinkEnds) {
     // A first link of five, cleared, so that the points add to a score.
     boardWithALoosePiece(std::vector<const char*>{"vvvvv"});
     blinkToTheClear();
-    ASSERT_EQ(g.score.total, 500);
-    ASSERT_EQ(g.score.pieces, 5);
+    ASSERT_EQ(g.state().score.total, 500);
+    ASSERT_EQ(g.state().score.pieces, 5);
     platform.sounds.clear();
     boardWithALoosePiece(k.rows);
     // Ticks 0 to 149 blink; the tick that finds 150 clears.
     EXPECT_EQ(blinkToTheClear(), 151);
-    EXPECT_EQ(g.score.total, 500 + k.points);
-    EXPECT_EQ(g.panels.score, 500 + k.points) << "the panel shows it";
-    EXPECT_EQ(g.score.pieces, 5 + k.pieces);
-    EXPECT_EQ(g.labels.length, 50);
+    EXPECT_EQ(g.state().score.total, 500 + k.points);
+    EXPECT_EQ(g.state().panels.score, 500 + k.points) << "the panel shows it";
+    EXPECT_EQ(g.state().score.pieces, 5 + k.pieces);
+    EXPECT_EQ(g.state().labels.length, 50);
     for (int rr = 2; rr <= ROWS; ++rr)
-        for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.board(rr, c), CELL_EMPTY);
+        for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.state().board(rr, c), CELL_EMPTY);
     EXPECT_TRUE(heard("COMPLETE.WAV", SoundAction::Stop)) << "the jingle stops with the clear";
-    EXPECT_EQ((std::vector<int>{g.jingleOn, g.link.pending, g.link.clearTick, g.score.clears}),
+    EXPECT_EQ((std::vector<int>{g.state().jingleOn, g.state().link.pending, g.state().link.clearTick, g.state().score.clears}),
               (std::vector<int>{0, 0, 0, 2}));
-    EXPECT_EQ(g.labels.phase, LabelPhase::Hold);
-    EXPECT_FALSE(g.timers.on(T_CLEAR));
-    EXPECT_TRUE(g.timers.on(T_POINTS));
+    EXPECT_EQ(g.state().labels.phase, LabelPhase::Hold);
+    EXPECT_FALSE(g.state().timers.on(T_CLEAR));
+    EXPECT_TRUE(g.state().timers.on(T_POINTS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkScores,
@@ -126,39 +126,39 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     board({"vvvvv"});
     platform.sounds.clear();
     blinkToTheClear();
-    EXPECT_EQ(g.score.total, 500 + ORDINARY_RULES.allClearBonus);
-    EXPECT_EQ(g.panels.score, 10500);
-    EXPECT_EQ((std::vector<int>{g.score.points, g.labels.pointsX, g.labels.pointsY, g.labels.length}),
+    EXPECT_EQ(g.state().score.total, 500 + ORDINARY_RULES.allClearBonus);
+    EXPECT_EQ(g.state().panels.score, 10500);
+    EXPECT_EQ((std::vector<int>{g.state().score.points, g.state().labels.pointsX, g.state().labels.pointsY, g.state().labels.length}),
               (std::vector<int>{10000, 35, 67, 100}));
     EXPECT_EQ(platform.sounds.back(), (Sound{"WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
     for (int i = 0; i < 100; ++i) g.labelHoldStep();
-    EXPECT_TRUE(g.timers.on(T_POINTS));
+    EXPECT_TRUE(g.state().timers.on(T_POINTS));
     g.labelHoldStep();
-    EXPECT_FALSE(g.timers.on(T_POINTS));
-    EXPECT_EQ((std::vector<int>{g.score.newLongest, g.labels.count}), (std::vector<int>{0, 0}));
-    EXPECT_EQ(g.labels.phase, LabelPhase::Blink);
+    EXPECT_FALSE(g.state().timers.on(T_POINTS));
+    EXPECT_EQ((std::vector<int>{g.state().score.newLongest, g.state().labels.count}), (std::vector<int>{0, 0}));
+    EXPECT_EQ(g.state().labels.phase, LabelPhase::Blink);
 }
 
 TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
     constexpr int kBoard = ORDINARY_RULES.linkPoints(5 * ROWS) + ORDINARY_RULES.allClearBonus;
     constexpr int kBoards = ORDINARY_RULES.scoreCap / kBoard;
     playWholeBoards(kBoards);
-    ASSERT_EQ(g.score.total, kBoards * kBoard);
+    ASSERT_EQ(g.state().score.total, kBoards * kBoard);
     // Nine rows of dips, a link of 45 that passes the cap, and a dip alone in
     // the top row that touches nothing, so no bonus follows.
     static constexpr std::array<const char*, ROWS> kPastTheCap = {"..v..", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
                                                                   "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
     playAfterARise(kPastTheCap);
-    ASSERT_EQ(g.link.length, 45);
-    ASSERT_GT(g.score.total + g.score.points, ORDINARY_RULES.scoreCap);
+    ASSERT_EQ(g.state().link.length, 45);
+    ASSERT_GT(g.state().score.total + g.state().score.points, ORDINARY_RULES.scoreCap);
     g.act(Action::Hurry);  // the link clears on its next tick
-    ASSERT_TRUE(sim::runUntil(g, [this] { return g.phase != Phase::Playing; }, 10000));
-    EXPECT_EQ(g.score.total, 0) << "the game ended and its score went to the records";
+    ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().phase != Phase::Playing; }, 10000));
+    EXPECT_EQ(g.state().score.total, 0) << "the game ended and its score went to the records";
     EXPECT_EQ(g.profile().records(1).text(), "9999900   ");
-    EXPECT_EQ(g.phase, Phase::Closing);
-    EXPECT_EQ(g.board(1, 3), PIECE_DIP) << "the loose dip stayed";
-    EXPECT_EQ((std::vector<int>{g.score.capped, g.score.clears}), (std::vector<int>{1, kBoards}))
+    EXPECT_EQ(g.state().phase, Phase::Closing);
+    EXPECT_EQ(g.state().board(1, 3), PIECE_DIP) << "the loose dip stayed";
+    EXPECT_EQ((std::vector<int>{g.state().score.capped, g.state().score.clears}), (std::vector<int>{1, kBoards}))
         << "the capping clear is not counted";
     // The closing curtain ends on the capped message.
     sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000);
@@ -173,26 +173,26 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     // right edge in row 9. A dip floats over that diagonal; once it drops
     // in, row 9 is five dips. The dip comes from row 8, swapped up with Space.
     board({"....v", "vvvv/", "vvvv."});
-    ASSERT_EQ(g.link.length, 5);
-    ASSERT_EQ(g.link.cells(9, 5), PIECE_SLASH);
+    ASSERT_EQ(g.state().link.length, 5);
+    ASSERT_EQ(g.state().link.cells(9, 5), PIECE_SLASH);
     walkCursorTo(g, 5, 8);
     g.act(Action::Swap);
     for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
-    ASSERT_EQ(g.floating(9, 5), PIECE_DIP);
-    ASSERT_EQ(g.board(8, 5), CELL_EMPTY);
+    ASSERT_EQ(g.state().floating(9, 5), PIECE_DIP);
+    ASSERT_EQ(g.state().board(8, 5), CELL_EMPTY);
     blinkToTheClear();
-    EXPECT_EQ(g.link.dropped(9, 5), PIECE_DIP);
-    EXPECT_EQ(g.floating(9, 5), CELL_NONE);
-    EXPECT_EQ(g.score.total, 500);
+    EXPECT_EQ(g.state().link.dropped(9, 5), PIECE_DIP);
+    EXPECT_EQ(g.state().floating(9, 5), CELL_NONE);
+    EXPECT_EQ(g.state().score.total, 500);
     // Found at once: a new blink, the hold of the first labels cut short.
-    EXPECT_EQ(g.link.length, 5);
-    EXPECT_EQ(g.link.cause, LinkCause::Chain);
-    EXPECT_TRUE(g.link.pending);
-    EXPECT_TRUE(g.timers.on(T_CLEAR));
-    EXPECT_FALSE(g.timers.on(T_POINTS));
-    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.link.cells(9, c), PIECE_DIP);
+    EXPECT_EQ(g.state().link.length, 5);
+    EXPECT_EQ(g.state().link.cause, LinkCause::Chain);
+    EXPECT_TRUE(g.state().link.pending);
+    EXPECT_TRUE(g.state().timers.on(T_CLEAR));
+    EXPECT_FALSE(g.state().timers.on(T_POINTS));
+    for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.state().link.cells(9, c), PIECE_DIP);
     blinkToTheClear();
-    EXPECT_EQ(g.score.total, 1000 + ORDINARY_RULES.allClearBonus);
+    EXPECT_EQ(g.state().score.total, 1000 + ORDINARY_RULES.allClearBonus);
 }
 
 TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {

@@ -58,7 +58,7 @@ TEST_F(Events, AGameIsHeardFromItsStartToItsEnd) {
     heard.events.clear();
     // The link of five that a swap at the start's cursor makes, then a wait
     // through its blink and clear.
-    test::setBoard(g.board, test::LinkAtCursor(3, 5, 5).rows());
+    test::setBoard(g, test::LinkAtCursor(3, 5, 5).rows());
     g.act(Action::MoveLeft);
     g.act(Action::MoveRight);
     g.act(Action::Swap);
@@ -86,7 +86,7 @@ TEST_F(Events, AGameIsHeardFromItsStartToItsEnd) {
 
 TEST_F(Events, APieceOverTheTopIsHeardAsAGameLostNotAsARise) {
     // A full column: the next rise pushes its top piece out.
-    test::setBoard(g.board, {"v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v...."});
+    test::setBoard(g, {"v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v...."});
     heard.events.clear();
     class Rises : public GameListener {
     public:

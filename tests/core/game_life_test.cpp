@@ -82,11 +82,11 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
             g.runPass();
-            const int rows = g.curtain.rows;
+            const int rows = g.state().curtain.rows;
             const std::size_t heard = platform.sounds.size();
             g.clockTo(g.now() + 99);
             g.runPass();
-            EXPECT_EQ(g.curtain.rows, rows) << "a curtain step within 100 ms of the last";
+            EXPECT_EQ(g.state().curtain.rows, rows) << "a curtain step within 100 ms of the last";
             EXPECT_EQ(platform.sounds.size(), heard);
             g.clockTo(g.now() + 1);
         }
@@ -95,11 +95,11 @@ protected:
     void play() {
         g.menuCommand(Menu::Start);
         steps(10);
-        ASSERT_EQ(g.phase, Phase::Playing);
+        ASSERT_EQ(g.state().phase, Phase::Playing);
     }
     // The pause item chosen as the player chooses it: 1 pauses, 0 resumes.
     void pause(int on) {
-        if ((on == 1) != (g.phase == Phase::Paused)) g.menuCommand(Menu::Pause);
+        if ((on == 1) != (g.state().phase == Phase::Paused)) g.menuCommand(Menu::Pause);
     }
 
     // Space at the cursor, played on to the swap's fifth frame, whose search
@@ -113,9 +113,9 @@ protected:
     void loseToARise(const Rows& rows) {
         board(rows);
         g.act(Action::Hurry);
-        ASSERT_TRUE(playUntil([this] { return g.phase != Phase::Playing; }, 10000));
-        ASSERT_EQ(g.phase, Phase::Closing);
-        ASSERT_EQ(g.endMode, EndMode::Lost);
+        ASSERT_TRUE(playUntil([this] { return g.state().phase != Phase::Playing; }, 10000));
+        ASSERT_EQ(g.state().phase, Phase::Closing);
+        ASSERT_EQ(g.state().endMode, EndMode::Lost);
     }
     // A peak alone, in the top row.
     void loseToARise() {
@@ -135,15 +135,15 @@ protected:
         constexpr int kBoards = ORDINARY_RULES.scoreCap / kBoard + 1;
         for (int n = 1; n <= kBoards; ++n) {
             g.act(Action::Hurry);
-            ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE) && g.rise.count != g.rise.delay; }));
+            ASSERT_TRUE(playUntil([this] { return g.state().timers.on(T_RISE) && g.state().rise.count != g.state().rise.delay; }));
             board(kDips);
             g.act(Action::Swap);
-            ASSERT_TRUE(playUntil([this] { return g.link.clearTick > 0; }));
-            ASSERT_EQ(g.link.length, 5 * ROWS);
+            ASSERT_TRUE(playUntil([this] { return g.state().link.clearTick > 0; }));
+            ASSERT_EQ(g.state().link.length, 5 * ROWS);
             g.act(Action::Hurry);  // the link clears on its next tick
             if (n == kBoards) break;
-            ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
-            ASSERT_EQ(g.score.total, n * kBoard);
+            ASSERT_TRUE(playUntil([this] { return !g.state().link.pending; }));
+            ASSERT_EQ(g.state().score.total, n * kBoard);
         }
     }
 
@@ -220,7 +220,7 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         {"a link is found again, and a swap runs over it",
          [&] { board(LinkAtCursor(3, 5, 5).rows()); swapIntoALink(); g.act(Action::Swap); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_SWAP, T_CLEAR}, {change, kJingle}, true},
-        {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.link.pending; })); },
+        {"the link clears", [&] { ASSERT_TRUE(playUntil([&] { return !g.state().link.pending; })); },
          Phase::Playing, 0, 0, {0, 0, 0}, false, true, false, true, {T_RISE, T_POINTS}, {jingleEnds}, true},
         {"lost to a rise", [&] { loseToARise(); },
          Phase::Closing, 1, 9, {0, 22, 41}, true, false, false, false, {T_CURTAIN}, {kClick, kGameOver}, true},
@@ -245,9 +245,9 @@ TEST_F(GameLife, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
         platform.shown.clear();
         m.act();
 
-        EXPECT_EQ(g.phase, m.phase);
-        EXPECT_EQ(g.curtain.closing, m.curtainClose);
-        EXPECT_EQ(g.curtain.rows, m.curtainRows);
+        EXPECT_EQ(g.state().phase, m.phase);
+        EXPECT_EQ(g.state().curtain.closing, m.curtainClose);
+        EXPECT_EQ(g.state().curtain.rows, m.curtainRows);
 
         EXPECT_TRUE(stripShows(stripBefore, m.strip));
         const bool stripDrawn = m.strip != std::array<int, 3>{0, 0, 0};
@@ -282,37 +282,37 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
              for (int n = 1; n <= 5; ++n) {
                  board(LinkAtCursor(3, 5, 5).rows());
                  swapIntoALink();
-                 ASSERT_TRUE(playUntil([&] { return !g.link.pending; }));
+                 ASSERT_TRUE(playUntil([&] { return !g.state().link.pending; }));
              }
-             ASSERT_EQ(g.rise.delay, 32) << "five links of five: the pace has quickened";
+             ASSERT_EQ(g.state().rise.delay, 32) << "five links of five: the pace has quickened";
              board(LinkAtCursor(3, 5, 5).rows());
              swapIntoALink();
              g.act(Action::SwapFollowUp, Held::FollowKey);
-             ASSERT_TRUE(playUntil([&] { return g.swap.frame == 2; }));
-             ASSERT_TRUE(g.swap.carrying && g.link.clearTick > 0 && g.jingleOn);
-             ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
+             ASSERT_TRUE(playUntil([&] { return g.state().swap.frame == 2; }));
+             ASSERT_TRUE(g.state().swap.carrying && g.state().link.clearTick > 0 && g.state().jingleOn);
+             ASSERT_EQ(g.state().floating(6, 3), PIECE_BACK);
              g.menuCommand(Menu::Stop);
              g.recordsPressed();  // the records shown on the panels
              g.recordsReleased();
-             ASSERT_TRUE(g.panels.showRecords);
-             ASSERT_NE(g.panels.score, 0);
+             ASSERT_TRUE(g.state().panels.showRecords);
+             ASSERT_NE(g.state().panels.score, 0);
          }},
         {"stopped while the board scrolls",
          [&] {
              steps(10);
              board(LinkAtCursor(3, 5, 5).rows());  // pieces on the board
-             ASSERT_TRUE(playUntil([&] { return g.rise.scrollY == 6; }));
-             ASSERT_TRUE(g.rise.active && g.rise.scrolling);
+             ASSERT_TRUE(playUntil([&] { return g.state().rise.scrollY == 6; }));
+             ASSERT_TRUE(g.state().rise.active && g.state().rise.scrolling);
              g.menuCommand(Menu::Stop);
              steps(11);
          }},
         {"stopped while a new row slides in",
          [&] {
              steps(10);
-             ASSERT_TRUE(playUntil([&] { return g.timers.on(T_SLIDE); }));
-             ASSERT_NE(g.rise.buildLeft, 0);
-             ASSERT_GT(g.rise.emptyRun(1) + g.rise.emptyRun(2) + g.rise.emptyRun(3) + g.rise.emptyRun(4) +
-                           g.rise.emptyRun(5),
+             ASSERT_TRUE(playUntil([&] { return g.state().timers.on(T_SLIDE); }));
+             ASSERT_NE(g.state().rise.buildLeft, 0);
+             ASSERT_GT(g.state().rise.emptyRun(1) + g.state().rise.emptyRun(2) + g.state().rise.emptyRun(3) + g.state().rise.emptyRun(4) +
+                           g.state().rise.emptyRun(5),
                        0);
              g.menuCommand(Menu::Stop);
          }},
@@ -320,41 +320,41 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
          [&] {
              steps(10);
              oneTickFromTheCap();
-             ASSERT_TRUE(playUntil([&] { return g.phase == Phase::Closing; }));
-             ASSERT_TRUE(g.score.capped);
+             ASSERT_TRUE(playUntil([&] { return g.state().phase == Phase::Closing; }));
+             ASSERT_TRUE(g.state().score.capped);
          }},
     };
     for (const Left& left : games) {
         SCOPED_TRACE(left.name);
         left.play();
-        const int count = g.rise.count;
-        const std::uint32_t curtainArmedAt = g.timers.last(T_CURTAIN);
+        const int count = g.state().rise.count;
+        const std::uint32_t curtainArmedAt = g.state().timers.last(T_CURTAIN);
         platform.panelTimer = false;
 
         g.menuCommand(Menu::Start);
 
-        ASSERT_EQ(g.phase, Phase::Opening);
+        ASSERT_EQ(g.state().phase, Phase::Opening);
         for (int r = 0; r <= 10; ++r)
-            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.board(r, c), CELL_EMPTY) << r << ", " << c;
+            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.state().board(r, c), CELL_EMPTY) << r << ", " << c;
         for (int r = 1; r <= 10; ++r)
-            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.floating(r, c), CELL_NONE) << r << ", " << c;
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.rise.emptyRun(c), 0);
-        const std::int32_t reset[] = {g.score.clears, g.panels.pieces, g.panels.longest, g.panels.score,
-                                      g.rise.scrollY, g.rise.buildLeft, g.swap.frame,   g.link.clearTick};
-        const bool cleared[] = {g.score.capped, g.rise.active,    g.rise.scrolling, g.swap.active,
-                                g.link.pending, g.swap.carrying,  g.jingleOn,       g.panels.showRecords};
+            for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.state().floating(r, c), CELL_NONE) << r << ", " << c;
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.state().rise.emptyRun(c), 0);
+        const std::int32_t reset[] = {g.state().score.clears, g.state().panels.pieces, g.state().panels.longest, g.state().panels.score,
+                                      g.state().rise.scrollY, g.state().rise.buildLeft, g.state().swap.frame,   g.state().link.clearTick};
+        const bool cleared[] = {g.state().score.capped, g.state().rise.active,    g.state().rise.scrolling, g.state().swap.active,
+                                g.state().link.pending, g.state().swap.carrying,  g.state().jingleOn,       g.state().panels.showRecords};
         for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(reset[i], 0) << "reset field " << i;
         for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(cleared[i]) << "cleared flag " << i;
-        EXPECT_EQ(g.endMode, EndMode::None);
-        EXPECT_EQ(g.rise.delay, 40);
+        EXPECT_EQ(g.state().endMode, EndMode::None);
+        EXPECT_EQ(g.state().rise.delay, 40);
         EXPECT_EQ(g.rules().linkBlinkTicks, 150);
-        EXPECT_EQ((std::array<int, 2>{g.cursor.col, g.cursor.row}), (std::array<int, 2>{3, 5}));
-        for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.timers.interval(s), ORDINARY_RULES.slotInterval(s)) << "slot " << s;
-        EXPECT_EQ(g.timers.last(T_CURTAIN), curtainArmedAt) << "the curtain is switched on, not armed";
+        EXPECT_EQ((std::array<int, 2>{g.state().cursor.col, g.state().cursor.row}), (std::array<int, 2>{3, 5}));
+        for (int s = 1; s <= SLOTS; ++s) EXPECT_EQ(g.state().timers.interval(s), ORDINARY_RULES.slotInterval(s)) << "slot " << s;
+        EXPECT_EQ(g.state().timers.last(T_CURTAIN), curtainArmedAt) << "the curtain is switched on, not armed";
         // Carried over: the next rise counts on from the last game.
-        EXPECT_EQ(g.rise.count, count);
+        EXPECT_EQ(g.state().rise.count, count);
         // Zero since the last game's end; the start leaves them so.
-        EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
+        EXPECT_EQ((std::array<int, 5>{g.state().score.total, g.state().score.pieces, g.state().score.points, g.state().link.length, g.state().score.longest}),
                   (std::array<int, 5>{0, 0, 0, 0, 0}));
         EXPECT_TRUE(platform.panelTimer) << "the panels are drawn, which starts the panel timer";
     }
@@ -366,7 +366,7 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
     board(LinkAtCursor(3, 5, 5).rows());  // the dips of row 6
     swapIntoALink();
-    ASSERT_EQ(g.link.cells(6, 1), PIECE_DIP);
+    ASSERT_EQ(g.state().link.cells(6, 1), PIECE_DIP);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -374,15 +374,15 @@ TEST_F(GameLife, AGameEndedWhileALinkBlinksLeavesNoLinkToTheNext) {
     play();
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 5; ++c) {
-            EXPECT_EQ(g.link.cells(r, c), CELL_NONE) << r << ", " << c;
-            EXPECT_EQ(g.link.ends(1, r, c), 0) << r << ", " << c;
-            EXPECT_EQ(g.link.ends(2, r, c), 0) << r << ", " << c;
+            EXPECT_EQ(g.state().link.cells(r, c), CELL_NONE) << r << ", " << c;
+            EXPECT_EQ(g.state().link.ends(1, r, c), 0) << r << ", " << c;
+            EXPECT_EQ(g.state().link.ends(2, r, c), 0) << r << ", " << c;
         }
     board({"\\....", ".....", ".....", "....."});  // a back diagonal at (7, 1)
     walkCursorTo(g, 1, 6);
     g.act(Action::Swap);
-    EXPECT_EQ(g.board(6, 1), PIECE_BACK) << "the piece is swapped into the board";
-    EXPECT_EQ(g.floating(6, 1), CELL_NONE);
+    EXPECT_EQ(g.state().board(6, 1), PIECE_BACK) << "the piece is swapped into the board";
+    EXPECT_EQ(g.state().floating(6, 1), CELL_NONE);
 }
 
 TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
@@ -414,7 +414,7 @@ TEST_F(GameLife, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
 
 TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
-    const std::uint32_t armedAt = g.timers.last(T_RISE);
+    const std::uint32_t armedAt = g.state().timers.last(T_RISE);
     board({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
     g.view().frame(Frame::Move);
     const Surface board = view.screen;
@@ -431,7 +431,7 @@ TEST_F(GameLife, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     EXPECT_EQ(g.msUntilDue(), -1) << "nothing runs while paused";
     pause(0);
     EXPECT_TRUE(sameImage(view.screen, board));
-    EXPECT_EQ(g.timers.last(T_RISE), armedAt);
+    EXPECT_EQ(g.state().timers.last(T_RISE), armedAt);
     EXPECT_EQ(g.msUntilDue(), 0) << "the rise whose time passed during the pause is due at once";
 }
 
@@ -471,14 +471,14 @@ TEST_F(GameLife, AStartDuringTheCurtainOfAStopReleasesTheStopButton) {
         ASSERT_TRUE(stripShows(before, {done < 11 ? 26 : 25, 0, 0}));
         if (done >= 10) {
             // The strip's start zone takes a start from here on.
-            ASSERT_EQ(g.curtain.rows, 0);
-            ASSERT_NE(g.phase, Phase::Playing);
+            ASSERT_EQ(g.state().curtain.rows, 0);
+            ASSERT_NE(g.state().phase, Phase::Playing);
         }
         g.menuCommand(Menu::Start);
         EXPECT_TRUE(stripShows(before, {25, 23, 0}));
         steps(10);
         EXPECT_TRUE(stripShows(before, {25, 23, 27})) << "the new game in play";
-        ASSERT_EQ(g.phase, Phase::Playing);
+        ASSERT_EQ(g.state().phase, Phase::Playing);
         g.menuCommand(Menu::Stop);
         steps(11);
     }
@@ -490,8 +490,8 @@ TEST_F(GameLife, ALostGameTurnsInverseAndEndsWithItsMessageStrip) {
         play();
         if (capped) {
             oneTickFromTheCap();
-            ASSERT_TRUE(playUntil([this] { return g.phase == Phase::Closing; }));
-            ASSERT_TRUE(g.score.capped);
+            ASSERT_TRUE(playUntil([this] { return g.state().phase == Phase::Closing; }));
+            ASSERT_TRUE(g.state().score.capped);
         } else {
             loseToARise(std::array<const char*, ROWS>{"....^", ".....", ".v...", ".....", ".....", ".....",
                                                       ".....", ".....", ".....", "^..\\."});
@@ -547,17 +547,17 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
         int count = 0;
         if (c.capped) {
             oneTickFromTheCap();
-            count = g.rise.count;
-            ASSERT_TRUE(playUntil([this] { return g.phase == Phase::Closing; }));
-            ASSERT_TRUE(g.score.capped);
+            count = g.state().rise.count;
+            ASSERT_TRUE(playUntil([this] { return g.state().phase == Phase::Closing; }));
+            ASSERT_TRUE(g.state().score.capped);
         } else {
             // Space makes row 6 of dips a link, with the back diagonal in
             // column 1 above it; the one it leaves in column 3 is loose.
             board({"\\.v..", "vv\\vv", ".....", ".....", ".....", "....."});
             swapIntoALink();
-            ASSERT_EQ(g.link.length, 6);
-            ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
-            count = g.rise.count;
+            ASSERT_EQ(g.state().link.length, 6);
+            ASSERT_TRUE(playUntil([this] { return !g.state().link.pending; }));
+            count = g.state().rise.count;
             g.menuCommand(Menu::Stop);
         }
 
@@ -570,9 +570,9 @@ TEST_F(GameLife, EndGameSettlesTheRecordsAnEqualScoreWithMorePiecesWins) {
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(g.profile().records(i).text(), padded(c.replaced ? played[i - 1] : c.record[i - 1]))
                 << "RECORD(" << i << ")";
-        EXPECT_EQ((std::array<int, 5>{g.score.total, g.score.pieces, g.score.points, g.link.length, g.score.longest}),
+        EXPECT_EQ((std::array<int, 5>{g.state().score.total, g.state().score.pieces, g.state().score.points, g.state().link.length, g.state().score.longest}),
                   (std::array<int, 5>{0, 0, 0, 0, 0}));
-        EXPECT_EQ(g.rise.count, count) << "not reset at the end either";
+        EXPECT_EQ(g.state().rise.count, count) << "not reset at the end either";
         steps(c.capped ? 10 : 11);  // a loss took the first step in its own pass
         ASSERT_FALSE(g.inMainLoop());
     }

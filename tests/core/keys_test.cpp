@@ -49,12 +49,12 @@ protected:
         for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
         return n;
     }
-    std::vector<int> cursor() const { return {g.cursor.col, g.cursor.row, cursorPlace(g).x, cursorPlace(g).y}; }
+    std::vector<int> cursor() const { return {g.state().cursor.col, g.state().cursor.row, cursorPlace(g.state()).x, cursorPlace(g.state()).y}; }
     // The five frames of the running swap, each its slot firing. Fired here
     // rather than on the clock, so that no other slot (a scroll, a link's
     // blink) draws or moves in between.
     void animate() {
-        const int slot = g.timers.on(T_CARRY) ? T_CARRY : T_SWAP;
+        const int slot = g.state().timers.on(T_CARRY) ? T_CARRY : T_SWAP;
         for (int i = 0; i < 5; ++i) g.fireSlot(slot);
     }
     // The fifth frame of a swap at the cursor: the two cells blanked under
@@ -62,7 +62,7 @@ protected:
     // linked cell with nothing floating over it).
     Surface lastSwapFrame(Code upper, Code lower) const {
         Surface e = boardWithCursor();
-        const BoardPlace at = cursorPlace(g);
+        const BoardPlace at = cursorPlace(g.state());
         for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), at.x, at.y + 15 * i);
         andWith(e, pic(0), at.x, at.y, 25, 30);
         if (upper != CELL_NONE) lifted(e, upper, at.x, at.y);
@@ -74,11 +74,11 @@ protected:
     // below them show the top of the incoming strip.
     Surface boardWithCursor() const {
         Surface e(125, 150);
-        const int up = g.rise.scrollY;
+        const int up = g.state().rise.scrollY;
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
+            for (int c = 1; c <= COLS; ++c) put(e, pic(g.state().board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
         if (up > 0) put(e, pic(pic::INCOMING_STRIP), 0, 150 - up);
-        andWith(e, pic(0), cursorPlace(g).x, cursorPlace(g).y, 25, 30);
+        andWith(e, pic(0), cursorPlace(g.state()).x, cursorPlace(g.state()).y, 25, 30);
         return e;
     }
 };
@@ -101,8 +101,8 @@ void carryingOverALink(Keys& t, Game& g) {
     t.board(LinkAtCursor(3, 5, 5).rows());
     t.swapIntoALink();
     g.act(Action::SwapFollowUp, Held::FollowKey);
-    ASSERT_TRUE(g.timers.on(T_CARRY));
-    ASSERT_EQ(g.swap.frame, 0);
+    ASSERT_TRUE(g.state().timers.on(T_CARRY));
+    ASSERT_EQ(g.state().swap.frame, 0);
 }
 
 TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
@@ -113,11 +113,11 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     platform.shown.clear();
     platform.sounds.clear();
     const std::vector<int> before = cursor();
-    const std::string cells = boardText(g.board);
+    const std::string cells = boardText(g.state().board);
     const Surface screen = view.screen;
     g.act(k.action, k.held);
     EXPECT_EQ(cursor(), before);
-    EXPECT_EQ(boardText(g.board), cells);
+    EXPECT_EQ(boardText(g.state().board), cells);
     EXPECT_EQ(frames(), 0);
     EXPECT_TRUE(sameImage(view.screen, screen));
     EXPECT_TRUE(platform.sounds.empty());
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DownAtRow9", [](Keys&, Game& g) { walkCursorTo(g, 3, 9); }, Action::MoveDown, Held::Nothing},
         Refusal{"DownAtRow8WhileARowIsBuilt",
                 [](Keys& t, Game& g) {
-                    t.playOnUntil([&g] { return g.rise.buildLeft > 0; });
+                    t.playOnUntil([&g] { return g.state().rise.buildLeft > 0; });
                     walkCursorTo(g, 3, 8);
                 },
                 Action::MoveDown, Held::Nothing},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ShiftDownAtRow1DuringARise",
                 [](Keys& t, Game& g) {
                     walkCursorTo(g, 3, 1);
-                    t.playOnUntil([&g] { return g.rise.active; });
+                    t.playOnUntil([&g] { return g.state().rise.active; });
                 },
                 Action::SwapFollowDown, Held::FollowKey},
         Refusal{"SpaceWhileASwapRuns",
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     t.board(LinkAtCursor(3, 5, 5).rows());
                     t.swapIntoALink();
                     g.act(Action::Swap);
-                    t.playOnUntil([&g] { return g.swap.frame == 2; });
+                    t.playOnUntil([&g] { return g.state().swap.frame == 2; });
                 },
                 Action::Swap, Held::Nothing},
         Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, Action::Hurry, Held::Nothing}),
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"UpFromRow2DuringARiseStays",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 2);
-                               t.playOnUntil([&g] { return g.rise.active; });
+                               t.playOnUntil([&g] { return g.state().rise.active; });
                            },
                            Action::MoveUp, {3, 2, 50, 15}, false},
                       Move{"Down", walkedTo(3, 5), Action::MoveDown, {3, 6, 50, 75}, true},
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"DownFromRow1WhileScrolling",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 1);
-                               t.playOnUntil([&g] { return g.rise.scrollY == 6; });
+                               t.playOnUntil([&g] { return g.state().rise.scrollY == 6; });
                            },
                            Action::MoveDown, {3, 2, 50, 9}, true},
                       Move{"SilentUnderTheJingle",
@@ -230,52 +230,52 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // Refused while a swap animates in the top row.
     walkCursorTo(g, 3, 1);
     g.act(Action::Swap);
-    ASSERT_NE(g.rise.count, g.rise.delay);
-    const int count = g.rise.count;
+    ASSERT_NE(g.state().rise.count, g.state().rise.delay);
+    const int count = g.state().rise.count;
     g.act(Action::Hurry);
-    EXPECT_EQ(g.rise.count, count);
+    EXPECT_EQ(g.state().rise.count, count);
 
     // Nothing blinking: only the rise is hurried.
-    playOnUntil([this] { return !g.swap.active; });
-    ASSERT_NE(g.rise.count, g.rise.delay);
+    playOnUntil([this] { return !g.state().swap.active; });
+    ASSERT_NE(g.state().rise.count, g.state().rise.delay);
     g.act(Action::Hurry);
-    EXPECT_EQ(g.rise.count, g.rise.delay);
-    EXPECT_EQ(g.link.clearTick, 0);
-    EXPECT_EQ(g.rise.blinkFrame, 0);
+    EXPECT_EQ(g.state().rise.count, g.state().rise.delay);
+    EXPECT_EQ(g.state().link.clearTick, 0);
+    EXPECT_EQ(g.state().rise.blinkFrame, 0);
 
     // Refused while the board scrolls: the rise has just counted from 0.
-    playOnUntil([this] { return g.rise.scrolling; });
-    ASSERT_EQ(g.rise.count, 0);
+    playOnUntil([this] { return g.state().rise.scrolling; });
+    ASSERT_EQ(g.state().rise.count, 0);
     g.act(Action::Hurry);
-    EXPECT_EQ(g.rise.count, 0);
+    EXPECT_EQ(g.state().rise.count, 0);
 
     // A link made while the new row blinks: the link clears on its next tick,
     // the row's blink ends, the next rise starts on the next tick of its own.
-    playOnUntil([this] { return g.timers.on(T_BLINK); });
+    playOnUntil([this] { return g.state().timers.on(T_BLINK); });
     walkCursorTo(g, 3, 5);
     board(LinkAtCursor(3, 5, 5).rows());
     swapIntoALink();
-    playOnUntil([this] { return g.link.clearTick > 0; });
-    ASSERT_TRUE(g.timers.on(T_BLINK));
-    ASSERT_LE(g.rise.blinkFrame, 27);
-    ASSERT_EQ(g.rise.count, 0);
+    playOnUntil([this] { return g.state().link.clearTick > 0; });
+    ASSERT_TRUE(g.state().timers.on(T_BLINK));
+    ASSERT_LE(g.state().rise.blinkFrame, 27);
+    ASSERT_EQ(g.state().rise.count, 0);
     g.act(Action::Hurry, Held::FollowKey);
-    EXPECT_EQ(g.link.clearTick, 150);
-    EXPECT_EQ(g.rise.blinkFrame, 28);
-    EXPECT_EQ(g.rise.count, g.rise.delay);
+    EXPECT_EQ(g.state().link.clearTick, 150);
+    EXPECT_EQ(g.state().rise.blinkFrame, 28);
+    EXPECT_EQ(g.state().rise.count, g.state().rise.delay);
 }
 
 TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
     g.act(Action::Swap);
     EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
-    EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.board(6, 3), PIECE_BACK);
-    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.col, g.swap.row, swapPlace(g).x, swapPlace(g).y}),
+    EXPECT_EQ(g.state().board(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.state().board(6, 3), PIECE_BACK);
+    EXPECT_EQ((std::vector<int>{g.state().swap.active, g.state().swap.col, g.state().swap.row, swapPlace(g.state()).x, swapPlace(g.state()).y}),
               (std::vector<int>{1, 3, 5, 50, 60}));
-    EXPECT_TRUE(g.timers.on(T_SWAP));
+    EXPECT_TRUE(g.state().timers.on(T_SWAP));
     animate();
-    EXPECT_EQ((std::vector<int>{g.swap.active, g.swap.frame, g.timers.on(T_SWAP)}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{g.state().swap.active, g.state().swap.frame, g.state().timers.on(T_SWAP)}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(frames(), 6);
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
@@ -286,7 +286,7 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
     const std::uint64_t searches = g.linkSearches;
     g.act(Action::Swap);
-    EXPECT_TRUE(g.timers.on(T_SWAP));
+    EXPECT_TRUE(g.state().timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
     EXPECT_EQ(g.linkSearches, searches + 1) << "the search ran after the fifth frame";
@@ -299,14 +299,14 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     board({"v./..", ".vvvv", ".....", ".....", ".....", "....."});
     walkCursorTo(g, 1, 5);
     swapIntoALink();
-    ASSERT_EQ(g.link.length, 5);
+    ASSERT_EQ(g.state().link.length, 5);
     walkCursorTo(g, 3, 5);
     platform.sounds.clear();
     g.act(Action::Swap);
-    EXPECT_EQ(g.board(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.board(6, 3), PIECE_DIP) << "a link cell keeps its piece";
-    EXPECT_EQ(g.floating(6, 3), PIECE_SLASH);
-    EXPECT_EQ(g.floating(5, 3), CELL_NONE);
+    EXPECT_EQ(g.state().board(5, 3), CELL_EMPTY);
+    EXPECT_EQ(g.state().board(6, 3), PIECE_DIP) << "a link cell keeps its piece";
+    EXPECT_EQ(g.state().floating(6, 3), PIECE_SLASH);
+    EXPECT_EQ(g.state().floating(5, 3), CELL_NONE);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
@@ -318,8 +318,8 @@ TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     EXPECT_TRUE(sameImage(view.screen, lifting));
 
     g.act(Action::Swap);
-    EXPECT_EQ(g.board(5, 3), PIECE_SLASH);
-    EXPECT_EQ(g.floating(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
+    EXPECT_EQ(g.state().board(5, 3), PIECE_SLASH);
+    EXPECT_EQ(g.state().floating(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
     animate();
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
 }
@@ -329,12 +329,12 @@ TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
     // of peaks, two chains found in one search, each cell under the cursor.
     board({"vv^vv", "^^v^^", ".....", ".....", ".....", "....."});
     swapIntoALink();
-    ASSERT_EQ(g.link.length, 10);
-    const std::string cells = boardText(g.board);
+    ASSERT_EQ(g.state().link.length, 10);
+    const std::string cells = boardText(g.state().board);
     g.act(Action::Swap);
-    EXPECT_EQ(boardText(g.board), cells);
-    EXPECT_EQ(g.floating(6, 3) + g.floating(7, 3), 0);
-    EXPECT_TRUE(g.timers.on(T_SWAP));
+    EXPECT_EQ(boardText(g.state().board), cells);
+    EXPECT_EQ(g.state().floating(6, 3) + g.state().floating(7, 3), 0);
+    EXPECT_TRUE(g.state().timers.on(T_SWAP));
 }
 
 TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
@@ -345,21 +345,21 @@ TEST_F(Keys, ALinkSwapIsTakenBeforeTheFirstFrameButNotDuringTheAnimation) {
     swapIntoALink();
     walkCursorTo(g, 3, 5);
     g.act(Action::Swap);  // the diagonal floats over the link
-    ASSERT_EQ(g.floating(6, 3), PIECE_BACK);
+    ASSERT_EQ(g.state().floating(6, 3), PIECE_BACK);
     g.act(Action::Swap);  // accepted: no frame drawn yet, it comes back
-    EXPECT_EQ(g.floating(6, 3), CELL_NONE);
-    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
-    playOnUntil([this] { return g.swap.frame == 1; });
+    EXPECT_EQ(g.state().floating(6, 3), CELL_NONE);
+    EXPECT_EQ(g.state().board(5, 3), PIECE_BACK);
+    playOnUntil([this] { return g.state().swap.frame == 1; });
     g.act(Action::Swap);  // refused during the animation
-    EXPECT_EQ(g.floating(6, 3), CELL_NONE);
-    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
+    EXPECT_EQ(g.state().floating(6, 3), CELL_NONE);
+    EXPECT_EQ(g.state().board(5, 3), PIECE_BACK);
 }
 
 TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
-    playOnUntil([this] { return g.timers.on(T_BLINK); });  // a new row has come in and blinks
+    playOnUntil([this] { return g.state().timers.on(T_BLINK); });  // a new row has come in and blinks
     walkCursorTo(g, 2, 9);
     g.act(Action::Swap);
-    EXPECT_EQ((std::vector<int>{g.rise.blinkMask(1), g.rise.blinkMask(2), g.rise.blinkMask(3)}),
+    EXPECT_EQ((std::vector<int>{g.state().rise.blinkMask(1), g.state().rise.blinkMask(2), g.state().rise.blinkMask(3)}),
               (std::vector<int>{1, 0, 1}));
 }
 
@@ -381,17 +381,17 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     std::vector<const char*> rows(static_cast<std::size_t>(ROWS - k.row + 1), ".....");
     rows.front() = "..\\..";  // a back diagonal in the cursor's upper cell
     board(rows);
-    if (k.rising) playOnUntil([this] { return g.rise.active; });
+    if (k.rising) playOnUntil([this] { return g.state().rise.active; });
     g.act(k.action, Held::FollowKey);
-    EXPECT_TRUE(g.swap.carrying);
-    EXPECT_TRUE(g.timers.on(T_CARRY));
-    EXPECT_FALSE(g.timers.on(T_SWAP));
+    EXPECT_TRUE(g.state().swap.carrying);
+    EXPECT_TRUE(g.state().timers.on(T_CARRY));
+    EXPECT_FALSE(g.state().timers.on(T_SWAP));
     g.act(k.action, Held::FollowKey);  // refused while carrying
-    EXPECT_EQ(g.board(k.row + 1, 3), PIECE_BACK);
+    EXPECT_EQ(g.state().board(k.row + 1, 3), PIECE_BACK);
     animate();
-    EXPECT_EQ(g.cursor.row, k.rowAfter);
-    EXPECT_FALSE(g.swap.carrying);
-    EXPECT_FALSE(g.timers.on(T_CARRY));
+    EXPECT_EQ(g.state().cursor.row, k.rowAfter);
+    EXPECT_FALSE(g.state().swap.carrying);
+    EXPECT_FALSE(g.state().timers.on(T_CARRY));
 }
 
 // Shift+Up pressed while a Space swap still animates is refused; it leaves
@@ -400,15 +400,15 @@ TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
     board({"..\\..", ".....", ".....", ".....", "....."});  // a back diagonal at (6, 3)
     g.act(Action::Swap);
     g.act(Action::SwapFollowUp, Held::FollowKey);  // refused: the swap is still animating
-    EXPECT_FALSE(g.swap.carrying);
-    EXPECT_FALSE(g.timers.on(T_CARRY));
+    EXPECT_FALSE(g.state().swap.carrying);
+    EXPECT_FALSE(g.state().timers.on(T_CARRY));
     animate();
-    EXPECT_EQ(g.board(5, 3), PIECE_BACK);
+    EXPECT_EQ(g.state().board(5, 3), PIECE_BACK);
     g.act(Action::SwapFollowUp, Held::FollowKey);
-    EXPECT_TRUE(g.timers.on(T_CARRY)) << "Shift+Up works again";
+    EXPECT_TRUE(g.state().timers.on(T_CARRY)) << "Shift+Up works again";
     animate();
-    EXPECT_EQ(g.board(6, 3), PIECE_BACK);
-    EXPECT_EQ(g.cursor.row, 4);
+    EXPECT_EQ(g.state().board(6, 3), PIECE_BACK);
+    EXPECT_EQ(g.state().cursor.row, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,

@@ -159,18 +159,18 @@ protected:
 
 TEST_F(CheckLinks, ARowThatMakesNoLinkClearsThePendingFlagAndIsSilent) {
     // Dips touch only the corners above them: the new row below cannot join them.
-    setBoard(g.board, {"vvvv.", "....."});
+    setBoard(g, {"vvvv.", "....."});
     g.act(Action::Hurry);  // the next rise starts now
-    ASSERT_TRUE(playUntil([this] { return g.timers.on(T_BLINK); }));
+    ASSERT_TRUE(playUntil([this] { return g.state().timers.on(T_BLINK); }));
     platform.sounds.clear();
     const std::uint64_t searches = g.linkSearches;
     // The row blink's last tick searches, the new row its cause.
-    ASSERT_TRUE(playUntil([this] { return g.timers.on(T_RISE); }));
+    ASSERT_TRUE(playUntil([this] { return g.state().timers.on(T_RISE); }));
     EXPECT_EQ(g.linkSearches, searches + 1);
-    EXPECT_EQ(g.link.length, 0);
-    EXPECT_FALSE(g.link.pending);
-    EXPECT_EQ(g.link.cause, LinkCause::Swap);
-    EXPECT_FALSE(g.timers.on(T_CLEAR));
+    EXPECT_EQ(g.state().link.length, 0);
+    EXPECT_FALSE(g.state().link.pending);
+    EXPECT_EQ(g.state().link.cause, LinkCause::Swap);
+    EXPECT_FALSE(g.state().timers.on(T_CLEAR));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
@@ -183,55 +183,55 @@ TEST_F(CheckLinks, ALinkArmsTheClearStartsTheJingleAndSetsTheLongest) {
     // rise, which scrolls while the labels of the first link's points hold.
     swapIntoALinkAtTheStart(g);
     g.act(Action::Hurry);
-    ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
+    ASSERT_TRUE(playUntil([this] { return !g.state().link.pending; }));
     g.act(Action::Hurry);
-    ASSERT_TRUE(playUntil([this] { return g.rise.scrolling && g.labels.count > 0; }));
-    ASSERT_TRUE(g.timers.on(T_POINTS));
-    ASSERT_EQ(g.score.longest, 5);
-    setBoard(g.board, kSixAtTheCursor);
+    ASSERT_TRUE(playUntil([this] { return g.state().rise.scrolling && g.state().labels.count > 0; }));
+    ASSERT_TRUE(g.state().timers.on(T_POINTS));
+    ASSERT_EQ(g.state().score.longest, 5);
+    setBoard(g, kSixAtTheCursor);
     walkCursorTo(g, 3, 5);
     g.act(Action::Swap);
     platform.sounds.clear();
-    ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
-    EXPECT_EQ(g.link.length, 6);
-    EXPECT_EQ((std::vector<int>{g.score.longest, g.score.newLongest, g.link.pending, g.rise.scrolling, g.labels.count}),
+    ASSERT_TRUE(playUntil([this] { return g.state().link.pending; }));
+    EXPECT_EQ(g.state().link.length, 6);
+    EXPECT_EQ((std::vector<int>{g.state().score.longest, g.state().score.newLongest, g.state().link.pending, g.state().rise.scrolling, g.state().labels.count}),
               (std::vector<int>{6, 1, 1, 0, 0}));
-    EXPECT_TRUE(g.timers.on(T_CLEAR));
-    EXPECT_EQ(g.timers.last(T_CLEAR), g.timers.last(T_SWAP)) << "armed by the swap's last frame";
-    EXPECT_FALSE(g.timers.on(T_POINTS));
-    EXPECT_EQ(g.score.points, 1200);
+    EXPECT_TRUE(g.state().timers.on(T_CLEAR));
+    EXPECT_EQ(g.state().timers.last(T_CLEAR), g.state().timers.last(T_SWAP)) << "armed by the swap's last frame";
+    EXPECT_FALSE(g.state().timers.on(T_POINTS));
+    EXPECT_EQ(g.state().score.points, 1200);
     EXPECT_EQ(platform.sounds, (std::vector<VirtualPlatform::Sound>{{"WAVE/COMPLETE.WAV", SoundAction::Play}}));
-    EXPECT_TRUE(g.jingleOn);
+    EXPECT_TRUE(g.state().jingleOn);
 }
 
 TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     // A first link of ten, dips and peaks, its labels held to their end: the
     // longest is ten and no longer new.
-    setBoard(g.board, {"..v..", "vv\\vv", "^^^^^", ".....", ".....", "....."});
+    setBoard(g, {"..v..", "vv\\vv", "^^^^^", ".....", ".....", "....."});
     walkCursorTo(g, 3, 5);
     g.act(Action::Swap);
-    ASSERT_TRUE(playUntil([this] { return g.link.pending; }));
-    ASSERT_EQ(g.link.length, 10);
-    ASSERT_TRUE(playUntil([this] { return !g.link.pending; }));
-    ASSERT_TRUE(playUntil([this] { return !g.timers.on(T_POINTS) && g.timers.on(T_RISE); }));
-    ASSERT_EQ((std::vector<int>{g.score.longest, g.score.newLongest}), (std::vector<int>{10, 0}));
+    ASSERT_TRUE(playUntil([this] { return g.state().link.pending; }));
+    ASSERT_EQ(g.state().link.length, 10);
+    ASSERT_TRUE(playUntil([this] { return !g.state().link.pending; }));
+    ASSERT_TRUE(playUntil([this] { return !g.state().timers.on(T_POINTS) && g.state().timers.on(T_RISE); }));
+    ASSERT_EQ((std::vector<int>{g.state().score.longest, g.state().score.newLongest}), (std::vector<int>{10, 0}));
     // A link of five, and a back diagonal in row 4 that Space brings down
     // onto its left end while it blinks.
-    setBoard(g.board, {"\\....", "..v..", "vv\\vv", ".....", ".....", ".....", "....."});
+    setBoard(g, {"\\....", "..v..", "vv\\vv", ".....", ".....", ".....", "....."});
     walkCursorTo(g, 3, 5);
     g.act(Action::Swap);
-    ASSERT_TRUE(playUntil([this] { return g.link.pending && g.link.clearTick >= 40; }));
-    ASSERT_EQ(g.link.length, 5);
+    ASSERT_TRUE(playUntil([this] { return g.state().link.pending && g.state().link.clearTick >= 40; }));
+    ASSERT_EQ(g.state().link.length, 5);
     walkCursorTo(g, 1, 4);
     platform.sounds.clear();
     g.act(Action::Swap);
     const std::uint64_t searches = g.linkSearches;
     ASSERT_TRUE(playUntil([this, searches] { return g.linkSearches > searches; }));
-    EXPECT_EQ(g.link.length, 6);
-    EXPECT_GE(g.link.clearTick, 40) << "the blink goes on from where it was";
-    EXPECT_TRUE(g.link.pending);
-    EXPECT_EQ(g.score.longest, 10);
-    EXPECT_FALSE(g.score.newLongest);
+    EXPECT_EQ(g.state().link.length, 6);
+    EXPECT_GE(g.state().link.clearTick, 40) << "the blink goes on from where it was";
+    EXPECT_TRUE(g.state().link.pending);
+    EXPECT_EQ(g.state().score.longest, 10);
+    EXPECT_FALSE(g.state().score.newLongest);
     EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds already";
 }
 

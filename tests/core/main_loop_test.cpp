@@ -23,7 +23,6 @@ struct Firing {
 class MainLoop : public ::testing::Test {
 protected:
     MainLoop() {
-        for (int s = 1; s <= SLOTS; ++s) game.timers.interval(s) = ORDINARY_RULES.slotInterval(s);
         game.slotHook = [this](int s) {
             fired.push_back({s, game.now()});
             if (auto it = actions.find(s); it != actions.end()) it->second();
@@ -48,7 +47,7 @@ TEST_F(MainLoop, ALateSlotFiresOnceAndCountsFromThePass) {
     game.clockTo(5000);
     EXPECT_TRUE(game.runPass());
     ASSERT_EQ(fired.size(), 1u) << "a 1 ms slot fires at most once per pass";
-    EXPECT_EQ(game.timers.last(T_BUILD), 5000u) << "set to the pass's tick, not to the due time";
+    EXPECT_EQ(game.state().timers.last(T_BUILD), 5000u) << "set to the pass's tick, not to the due time";
     EXPECT_TRUE(game.runPass());
     EXPECT_EQ(fired.size(), 1u) << "no time has passed since the firing";
     game.clockTo(game.now() + 1);
@@ -80,8 +79,8 @@ TEST_F(MainLoop, ASlotSwitchedOnByALowerSlotFiresInTheSamePassNotByAHigherOne) {
     game.arm(T_SCROLL);
     game.arm(T_CARRY);
     game.clockTo(game.now() + 30);
-    actions[T_SCROLL] = [this] { game.timers.on(T_CURTAIN) = true; };
-    actions[T_CARRY] = [this] { game.timers.on(T_RISE) = true; };
+    actions[T_SCROLL] = [this] { game.switchOn(T_CURTAIN); };
+    actions[T_CARRY] = [this] { game.switchOn(T_RISE); };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_CARRY, T_CURTAIN}));
     fired.clear();
@@ -98,7 +97,7 @@ TEST_F(MainLoop, ArmingAndDisarmingInsideAnAction) {
     actions[T_POINTS] = [this] { game.disarm(T_POINTS); };
     game.runPass();
     EXPECT_EQ(firedSlots(), (std::vector<int>{T_SCROLL, T_POINTS})) << "a disarmed slot is not examined";
-    EXPECT_FALSE(game.timers.on(T_POINTS));
+    EXPECT_FALSE(game.state().timers.on(T_POINTS));
     game.clockTo(game.now() + 1000);
     fired.clear();
     game.runPass();
@@ -127,12 +126,12 @@ TEST_F(MainLoop, AHandlerBetweenPassesDisarmsAtOnceAndArmsFromItsOwnMoment) {
 TEST_F(MainLoop, QuitLoopEndsTheLoopBeforeAnySlotFires) {
     game.arm(T_BUILD);
     game.clockTo(10);
-    game.quitLoop = true;  // the window closing
+    game.windowClosing();
     EXPECT_FALSE(game.runPass());
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(game.msUntilDue(), -1);
     EXPECT_FALSE(game.inMainLoop());
-    game.quitLoop = false;
+    game.windowOpened();
     EXPECT_FALSE(game.runPass()) << "once ended, the loop stays ended";
     EXPECT_TRUE(fired.empty());
 }

@@ -63,7 +63,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
             case Step::Pause: game.menuCommand(Menu::Pause); break;
             case Step::Stop: game.menuCommand(Menu::Stop); break;
         }
-    ASSERT_EQ((std::vector<int>{game.link.pending, game.phase == Phase::Paused, game.jingleOn}),
+    ASSERT_EQ((std::vector<int>{game.state().link.pending, game.state().phase == Phase::Paused, game.state().jingleOn}),
               (std::vector<int>{c.linkPending, c.paused, c.jingleBefore}));
     const bool checkedBefore = game.profile().soundOn();
     platform.sounds.clear();
@@ -72,7 +72,7 @@ TEST_P(SoundSwitch, InvertsTheCheckMarkAndFollowsThePendingLink) {
 
     EXPECT_EQ(platform.menuChecked(Menu::Sound), !checkedBefore);
     EXPECT_EQ(platform.sounds, c.sounds);
-    EXPECT_EQ(game.jingleOn, c.jingleAfter);
+    EXPECT_EQ(game.state().jingleOn, c.jingleAfter);
     EXPECT_EQ(game.profile().sound.text(), checkedBefore ? "0 " : "1 ");
 }
 

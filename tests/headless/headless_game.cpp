@@ -39,20 +39,20 @@ int main() {
 
     g.act(Action::MoveLeft);
     g.act(Action::MoveDown);
-    check(g.cursor.col == 2 && g.cursor.row == 6, "the arrows move the cursor");
+    check(g.state().cursor.col == 2 && g.state().cursor.row == 6, "the arrows move the cursor");
     g.act(Action::Swap);
-    check(g.swap.active, "Space starts a swap");
-    check(runUntil(g, [&] { return !g.swap.active; }, 1000), "the swap plays its frames");
+    check(g.state().swap.active, "Space starts a swap");
+    check(runUntil(g, [&] { return !g.state().swap.active; }, 1000), "the swap plays its frames");
     g.act(Action::SwapFollowUp, Held::FollowKey);
-    check(runUntil(g, [&] { return !g.swap.carrying; }, 1000) && g.cursor.row == 5,
+    check(runUntil(g, [&] { return !g.state().swap.carrying; }, 1000) && g.state().cursor.row == 5,
           "Shift+Up swaps and the cursor follows");
 
-    check(runUntil(g, [&] { return g.score.total > 0; }, 20 * 60 * 1000, [&] { playTowardALink(g); }),
+    check(runUntil(g, [&] { return g.state().score.total > 0; }, 20 * 60 * 1000, [&] { playTowardALink(g); }),
           "a link is made, blinks and scores");
-    check(g.score.pieces >= 5, "its pieces are counted");
+    check(g.state().score.pieces >= 5, "its pieces are counted");
 
     g.menuCommand(Menu::Stop);
-    check(g.phase == Phase::Closing, "the player stops the game");
+    check(g.state().phase == Phase::Closing, "the player stops the game");
     check(runUntil(g, [&] { return !g.inMainLoop(); }, 2000), "the closing curtain ends the game");
     check(g.profile().records(1).number() >= 500, "the score is the new record");
     std::printf("%zu frames and %zu sounds\n", platform.showCount, platform.sounds.size());

@@ -36,7 +36,7 @@ protected:
     BoardTest() {
         for (int k = 0; k < PICTURE_COUNT; ++k)
             if (isStoredPicture(k)) view.pictures(k) = realPictures()(k);
-        g.board.fill(CELL_EMPTY);
+        setBoard(g, {});
         paintBackground();
     }
 
@@ -45,12 +45,12 @@ protected:
     // The background layer as board holds it.
     void paintBackground() {
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(view.boardLayer, pic(g.state().board(r, c)), (c - 1) * 25, (r - 1) * 15);
     }
     // The board laid out from rows (the bottom ones) and drawn on the background layer.
     template <class Rows = std::initializer_list<const char*>>
     void board(const Rows& rows) {
-        setBoard(g.board, rows);
+        setBoard(g, rows);
         paintBackground();
     }
     // Played on until done holds; false if it did not within limitMs of game time.
@@ -60,7 +60,7 @@ protected:
     // Played on until done holds, the game still playing then: a rise, a row being built.
     void playOnUntil(const std::function<bool()>& done) {
         EXPECT_TRUE(playUntil(done));
-        EXPECT_EQ(g.phase, Phase::Playing);
+        EXPECT_EQ(g.state().phase, Phase::Playing);
     }
 
     // p copied whole with its top-left at (x, y).

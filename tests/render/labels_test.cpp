@@ -72,20 +72,20 @@ protected:
         g.rng.Seed(1);  // the rows the rise builds are the same on every run
         inPlay(g, platform);
     }
-    Places places() const { return {g.labels.pointsX, g.labels.pointsY, g.labels.countX, g.labels.countY}; }
+    Places places() const { return {g.state().labels.pointsX, g.state().labels.pointsY, g.state().labels.countX, g.state().labels.countY}; }
     // Space at (col, row), played on until the swap's search has run.
     void swapAt(int col, int row) {
         walkCursorTo(g, col, row);
         g.act(Action::Swap);
-        EXPECT_TRUE(sim::runUntil(g, [this] { return !g.swap.active; }, 10000));
+        EXPECT_TRUE(sim::runUntil(g, [this] { return !g.state().swap.active; }, 10000));
     }
     // The next row blinks in: the board is laid out over it, then its blink
     // ends with the search.
     void aNewRowBlinksIn(std::initializer_list<const char*> rows) {
-        playOnUntil([this] { return g.timers.on(T_BLINK); });
+        playOnUntil([this] { return g.state().timers.on(T_BLINK); });
         board(rows);
-        playOnUntil([this] { return !g.timers.on(T_BLINK); });
-        EXPECT_EQ(g.link.cause, LinkCause::NewRow);
+        playOnUntil([this] { return !g.state().timers.on(T_BLINK); });
+        EXPECT_EQ(g.state().link.cause, LinkCause::NewRow);
     }
 };
 
@@ -107,12 +107,12 @@ TEST_P(AfterASwap, TheLabelsStartFromTheCursorsUpperCell) {
     board(laid.rows());
     walkCursorTo(g, k.col, k.row);
     ASSERT_TRUE(swapIntoALink(g));
-    ASSERT_EQ(g.link.length, k.linked);
-    ASSERT_EQ(g.link.cause, LinkCause::Swap);
+    ASSERT_EQ(g.state().link.length, k.linked);
+    ASSERT_EQ(g.state().link.cause, LinkCause::Swap);
     EXPECT_EQ(places(), k.at);
-    EXPECT_EQ(g.score.points, k.points);
-    EXPECT_EQ(g.labels.points, k.points);
-    EXPECT_EQ(g.labels.linked, k.linked);
+    EXPECT_EQ(g.state().score.points, k.points);
+    EXPECT_EQ(g.state().labels.points, k.points);
+    EXPECT_EQ(g.state().labels.linked, k.linked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AfterASwap,
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AfterASwap,
 TEST_F(LinkLabels, AfterANewRowFromTheFirstLinkedColumnOfRowTen) {
     // Row 9's back diagonal is linked, but row 10's first linked cell is in column 3.
     aNewRowBlinksIn({"\\^^.^", "..vv."});
-    ASSERT_EQ(g.link.length, 6);
+    ASSERT_EQ(g.state().link.length, 6);
     EXPECT_EQ(places(), (Places{40, 120, 56, 136}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(LinkLabels, AfterANewRowWithNoLinkedCellInRowTenTheColumnStays) {
     ASSERT_EQ(places(), (Places{46, 45, 57, 61}));
     ASSERT_TRUE(playedToItsClear(g));  // the diagonal stays: no bonus moves the labels
     aNewRowBlinksIn({"^....", "vvvvv", "....."});
-    ASSERT_EQ(g.link.length, 6);
+    ASSERT_EQ(g.state().link.length, 6);
     EXPECT_EQ(places(), (Places{46, 120, 62, 136}));
 }
 
@@ -155,15 +155,15 @@ TEST_F(LinkLabels, AChainStartsFromTheLastDroppedPieceThatTheLinkAlsoHolds) {
     // diagonal link along its top edge.
     board({"^v^^^", "^^^^/"});
     swapAt(5, 9);
-    ASSERT_EQ(g.link.length, 5);
+    ASSERT_EQ(g.state().link.length, 5);
     ASSERT_EQ(places(), (Places{92, 105, 103, 121}));
     swapAt(2, 9);
-    ASSERT_EQ(g.floating(10, 2), PIECE_DIP);
+    ASSERT_EQ(g.state().floating(10, 2), PIECE_DIP);
     ASSERT_TRUE(playedToItsClear(g));
-    ASSERT_TRUE(g.link.pending);
-    ASSERT_EQ(g.link.cause, LinkCause::Chain);
-    ASSERT_EQ(g.link.length, 5);
-    EXPECT_EQ(g.link.dropped(10, 2), PIECE_DIP);
+    ASSERT_TRUE(g.state().link.pending);
+    ASSERT_EQ(g.state().link.cause, LinkCause::Chain);
+    ASSERT_EQ(g.state().link.length, 5);
+    EXPECT_EQ(g.state().link.dropped(10, 2), PIECE_DIP);
     // From column 2; row 10 keeps the height the labels had risen to.
     EXPECT_EQ(places(), (Places{21, 74, 32, 90}));
 }
@@ -174,17 +174,17 @@ TEST_F(LinkLabels, SamePointsKeepThePlacesAndMorePiecesPlaceThemAgain) {
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
     swapAt(3, 5);
     ASSERT_EQ(places(), (Places{40, 45, 56, 61}));
-    playOnUntil([this] { return g.labels.pointsY < 45; });  // risen meanwhile
+    playOnUntil([this] { return g.state().labels.pointsY < 45; });  // risen meanwhile
     const std::uint64_t searches = g.linkSearches;
     swapAt(5, 1);  // two empty cells: the same link
     ASSERT_EQ(g.linkSearches, searches + 1);
-    ASSERT_EQ(g.link.length, 6);
-    const int y = g.labels.pointsY;
+    ASSERT_EQ(g.state().link.length, 6);
+    const int y = g.state().labels.pointsY;
     EXPECT_LT(y, 45);
     EXPECT_EQ(places(), (Places{40, y, 56, y + 16}));
 
     swapAt(1, 9);  // eleven pieces: 7700
-    ASSERT_EQ(g.link.length, 11);
+    ASSERT_EQ(g.state().link.length, 11);
     EXPECT_EQ(places(), (Places{0, 105, 11, 121}));
 }
 
@@ -200,17 +200,17 @@ protected:
     ::testing::AssertionResult drawn(const std::string& points, const std::string& count, int countStrip) {
         view.composeBackground();
         Surface e = view.backScreen;
-        if (!points.empty()) number(e, points, g.labels.pointsX, g.labels.pointsY, RED);
-        if (!count.empty()) number(e, count, g.labels.countX, g.labels.countY, countStrip);
+        if (!points.empty()) number(e, points, g.state().labels.pointsX, g.state().labels.pointsY, RED);
+        if (!count.empty()) number(e, count, g.state().labels.countX, g.state().labels.countY, countStrip);
         view.drawLabels();
         return sameImage(view.backScreen, e);
     }
     // The slot fired once; how far the labels rose with it.
     int risenBy(int slot) {
-        const int y = g.labels.pointsY, cy = g.labels.countY;
+        const int y = g.state().labels.pointsY, cy = g.state().labels.countY;
         g.fireSlot(slot);
-        EXPECT_EQ(g.labels.countY - cy, g.labels.pointsY - y) << "the count rises with the points";
-        return y - g.labels.pointsY;
+        EXPECT_EQ(g.state().labels.countY - cy, g.state().labels.pointsY - y) << "the count rises with the points";
+        return y - g.state().labels.pointsY;
     }
     // A key that draws a frame of the labels without moving them on.
     void heldFrame() {
@@ -226,10 +226,10 @@ protected:
 TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
     board(LinkAtCursor(3, 5, 10).rows());
     ASSERT_TRUE(swapIntoALink(g));
-    ASSERT_EQ(g.link.clearTick, 0);
-    ASSERT_TRUE(g.score.newLongest);  // the game's first link: its count in red too
+    ASSERT_EQ(g.state().link.clearTick, 0);
+    ASSERT_TRUE(g.state().score.newLongest);  // the game's first link: its count in red too
     for (int tick = 0; tick < g.rules().linkBlinkTicks; ++tick) {
-        ASSERT_EQ(g.link.clearTick, tick);
+        ASSERT_EQ(g.state().link.clearTick, tick);
         if (tick == 0)
             EXPECT_TRUE(drawn("", "", RED)) << "tick 0 draws no labels";
         else
@@ -239,19 +239,19 @@ TEST_F(DrawLabels, ALinksBlinkAndHoldShowItsPointsInRedAndRiseEveryFifthTick) {
     }
     EXPECT_TRUE(drawn("6000", "10", RED));
     g.fireSlot(T_CLEAR);  // the clear
-    ASSERT_EQ(g.labels.phase, LabelPhase::Hold);
-    ASSERT_EQ(g.link.length, 0) << "no chain";
+    ASSERT_EQ(g.state().labels.phase, LabelPhase::Hold);
+    ASSERT_EQ(g.state().link.length, 0) << "no chain";
 
     // The hold shows the count the labels were placed with.
-    for (int tick = g.rules().linkBlinkTicks; g.timers.on(T_POINTS); ++tick) {
-        ASSERT_EQ(g.labels.tick, tick);
+    for (int tick = g.rules().linkBlinkTicks; g.state().timers.on(T_POINTS); ++tick) {
+        ASSERT_EQ(g.state().labels.tick, tick);
         EXPECT_TRUE(drawn("6000", "10", RED)) << "hold, tick " << tick;
         if (tick == 160) heldFrame();
-        if (g.labels.count == g.labels.length) break;
+        if (g.state().labels.count == g.state().labels.length) break;
         EXPECT_EQ(risenBy(T_POINTS), (tick + 1) % 5 == 0 ? 1 : 0) << "hold, tick " << tick;
     }
     g.fireSlot(T_POINTS);  // the hold's last frame shows no labels
-    EXPECT_FALSE(g.timers.on(T_POINTS));
+    EXPECT_FALSE(g.state().timers.on(T_POINTS));
     EXPECT_TRUE(drawn("", "", RED));
 }
 
@@ -260,16 +260,16 @@ TEST_F(DrawLabels, ALinkNoLongerThanTheLongestCountsInBlue) {
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_TRUE(playedToItsClear(g));
-    playOnUntil([this] { return !g.timers.on(T_POINTS); });
+    playOnUntil([this] { return !g.state().timers.on(T_POINTS); });
     walkCursorTo(g, 1, 9);
     ASSERT_TRUE(swapIntoALink(g));
-    ASSERT_EQ(g.link.length, 5);
-    ASSERT_FALSE(g.score.newLongest);
+    ASSERT_EQ(g.state().link.length, 5);
+    ASSERT_FALSE(g.state().score.newLongest);
     for (int i = 0; i < 3; ++i) g.fireSlot(T_CLEAR);
     EXPECT_TRUE(drawn("500", "5", BLUE));
-    while (g.link.clearTick != g.rules().linkBlinkTicks) g.fireSlot(T_CLEAR);
+    while (g.state().link.clearTick != g.rules().linkBlinkTicks) g.fireSlot(T_CLEAR);
     g.fireSlot(T_CLEAR);  // the clear
-    ASSERT_EQ(g.labels.phase, LabelPhase::Hold);
+    ASSERT_EQ(g.state().labels.phase, LabelPhase::Hold);
     g.fireSlot(T_POINTS);
     EXPECT_TRUE(drawn("500", "5", BLUE));
 }
@@ -279,8 +279,8 @@ TEST_F(DrawLabels, TheAllClearBonusStandsAlone) {
     board({"..v..", "vv.vv", ".....", ".....", ".....", "....."});
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_TRUE(playedToItsClear(g));
-    EXPECT_EQ(g.score.points, 10000);
-    EXPECT_EQ((std::vector<int>{g.labels.pointsX, g.labels.pointsY}), (std::vector<int>{35, 67}));
+    EXPECT_EQ(g.state().score.points, 10000);
+    EXPECT_EQ((std::vector<int>{g.state().labels.pointsX, g.state().labels.pointsY}), (std::vector<int>{35, 67}));
     EXPECT_TRUE(drawn("10000", "", RED));
     g.fireSlot(T_POINTS);
     EXPECT_TRUE(drawn("10000", "", RED));
@@ -294,8 +294,8 @@ TEST_F(DrawLabels, LabelsRisenPastTheTopEdgeAreCut) {
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(places(), (Places{40, 30, 56, 46}));
     ASSERT_TRUE(playedToItsClear(g));
-    while (g.labels.pointsY > -9) g.fireSlot(T_POINTS);
-    ASSERT_TRUE(g.timers.on(T_POINTS));
+    while (g.state().labels.pointsY > -9) g.fireSlot(T_POINTS);
+    ASSERT_TRUE(g.state().timers.on(T_POINTS));
     EXPECT_TRUE(drawn("1200", "6", RED));
 }
 

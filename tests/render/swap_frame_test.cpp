@@ -47,13 +47,13 @@ protected:
     void pressSpaceAt(int col, int row) {
         walkCursorTo(g, col, row);
         g.act(Action::Swap);
-        ASSERT_TRUE(g.swap.active);
+        ASSERT_TRUE(g.state().swap.active);
     }
     // The swap's frames to their end, each its slot firing; the last one searches for links.
     void swapAt(int col, int row) {
         pressSpaceAt(col, row);
-        for (int i = 0; i < 5 && g.swap.active; ++i) g.fireSlot(T_SWAP);
-        ASSERT_FALSE(g.swap.active);
+        for (int i = 0; i < 5 && g.state().swap.active; ++i) g.fireSlot(T_SWAP);
+        ASSERT_FALSE(g.state().swap.active);
     }
 
     // The frame of the swap at (row, col), the board holding the swapped
@@ -63,7 +63,7 @@ protected:
     Surface expectedFrame(const FramePlaces& f, int row, int col, Code shownUp, Code shownDown) const {
         Surface e(125, 150);
         for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(e, pic(g.board(r, c)), (c - 1) * 25, (r - 1) * 15);
+            for (int c = 1; c <= COLS; ++c) put(e, pic(g.state().board(r, c)), (c - 1) * 25, (r - 1) * 15);
         const int x0 = (col - 1) * 25, y0 = (row - 1) * 15;
         put(e, pic(CELL_EMPTY), x0, y0);
         put(e, pic(CELL_EMPTY), x0, y0 + 15);
@@ -81,7 +81,7 @@ protected:
         }
         bool danger = false;
         for (int r = 1; r <= 2; ++r)
-            for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(g.board(r, c));
+            for (int c = 1; c <= COLS; ++c) danger = danger || isPiece(g.state().board(r, c));
         if (danger) invert(e);
         return e;
     }
@@ -106,7 +106,7 @@ TEST_F(SwapFrameTest, EveryFrameAtItsPlacesClippedAtTheEdges) {
             EXPECT_TRUE(sameImage(view.screen, expectedFrame(f, at.row, at.col, PIECE_SLASH, PIECE_DIP)))
                 << "frame " << f.frame << " at row " << at.row << " column " << at.col;
         }
-        EXPECT_FALSE(g.swap.active) << "five frames";
+        EXPECT_FALSE(g.state().swap.active) << "five frames";
     }
 }
 

@@ -56,7 +56,7 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
     RecordedGames out;
     recorder.onFinished = [&](replay::Replay&& r) {
         out.replays.push_back(std::move(r));
-        out.boards.push_back(g.board);
+        out.boards.push_back(g.state().board);
     };
     g.profile().setSound(true);
     g.rng.Seed(seed);

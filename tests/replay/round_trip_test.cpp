@@ -105,16 +105,16 @@ TEST(Player, StopsAtAMomentAndGoesOnFromIt) {
     replay::Player player(g, r);
     player.playTo(middle);
     EXPECT_FALSE(player.finished());
-    EXPECT_EQ(g.phase, Phase::Playing);
+    EXPECT_EQ(g.state().phase, Phase::Playing);
     EXPECT_EQ(player.ms(), middle);
     EXPECT_EQ(g.now(), r.events.front().tick + middle) << "the game's clock at that moment";
     ASSERT_TRUE(player.nextMs());
     EXPECT_GT(*player.nextMs(), middle);
-    EXPECT_EQ(sim::boardText(g.board, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
+    EXPECT_EQ(sim::boardText(g.state().board, 0), sim::boardText(replay::playHeadless(r, middle).board, 0));
     player.playToEnd();
     EXPECT_TRUE(player.finished());
     EXPECT_EQ(replay::outcomeOf(g), r.outcome);
-    EXPECT_EQ(sim::boardText(g.board, 0), sim::boardText(live.boards[0], 0));
+    EXPECT_EQ(sim::boardText(g.state().board, 0), sim::boardText(live.boards[0], 0));
 }
 
 TEST(Recorder, APlayedOnGameKeepsTheOriginalsInputsAndWhereItCameFrom) {

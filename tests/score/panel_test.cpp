@@ -37,10 +37,10 @@ protected:
     // A link of `linked` pieces made at the cursor and played to its clear;
     // its loose diagonal stays, so no all-clear bonus comes with it.
     void scoreALink(int linked) {
-        setBoard(g.board, LinkAtCursor(g.cursor.col, g.cursor.row, linked).rows());
+        setBoard(g, LinkAtCursor(g.state().cursor.col, g.state().cursor.row, linked).rows());
         paintBackground();
         ASSERT_TRUE(swapIntoALink(g));
-        ASSERT_EQ(g.link.length, linked);
+        ASSERT_EQ(g.state().link.length, linked);
         ASSERT_TRUE(playedToItsClear(g));
     }
 
@@ -48,7 +48,7 @@ protected:
     void stoppedAndIdle() {
         g.menuCommand(Menu::Stop);
         ASSERT_TRUE(sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000));
-        ASSERT_EQ(g.phase, Phase::Idle);
+        ASSERT_EQ(g.state().phase, Phase::Idle);
     }
 
     // The records button pressed: both panels drawn anew, the score panel
@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(panels,
                   (std::vector<const Surface*>{&view.pictures(pic::SCORE_PANEL), &view.pictures(pic::PIECES_PANEL)}));
         EXPECT_TRUE(platform.panelTimer);
-        EXPECT_FALSE(g.panels.showingLongest);
+        EXPECT_FALSE(g.state().panels.showingLongest);
     }
 
     // A panel reading text (all its places), digits from strip k.
@@ -176,7 +176,7 @@ TEST_F(PanelTest, AHigherScoreDuringPlayTakesAllThreeRecords) {
     inPlay(g, platform);
     scoreALink(6);
     scoreALink(5);
-    ASSERT_EQ(g.score.total, 1700);
+    ASSERT_EQ(g.state().score.total, 1700);
     EXPECT_EQ(g.profile().records(2).text(), "40        ") << "an equal score leaves the records";
 
     pressRecords();  // the panels are in records mode ...

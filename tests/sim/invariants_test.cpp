@@ -25,10 +25,10 @@ protected:
         g.menuCommand(Menu::Start);
         EXPECT_TRUE(runUntil(g, [&] { return g.inPlay(); }, 2000));
         before = lookAt(g);
-        test::setBoard(g.board, {"..v..", "vv.vv"});
-        for (int row = g.cursor.row; row < 9; ++row) g.act(Action::MoveDown);
+        test::setBoard(g, {"..v..", "vv.vv"});
+        for (int row = g.state().cursor.row; row < 9; ++row) g.act(Action::MoveDown);
         g.act(Action::Swap);
-        EXPECT_TRUE(runUntil(g, [&] { return g.link.pending; }, 2000));
+        EXPECT_TRUE(runUntil(g, [&] { return g.state().link.pending; }, 2000));
     }
 
     // The rules broken by the state after `change`, looked at from `before`.
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Invariants, HoldOnAGameAsItIs) {
-    EXPECT_EQ(g.link.length, 5);
+    EXPECT_EQ(g.state().link.length, 5);
     EXPECT_EQ(brokenBy([](Look&) {}), std::vector<std::string>{});
 }
 

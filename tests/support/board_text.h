@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/game.h"
 #include "sim/board_text.h"
 
 namespace vh::test {
@@ -26,6 +27,14 @@ void setBoard(Board& board, const Rows& rows) {
         for (int c = 1; c <= COLS; ++c) board(r, c) = codeOf(line[c - 1]);
         ++r;
     }
+}
+
+// The game goes on from such a board.
+template <class Rows = std::initializer_list<const char*>>
+void setBoard(Game& g, const Rows& rows) {
+    BoardCells cells;
+    setBoard(cells, rows);
+    g.layBoard(cells);
 }
 
 }  // namespace vh::test

@@ -31,10 +31,10 @@ inline void inPlay(Game& g, VirtualDesk& platform) {
 // The cursor walked to a cell, one move at a time, from where it stands.
 inline void walkCursorTo(Game& g, int col, int row) {
     for (int i = 0; i < COLS + ROWS; ++i) {
-        if (g.cursor.col == col && g.cursor.row == row) return;
-        g.act(g.cursor.col < col   ? Action::MoveRight
-              : g.cursor.col > col ? Action::MoveLeft
-              : g.cursor.row < row ? Action::MoveDown
+        if (g.state().cursor.col == col && g.state().cursor.row == row) return;
+        g.act(g.state().cursor.col < col   ? Action::MoveRight
+              : g.state().cursor.col > col ? Action::MoveLeft
+              : g.state().cursor.row < row ? Action::MoveDown
                                    : Action::MoveUp);
     }
     ADD_FAILURE() << "the cursor did not reach column " << col << ", row " << row;
@@ -43,7 +43,7 @@ inline void walkCursorTo(Game& g, int col, int row) {
 inline std::vector<int> armedSlots(const Game& g) {
     std::vector<int> v;
     for (int s = 1; s <= SLOTS; ++s)
-        if (g.timers.on(s)) v.push_back(s);
+        if (g.state().timers.on(s)) v.push_back(s);
     return v;
 }
 

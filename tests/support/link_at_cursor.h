@@ -57,20 +57,20 @@ private:
 // Space at the cursor, played on until the swap's search has found its link.
 inline bool swapIntoALink(Game& g) {
     g.act(Action::Swap);
-    return sim::runUntil(g, [&g] { return g.link.pending; }, 10000);
+    return sim::runUntil(g, [&g] { return g.state().link.pending; }, 10000);
 }
 
 // The found link played on through its blink until it has cleared and
 // scored. Enter's hurry is left alone: it would bring the next rise at once.
 inline bool playedToItsClear(Game& g) {
-    const int clears = g.score.clears;
-    return sim::runUntil(g, [&g, clears] { return g.score.clears != clears; }, 10000);
+    const int clears = g.state().score.clears;
+    return sim::runUntil(g, [&g, clears] { return g.state().score.clears != clears; }, 10000);
 }
 
 // The link of five that Space makes at the start's cursor, (3, 5): the board
 // laid, the cursor walked there, Space, and the link found.
 inline void swapIntoALinkAtTheStart(Game& g) {
-    setBoard(g.board, LinkAtCursor(3, 5, 5).rows());
+    setBoard(g, LinkAtCursor(3, 5, 5).rows());
     walkCursorTo(g, 3, 5);
     ASSERT_TRUE(swapIntoALink(g));
 }

@@ -65,9 +65,9 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             test::inPlay(game, fake);
             if (c.link == 1) test::swapIntoALinkAtTheStart(game);
             if (c.pause == 1) game.menuCommand(Menu::Pause);
-            ASSERT_EQ(game.link.pending, c.link == 1);
-            ASSERT_EQ(game.phase, c.pause == 1 ? Phase::Paused : Phase::Playing);
-            const bool jingleOn = game.jingleOn;
+            ASSERT_EQ(game.state().link.pending, c.link == 1);
+            ASSERT_EQ(game.state().phase, c.pause == 1 ? Phase::Paused : Phase::Playing);
+            const bool jingleOn = game.state().jingleOn;
             fake.sounds.clear();
             AboutBox about([&game] { game.aboutBoxClosed(); }, nullptr);
             about.show();
@@ -75,7 +75,7 @@ TEST(AboutBox, ClosingRestartsTheJingleOnlyForABlinkingLinkThatIsNotPaused) {
             EXPECT_FALSE(about.isVisible());
             const std::vector<VirtualPlatform::Sound> jingle = {{"WAVE/COMPLETE.WAV", SoundAction::Play}};
             EXPECT_EQ(fake.sounds, c.jingle ? jingle : std::vector<VirtualPlatform::Sound>{});
-            EXPECT_EQ(game.jingleOn, jingleOn) << "closing the box leaves the flag alone";
+            EXPECT_EQ(game.state().jingleOn, jingleOn) << "closing the box leaves the flag alone";
         }
 }
 

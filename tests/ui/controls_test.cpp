@@ -51,7 +51,7 @@ protected:
             game.clockTo(game.now() + 100);
             game.runPass();
         }
-        ASSERT_EQ(game.phase, Phase::Playing);
+        ASSERT_EQ(game.state().phase, Phase::Playing);
         fake.sounds.clear();
     }
 
@@ -76,7 +76,7 @@ TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
     EXPECT_EQ(fake.windowCloses, 0);
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_EQ(view.pictures(pic::STRIP), strip);
-    EXPECT_EQ(game.phase, Phase::Opening);
+    EXPECT_EQ(game.state().phase, Phase::Opening);
 }
 
 TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
@@ -84,18 +84,18 @@ TEST_F(Controls, ZonesDuringPlayPauseResumeAndStop) {
     game.stripPressed(50);  // the start button only shows the game runs
     EXPECT_TRUE(fake.sounds.empty());
     game.stripPressed(100);
-    EXPECT_EQ(game.phase, Phase::Paused);
+    EXPECT_EQ(game.state().phase, Phase::Paused);
     EXPECT_TRUE(stripShows(28, 29, 100, 25));
     game.stripPressed(124);
-    EXPECT_EQ(game.phase, Phase::Playing);
+    EXPECT_EQ(game.state().phase, Phase::Playing);
     EXPECT_TRUE(stripShows(27, 29, 100, 25));
     game.stripPressed(24);  // a player stop
-    EXPECT_EQ(game.phase, Phase::Closing);
-    EXPECT_EQ(game.endMode, EndMode::Stopped);
+    EXPECT_EQ(game.state().phase, Phase::Closing);
+    EXPECT_EQ(game.state().endMode, EndMode::Stopped);
     EXPECT_TRUE(stripShows(26, 29, 0, 25));
     EXPECT_EQ(fake.windowCloses, 0);
     game.stripPressed(110);  // pause while the stop is under way
-    EXPECT_EQ(game.phase, Phase::Closing);
+    EXPECT_EQ(game.state().phase, Phase::Closing);
 }
 
 TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingleSounds) {
@@ -103,24 +103,24 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
         if (jingle == 1) {  // a link of a game in play blinks to its jingle
             startAndOpen();
             test::swapIntoALinkAtTheStart(game);
-            ASSERT_TRUE(game.jingleOn);
+            ASSERT_TRUE(game.state().jingleOn);
         }
         fake.sounds.clear();
-        const int before = game.panels.showRecords;
+        const int before = game.state().panels.showRecords;
         game.recordsPressed();
         EXPECT_TRUE(buttonShows(35));
-        EXPECT_EQ(game.panels.showRecords, 1 - before);
+        EXPECT_EQ(game.state().panels.showRecords, 1 - before);
         EXPECT_EQ(fake.sounds.size(), jingle ? 0u : 1u);
         game.recordsReleased();
         EXPECT_TRUE(buttonShows(34));
     }
     // In records mode the score panel shows the high score in red.
     game.profile().records(1).store("1200");
-    if (game.panels.showRecords) {  // back to the game's own panels first
+    if (game.state().panels.showRecords) {  // back to the game's own panels first
         game.recordsPressed();
         game.recordsReleased();
     }
-    ASSERT_FALSE(game.panels.showRecords);
+    ASSERT_FALSE(game.state().panels.showRecords);
     game.recordsPressed();
     const Surface& panel = view.pictures(pic::SCORE_PANEL);
     for (int y = 0; y < 16; ++y)
@@ -132,7 +132,7 @@ TEST_F(Controls, RecordsButtonFlipsThePanelsInEveryStateAndClicksUnlessTheJingle
 
 TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     game.menuCommand(Menu::Pause);  // idle: nothing
-    EXPECT_EQ(game.phase, Phase::Idle);
+    EXPECT_EQ(game.state().phase, Phase::Idle);
     for (Menu m : {Menu::Game, Menu::Options, Menu::About}) {
         fake.sounds.clear();
         game.menuCommand(m);
@@ -140,16 +140,16 @@ TEST_F(Controls, MenuHandlersFollowTheGamesState) {
     }
     startAndOpen();
     game.menuCommand(Menu::Start);  // ignored while playing
-    EXPECT_EQ(game.curtain.rows, 0);
+    EXPECT_EQ(game.state().curtain.rows, 0);
     game.menuCommand(Menu::Pause);
-    EXPECT_EQ(game.phase, Phase::Paused);
+    EXPECT_EQ(game.state().phase, Phase::Paused);
     EXPECT_TRUE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Stop);  // stops also while paused
-    EXPECT_EQ(game.phase, Phase::Closing);
+    EXPECT_EQ(game.state().phase, Phase::Closing);
     EXPECT_FALSE(fake.checked[Menu::Pause]);
     game.menuCommand(Menu::Start);  // during the closing curtain: a new game at once
-    EXPECT_FALSE(game.curtain.closing);
-    EXPECT_EQ(game.curtain.rows, 1);
+    EXPECT_FALSE(game.state().curtain.closing);
+    EXPECT_EQ(game.state().curtain.rows, 1);
     game.menuCommand(Menu::Quit);
     EXPECT_EQ(fake.windowCloses, 1);
 }
@@ -187,16 +187,16 @@ TEST_F(Tooltips, FollowControlZoneAndState) {
         Game& g = window.game();
         if (c.playing == 1 && !g.inPlay()) {
             g.menuCommand(Menu::Start);
-            ASSERT_TRUE(QTest::qWaitFor([&g] { return g.phase == Phase::Playing; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&g] { return g.state().phase == Phase::Playing; }, 10000));
         }
-        if (c.playing == 1 && (g.phase == Phase::Paused) != (c.paused == 1)) g.menuCommand(Menu::Pause);
-        ASSERT_EQ(g.phase, c.playing == 0 ? Phase::Idle : c.paused == 1 ? Phase::Paused : Phase::Playing);
+        if (c.playing == 1 && (g.state().phase == Phase::Paused) != (c.paused == 1)) g.menuCommand(Menu::Pause);
+        ASSERT_EQ(g.state().phase, c.playing == 0 ? Phase::Idle : c.paused == 1 ? Phase::Paused : Phase::Playing);
         // The records button flips the panels, as the player flips them.
-        if (g.panels.showRecords != (c.records == 1)) {
+        if (g.state().panels.showRecords != (c.records == 1)) {
             g.recordsPressed();
             g.recordsReleased();
         }
-        ASSERT_EQ(g.panels.showRecords, c.records == 1);
+        ASSERT_EQ(g.state().panels.showRecords, c.records == 1);
         EXPECT_EQ(tipAt(c.index, c.x), QString::fromUtf8(c.tip)) << c.index << " x " << c.x;
     }
 }
@@ -206,7 +206,7 @@ TEST_F(Tooltips, EveryMouseButtonPressesTheStripAlike) {
         MainWindow w;
         SurfaceView* strip = w.view(w.gameView().pictures(pic::STRIP));
         QTest::mousePress(strip, button, Qt::ShiftModifier, QPoint(50, 9));
-        EXPECT_EQ(w.game().curtain.rows, 1) << "a game starts with its opening curtain";
+        EXPECT_EQ(w.game().state().curtain.rows, 1) << "a game starts with its opening curtain";
     }
 }
 

@@ -54,11 +54,11 @@ TEST(HelpWindow, AGameInPlayPausesWhileItOpens) {
     MainWindow w;
     ASSERT_TRUE(w.load());
     w.action(Menu::Start)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.game().phase == Phase::Playing; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.game().state().phase == Phase::Playing; }, 10000));
     w.helpAction()->trigger();
-    EXPECT_EQ(w.game().phase, Phase::Paused);
+    EXPECT_EQ(w.game().state().phase, Phase::Paused);
     w.helpAction()->trigger();
-    EXPECT_EQ(w.game().phase, Phase::Paused) << "opened again, it leaves the pause as it is";
+    EXPECT_EQ(w.game().state().phase, Phase::Paused) << "opened again, it leaves the pause as it is";
     w.action(Menu::Stop)->trigger();
 }
 

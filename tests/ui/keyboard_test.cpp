@@ -20,7 +20,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.action(Menu::Start)->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return game().phase == Phase::Playing; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().state().phase == Phase::Playing; }, 10000));
     }
     Game& game() { return window.game(); }
     void press(int key, Qt::KeyboardModifiers modifiers, bool repeat = false) {
@@ -32,7 +32,7 @@ protected:
     void fromTheMiddle() {
         Game& g = game();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&g] { return !g.swap.active && !g.rise.active && g.rise.count < g.rise.delay; }, 10000));
+            [&g] { return !g.state().swap.active && !g.state().rise.active && g.state().rise.count < g.state().rise.delay; }, 10000));
         test::walkCursorTo(g, 3, 5);
     }
     MainWindow window;
@@ -67,8 +67,8 @@ TEST_F(Keyboard, KeysGiveTheGamesActions) {
         ASSERT_NO_FATAL_FAILURE(fromTheMiddle()) << c.name;
         Game& g = game();
         press(c.key, c.modifiers);
-        EXPECT_EQ((std::vector<int>{g.cursor.col, g.cursor.row, g.swap.carrying, g.swap.active,
-                                    g.rise.count == g.rise.delay}),
+        EXPECT_EQ((std::vector<int>{g.state().cursor.col, g.state().cursor.row, g.state().swap.carrying, g.state().swap.active,
+                                    g.state().rise.count == g.state().rise.delay}),
                   (std::vector<int>{c.col, c.row, c.carrying, c.swapping, c.hurried}))
             << c.name;
     }
@@ -78,11 +78,11 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
     Game& g = game();
     press(Qt::Key_Left, Qt::NoModifier);
     press(Qt::Key_Left, Qt::NoModifier, true);
-    EXPECT_EQ(g.cursor.col, 1);
+    EXPECT_EQ(g.state().cursor.col, 1);
     window.action(Menu::Pause)->trigger();
-    ASSERT_EQ(g.phase, Phase::Paused);
+    ASSERT_EQ(g.state().phase, Phase::Paused);
     press(Qt::Key_Right, Qt::NoModifier, true);
-    EXPECT_EQ(g.cursor.col, 1);
+    EXPECT_EQ(g.state().cursor.col, 1);
 }
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
@@ -92,9 +92,9 @@ TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
     window.loopDriver().reschedule();
     ASSERT_FALSE(window.loopDriver().scheduled());
     press(Qt::Key_Space, Qt::NoModifier);
-    ASSERT_TRUE(g.swap.active);
+    ASSERT_TRUE(g.state().swap.active);
     EXPECT_TRUE(window.loopDriver().scheduled()) << "the key set the loop's timer";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.swap.active; }, 2000)) << "the five frames played";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.state().swap.active; }, 2000)) << "the five frames played";
 }
 
 }  // namespace

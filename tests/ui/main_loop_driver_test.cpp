@@ -21,7 +21,6 @@ namespace {
 class LoopDriver : public ::testing::Test {
 protected:
     void SetUp() override {
-        game().timers.interval(T_SCROLL) = 10;
         game().slotHook = [this](int s) {
             if (s != T_SCROLL) return;
             ++firings_;
@@ -92,7 +91,7 @@ TEST_F(LoopDriver, AModalDialogHoldsTheGameStill) {
 TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 1; }, 2000));
     window_.close();
-    EXPECT_EQ(game().quitLoop, 1);
+    EXPECT_EQ(game().state().quitLoop, 1);
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
     turn(60);

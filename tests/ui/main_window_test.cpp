@@ -134,7 +134,7 @@ TEST_F(TheMainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window_.windowIcon().isNull());
-    EXPECT_EQ(window_.game().quitLoop, 0);
+    EXPECT_EQ(window_.game().state().quitLoop, 0);
     EXPECT_TRUE(QString::fromStdString(window_.places().appDir).endsWith('/'));
     EXPECT_TRUE(QString::fromStdString(window_.places().iniPath).endsWith("/Vornhaze.ini"));
 }

@@ -171,11 +171,11 @@ TEST_F(ReplayMenuStates, AWatchedPauseGoesByTheWatchedGameNotTheMenusCheckMark) 
     MainWindow w;
     ASSERT_TRUE(w.load());
     w.action(Menu::Start)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.game().phase == Phase::Playing; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.game().state().phase == Phase::Playing; }, 10000));
     w.action(Menu::Pause)->trigger();
     ASSERT_TRUE(w.action(Menu::Pause)->isChecked());
     w.watchFromCommandLine(game, "a.vhr", 3700, false);
-    EXPECT_EQ(w.game().phase, Phase::Paused) << "the watched game paused at 3.5 s";
+    EXPECT_EQ(w.game().state().phase, Phase::Paused) << "the watched game paused at 3.5 s";
 }
 
 // A replay is watched with its own records and sound switch; the player's
@@ -380,7 +380,7 @@ TEST_F(ReplayMenuStates, TheWatchingsPauseBlinksAndAGameHandedOverSaysWhose) {
     // From the command line, handed over paused: the board hides under the
     // pause label, and the note says how to go on until the game does.
     w.watchFromCommandLine(game, "a.vhr", 2500, true);
-    ASSERT_EQ(w.game().phase, Phase::Paused);
+    ASSERT_EQ(w.game().state().phase, Phase::Paused);
     EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON_PAUSED));
     QTest::qWait(3000);
     EXPECT_EQ(note(), text::shown(text::NOTE_PLAYED_ON_PAUSED)) << "it stays while the game is paused";
@@ -400,9 +400,9 @@ bool playUntilTheRecordMoves(MainWindow& w) {
     while (recordNumber(g.profile().records(1)) == before && t.elapsed() < 60000) {
         if (!g.inMainLoop()) w.action(Menu::Start)->trigger();  // lost before it: once more
         int col = 0, row = 0;
-        if (g.phase != Phase::Playing || g.swap.active || g.link.pending || g.rise.active) {
+        if (g.state().phase != Phase::Playing || g.state().swap.active || g.state().link.pending || g.state().rise.active) {
             QTest::qWait(20);
-        } else if (sim::findLinkingSwap(g.board, col, row)) {
+        } else if (sim::findLinkingSwap(g.state().board, col, row)) {
             static const std::map<Action, Qt::Key> keys{
                 {Action::MoveLeft, Qt::Key_Left}, {Action::MoveRight, Qt::Key_Right}, {Action::MoveUp, Qt::Key_Up},
                 {Action::MoveDown, Qt::Key_Down}, {Action::Swap, Qt::Key_Space}};
