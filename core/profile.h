@@ -1,8 +1,11 @@
 #pragma once
-// The player's things that the rules read: the records of every game and
-// the sound switch, as the texts the settings file keeps. The player's own
-// come from that file; a replay watched, or a game played on from one,
-// brings one of its own, so the player's are never stashed and put back.
+// The player's things, kept by the settings file: the records of every game
+// and the sound switch, which the rules read, as the texts the file keeps;
+// the zoom and the language, which the window reads. The player's own come
+// from that file; a replay watched, or a game played on from one, brings one
+// of its own, so the player's are never stashed and put back.
+
+#include <string>
 
 #include "core/fixed_text.h"
 #include "core/records.h"
@@ -14,6 +17,10 @@ struct Profile {
     Records records;
     // "1" on; anything else (nothing included) off.
     FixedText<2> sound;
+    // The zoom factor the player chose, 0 for none (the screen decides).
+    int zoom = 0;
+    // The language the player chose ("ja", "en"), empty for none.
+    std::string language;
 
     bool soundOn() const { return sound.number() == 1; }
     void setSound(bool on) { sound.store(on ? "1" : "0"); }

@@ -108,13 +108,13 @@ void MainWindow::buildMenus() {
     optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
     captions_[Menu::Options] = text::MENU_OPTION;
     add(optionMenu_, Menu::Sound, text::MENU_SE)->setCheckable(true);
-    zoom_ = new ZoomController(*this);
+    zoom_ = new ZoomController(*this, session_.profile.zoom);
     optionMenu_->addMenu(zoom_->menu());
     // Choosing a language changes only the texts: the game goes on as it was.
     languageMenu_ = language_->buildMenu(optionMenu_);
     optionMenu_->addMenu(languageMenu_);
     connect(language_, &Language::chosen, this, [this](const QString& code) {
-        rememberedLanguage_ = code;
+        session_.profile.language = code.toStdString();
         saveSettings();
     });
     optionMenu_->addSeparator();
@@ -184,7 +184,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
 
 void MainWindow::saveSettings() {
     watcher_->followGame();
-    settings_.saveIfChanged(session_.profile, windowSettings());
+    settings_.saveIfChanged(session_.profile);
 }
 
 void MainWindow::showHelp() {
@@ -420,12 +420,9 @@ bool MainWindow::load() {
     if (!places.problem.empty()) std::fprintf(stderr, "vornhaze: %s\n", places.problem.c_str());
 
     platform_.setSoundFolder(places.appDir);
-    const settings::Contents settingsFile = settings_.read(session_.profile, places.iniPath);
+    settings_.read(session_.profile, places.iniPath);
     keeper_->open(places.replayFolder, places.replayProblem);
-    zoom_->setChosen(ZoomController::factorOf(settingsFile.value(settings::kZoom).value_or("")));
-    rememberedLanguage_ = QString::fromStdString(settingsFile.value(settings::kLanguage).value_or(""));
     startLanguage();
-    settings_.settled(session_.profile, windowSettings());
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     g.useProfile(session_.profile);  // its sound switch on the menu
 
@@ -458,7 +455,7 @@ bool MainWindow::load() {
 }
 
 void MainWindow::startLanguage() {
-    const StartLanguage start = vh::startLanguage(languageForThisRun_, rememberedLanguage_, someFontShowsJapanese());
+    const StartLanguage start = vh::startLanguage(languageForThisRun_, QString::fromStdString(session_.profile.language), someFontShowsJapanese());
     if (!start.said.empty()) std::fputs(start.said.c_str(), stderr);
     language_->use(start.code);
     // At once, not when Qt's notice of the language arrives: the menu bar's
@@ -540,14 +537,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-std::vector<settings::Value> MainWindow::windowSettings() const {
-    // The zoom and the language are kept only once the player has chosen one.
-    std::vector<settings::Value> own;
-    if (zoom_->chosen()) own.push_back({settings::kZoom, std::to_string(zoom_->chosen())});
-    if (!rememberedLanguage_.isEmpty()) own.push_back({settings::kLanguage, rememberedLanguage_.toStdString()});
-    return own;
-}
-
 void MainWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
@@ -557,7 +546,7 @@ void MainWindow::unload() {
     keeper_->close();
     watcher_->close();
     g.windowClosing();
-    settings_.save(session_.profile, windowSettings());
+    settings_.save(session_.profile);
     driver_->reschedule();  // no pass runs any more
 }
 

@@ -107,8 +107,6 @@ private:
     // Opens "How to play", pausing a game in play.
     void showHelp();
     void unload();
-    // What the window keeps in the settings file of its own (the zoom).
-    std::vector<settings::Value> windowSettings() const;
     void drawFrame();
     void buildReplayMenu();
     void replayChosen(ReplayItem item);
@@ -170,7 +168,6 @@ private:
     Language* language_ = nullptr;
     std::optional<QString> languageForThisRun_;
     // The language the player chose in the menu, kept in the settings file.
-    QString rememberedLanguage_;
     QTimer* panelTimer_ = nullptr;
     MainLoopDriver* driver_ = nullptr;
     ZoomController* zoom_ = nullptr;

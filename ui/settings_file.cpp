@@ -11,6 +11,7 @@
 #include "settings/printable_path.h"
 #include "settings/settings.h"
 #include "settings/user_folders.h"
+#include "ui/zoom.h"
 
 namespace vh {
 namespace {
@@ -30,31 +31,33 @@ void readField(FixedText<N>& field, const settings::Contents& file, settings::Ke
     if (!field.number()) copy(fallback);
 }
 
-std::vector<settings::Value> valuesOf(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+std::vector<settings::Value> valuesOf(const Profile& profile) {
     std::vector<settings::Value> values{{settings::kSoundSwitch, profile.sound.text()},
                                         {settings::kRecordScore, profile.records(1).text()},
                                         {settings::kRecordPanels, profile.records(2).text()},
                                         {settings::kRecordLongestLink, profile.records(3).text()}};
-    values.insert(values.end(), windowValues.begin(), windowValues.end());
+    // The zoom and the language are kept only once the player has chosen one.
+    if (profile.zoom) values.push_back({settings::kZoom, std::to_string(profile.zoom)});
+    if (!profile.language.empty()) values.push_back({settings::kLanguage, profile.language});
     return values;
 }
 
-std::string snapshot(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+std::string snapshot(const Profile& profile) {
     std::string s;
-    for (const settings::Value& v : valuesOf(profile, windowValues))
+    for (const settings::Value& v : valuesOf(profile))
         s += std::string(v.key.section) + '/' + v.key.name + '=' + v.text + '\n';
     return s;
 }
 
 // Writes the settings; why not, or an empty text.
-std::string writeFrom(const Profile& profile, const std::string& path, const std::vector<settings::Value>& windowValues) {
+std::string writeFrom(const Profile& profile, const std::string& path) {
     // An installed copy's first save makes its configuration folder.
     const std::string folder = folders::folderOf(path);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) {
         if (std::string why = folders::makeFolder(folder); !why.empty()) return why;
     }
-    return settings::write(path, valuesOf(profile, windowValues));
+    return settings::write(path, valuesOf(profile));
 }
 
 void sayRefusal(const std::string& path, const std::string& why) {
@@ -70,37 +73,35 @@ settings::Contents readSettings(Profile& profile, const std::string& path) {
     readField(profile.records(1), file, settings::kRecordScore, "0");
     readField(profile.records(2), file, settings::kRecordPanels, "0");
     readField(profile.records(3), file, settings::kRecordLongestLink, "0");
+    profile.zoom = ZoomController::factorOf(file.value(settings::kZoom).value_or(""));
+    profile.language = file.value(settings::kLanguage).value_or("");
     return file;
 }
 
-void writeSettings(const Profile& profile, const std::string& path, const std::vector<settings::Value>& windowValues) {
+void writeSettings(const Profile& profile, const std::string& path) {
     if (path.empty()) return;
-    if (const std::string why = writeFrom(profile, path, windowValues); !why.empty()) sayRefusal(path, why);
+    if (const std::string why = writeFrom(profile, path); !why.empty()) sayRefusal(path, why);
 }
 
 settings::Contents SettingsKeeper::read(Profile& profile, const std::string& path) {
     path_ = path;
     settings::Contents file = readSettings(profile, path);
     refused_ = file.problem;
-    saved_ = snapshot(profile, {});
+    saved_ = snapshot(profile);
     if (!refused_.empty())
         std::fprintf(stderr, "vornhaze: the settings file %s cannot be saved: %s; its values are read, but what changes now is lost\n",
                      printablePath(path).c_str(), refused_.c_str());
     return file;
 }
 
-void SettingsKeeper::settled(const Profile& profile, const std::vector<settings::Value>& windowValues) {
-    saved_ = snapshot(profile, windowValues);
+void SettingsKeeper::saveIfChanged(const Profile& profile) {
+    if (snapshot(profile) != saved_) save(profile);
 }
 
-void SettingsKeeper::saveIfChanged(const Profile& profile, const std::vector<settings::Value>& windowValues) {
-    if (snapshot(profile, windowValues) != saved_) save(profile, windowValues);
-}
-
-void SettingsKeeper::save(const Profile& profile, const std::vector<settings::Value>& windowValues) {
+void SettingsKeeper::save(const Profile& profile) {
     if (path_.empty()) return;
-    saved_ = snapshot(profile, windowValues);
-    const std::string why = writeFrom(profile, path_, windowValues);
+    saved_ = snapshot(profile);
+    const std::string why = writeFrom(profile, path_);
     if (!why.empty() && why != refused_) sayRefusal(path_, why);
     refused_ = why;
 }

@@ -47,7 +47,8 @@ static int menuBarHeight(const QMainWindow& window) {
     return std::max(bar->sizeHint().height(), bar->minimumHeight());
 }
 
-ZoomController::ZoomController(QMainWindow& window) : QObject(&window), window_(window) {
+ZoomController::ZoomController(QMainWindow& window, int& chosen)
+    : QObject(&window), window_(window), chosen_(chosen) {
     menu_ = new QMenu(text::shown(text::MENU_ZOOM), &window);
     group_ = new QActionGroup(this);
     for (int n = MIN; n <= MAX; ++n) {
@@ -77,7 +78,6 @@ int ZoomController::factorOf(std::string_view text) {
     return text.size() == 1 && inRange(text[0] - '0') ? text[0] - '0' : 0;
 }
 
-void ZoomController::setChosen(int factor) { chosen_ = inRange(factor) ? factor : 0; }
 
 void ZoomController::setForThisRun(int factor) { forThisRun_ = inRange(factor) ? factor : 0; }
 

@@ -33,7 +33,9 @@ public:
 
     // Adds the submenu of factors and the keys Ctrl+Plus and Ctrl+Minus to
     // the window.
-    explicit ZoomController(QMainWindow& window);
+    // The factor the player chooses is kept in chosen (0 for none), which
+    // must outlive the controller: the profile's.
+    ZoomController(QMainWindow& window, int& chosen);
 
     QMenu* menu() const { return menu_; }
     // The captions again, in the language chosen now.
@@ -43,8 +45,6 @@ public:
 
     // The factor the player chose, 0 for none; what the settings file keeps.
     int chosen() const { return chosen_; }
-    // As read from the settings file: a factor out of range means none.
-    void setChosen(int factor);
     // The factor a text names, "1" to "4"; 0 for anything else.
     static int factorOf(std::string_view text);
     // Given on the command line: in effect for this run, never kept.
@@ -68,7 +68,7 @@ private:
     std::array<QAction*, MAX> items_{};
     QAction* zoomIn_;
     QAction* zoomOut_;
-    int chosen_ = 0;
+    int& chosen_;
     int forThisRun_ = 0;
     int shown_ = 0;  // the factor the window was last sized for
     QSize frame() const;

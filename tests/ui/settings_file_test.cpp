@@ -114,6 +114,32 @@ TEST_F(SettingsFile, WithoutAFileSoundIsOnAndTheRecordsAreZeroAndTheFileIsCreate
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
 }
 
+TEST_F(SettingsFile, TheZoomAndTheLanguageAreTheProfilesAndKeptOnlyOnceChosen) {
+    const struct {
+        const char* file;
+        int zoom;
+        const char* language;
+        const char* written;  // after the player chose zoom 2 where none was, and English
+    } cases[] = {
+        {"[STATUS]\nSE=1\nZOOM=3\nLANG=ja\n", 3, "ja",
+         "[STATUS]\nSE=1\nZOOM=3\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[STATUS]\nSE=1\nZOOM=5\n", 0, "",
+         "[STATUS]\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"", 0, "", "[STATUS]\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(c.file);
+        Profile profile;
+        readSettings(profile, gs_.iniPath);
+        EXPECT_EQ(profile.zoom, c.zoom) << c.file;
+        EXPECT_EQ(profile.language, c.language) << c.file;
+        if (!profile.zoom) profile.zoom = 2;
+        profile.language = "en";
+        writeSettings(profile, gs_.iniPath);
+        EXPECT_EQ(fileContent(), c.written) << c.file;
+    }
+}
+
 TEST_F(SettingsFile, ReadsCutsAndWritesBackValues) {
     struct Case {
         const char* file;
