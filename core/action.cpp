@@ -12,6 +12,10 @@ std::string_view nameOf(Action action) {
         case Action::SwapFollowUp: return "follow-up";
         case Action::SwapFollowDown: return "follow-down";
         case Action::Hurry: return "hurry";
+        case Action::Start: return "start";
+        case Action::PauseOrResume: return "pause";
+        case Action::Stop: return "stop";
+        case Action::SwitchPanels: return "panels";
     }
     return "?";
 }

@@ -1,10 +1,13 @@
 #pragma once
-// What the player does to the board: the game's actions. Which key or
-// button gives which is the front end's business; the rules know no key.
+// What the player does: the game's actions, on the board and on the game as
+// a whole. Which key, button or menu item gives which is the front end's
+// business; the rules know no key.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "core/platform.h"
 
 namespace vh {
 
@@ -17,10 +20,19 @@ enum class Action : std::uint8_t {
     SwapFollowUp,    // a swap, and the cursor follows the moved cell up
     SwapFollowDown,  // ... or down
     Hurry,           // the next row rises now, and a blink or clear under way ends
+    // The game as a whole.
+    Start,          // a new game; refused while one is played
+    PauseOrResume,  // a game in play pauses, a paused one goes on
+    Stop,           // the game under way ends as stopped
+    SwitchPanels,   // the panels show the records, or this game's values again
 };
 
-inline constexpr Action ACTIONS[] = {Action::MoveLeft, Action::MoveRight,    Action::MoveUp,         Action::MoveDown,
-                                     Action::Swap,     Action::SwapFollowUp, Action::SwapFollowDown, Action::Hurry};
+inline constexpr Action ACTIONS[] = {Action::MoveLeft,     Action::MoveRight, Action::MoveUp,        Action::MoveDown,
+                                     Action::Swap,         Action::SwapFollowUp, Action::SwapFollowDown, Action::Hurry,
+                                     Action::Start,        Action::PauseOrResume, Action::Stop,       Action::SwitchPanels};
+
+// The actions on the board, taken only while a game is played.
+constexpr bool onBoard(Action a) { return a <= Action::Hurry; }
 
 // How an action was given. On a keyboard the swaps that follow are given
 // with the follow key (Shift) held; a move or a hurry given with it held
@@ -32,6 +44,16 @@ enum class Held : std::uint8_t { Nothing, FollowKey };
 // the swaps that follow.)
 constexpr bool alikeWithFollowKey(Action a) {
     return a == Action::MoveLeft || a == Action::MoveRight || a == Action::Hurry;
+}
+
+// The action a menu item gives (start, pause, stop), if it gives one.
+constexpr std::optional<Action> actionOf(Menu item) {
+    switch (item) {
+        case Menu::Start: return Action::Start;
+        case Menu::Pause: return Action::PauseOrResume;
+        case Menu::Stop: return Action::Stop;
+        default: return std::nullopt;
+    }
 }
 
 // The action's name in replays and traces: "left", "follow-up", "hurry"...

@@ -13,7 +13,7 @@ void Game::stripPressed(int x) {
     switch (strip::zoneOf(x)) {
         case ZoneId::Left:
             if (inPlay()) {
-                endGame(EndCause::Stopped);
+                act(Action::Stop);
             } else if (curtain.rows == 0) {
                 // Held down while the click plays to its end, then the window closes.
                 view_->button(Button::StopDown);
@@ -22,10 +22,11 @@ void Game::stripPressed(int x) {
             }
             break;
         case ZoneId::Right:
-            pauseOrResume();
+            act(Action::PauseOrResume);
             break;
         case ZoneId::Middle:
-            if (!inPlay() && curtain.rows == 0) startGame();
+            // Unlike the menu's start, the strip's waits for a curtain to pass.
+            if (curtain.rows == 0) act(Action::Start);
             break;
     }
 }
@@ -52,6 +53,11 @@ void Game::recordsReleased() {
 }
 
 void Game::menuCommand(Menu item) {
+    // The items that give an action are that action, and kept as such.
+    if (const std::optional<Action> action = actionOf(item)) {
+        act(*action);
+        return;
+    }
     EntryScope entry(*this, Input{Input::Kind::Menu, static_cast<int>(item)});
     switch (item) {
         case Menu::Game:
@@ -60,13 +66,8 @@ void Game::menuCommand(Menu item) {
             playEffect("", SoundAction::Stop);
             break;
         case Menu::Start:
-            if (!inPlay()) startGame();
-            break;
         case Menu::Pause:
-            pauseOrResume();
-            break;
-        case Menu::Stop:
-            endGame(EndCause::Stopped);
+        case Menu::Stop:  // actions, above
             break;
         case Menu::Quit:
             platform.closeWindow();

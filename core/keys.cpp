@@ -7,6 +7,24 @@ namespace vh {
 
 void Game::act(Action action, Held held) {
     EntryScope entry(*this, Input{Input::Kind::Act, static_cast<int>(action), static_cast<int>(held)});
+    switch (action) {
+        case Action::Start:
+            if (!inPlay()) startGame();  // during a closing curtain, a new game at once
+            return;
+        case Action::PauseOrResume:
+            pauseOrResume();
+            return;
+        case Action::Stop:
+            // Even during the opening curtain: a replay cut short there stops.
+            if (phase != Phase::Idle && phase != Phase::Closing) endGame(EndCause::Stopped);
+            return;
+        case Action::SwitchPanels:
+            recordsPressed();
+            recordsReleased();
+            return;
+        default:
+            break;
+    }
     if (phase != Phase::Playing) return;
     const bool follows = action == Action::SwapFollowUp || action == Action::SwapFollowDown;
     // While a swap that follows runs, nothing given with the follow key held is taken.
@@ -69,6 +87,8 @@ void Game::perform(Action action) {
             if (!swapCells()) return;
             tell(event::Swapped{swap.col, swap.row, swap.carrying});
             view_->frame(Frame::Move);
+            return;
+        default:  // not on the board
             return;
     }
     view_->frame(Frame::Move);

@@ -47,9 +47,9 @@ public:
         static constexpr Menu kMenus[] = {Menu::Game, Menu::Start, Menu::Pause, Menu::Stop,
                                           Menu::Options, Menu::Sound, Menu::About};
         switch (op) {
-            case 0: g.act(ACTIONS[arg % 8]); break;
-            case 1: g.act(ACTIONS[arg % 8], Held::FollowKey); break;
-            case 2: g.act(ACTIONS[(arg >> 3) % 8], (arg & 1) != 0 ? Held::FollowKey : Held::Nothing); break;
+            case 0: g.act(ACTIONS[arg % std::size(ACTIONS)]); break;
+            case 1: g.act(ACTIONS[arg % std::size(ACTIONS)], Held::FollowKey); break;
+            case 2: g.act(ACTIONS[(arg >> 3) % std::size(ACTIONS)], (arg & 1) != 0 ? Held::FollowKey : Held::Nothing); break;
             case 3: {
                 // Quit, the left zone while idle, closes the window: not driven here.
                 const int x = arg % 125;

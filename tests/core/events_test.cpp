@@ -84,6 +84,27 @@ TEST_F(Events, AGameIsHeardFromItsStartToItsEnd) {
     EXPECT_EQ(heard.events, expected);
 }
 
+TEST_F(Events, TheGameAsAWholeTakesItsActionsOnlyWhereTheyMeanSomething) {
+    heard.events.clear();
+    g.act(Action::Start);  // a game is played
+    g.act(Action::SwitchPanels);
+    EXPECT_TRUE(g.state().panels.showRecords);
+    g.act(Action::SwitchPanels);
+    EXPECT_FALSE(g.state().panels.showRecords);
+    g.act(Action::PauseOrResume);
+    g.act(Action::MoveLeft);  // paused: the board takes nothing
+    g.act(Action::PauseOrResume);
+    g.act(Action::Stop);
+    g.act(Action::Stop);           // closing already
+    g.act(Action::PauseOrResume);  // nothing to pause
+    g.act(Action::Start);          // during the closing curtain: a new game at once, the curtain cut short
+    sim::runUntil(g, [this] { return g.inPlay(); }, 10000);
+    const std::vector<GameEvent> expected = {
+        event::Paused{}, event::Resumed{}, event::Ended{true, false, 0, 0, 0}, event::Started{}, event::InPlay{},
+    };
+    EXPECT_EQ(heard.events, expected);
+}
+
 TEST_F(Events, APieceOverTheTopIsHeardAsAGameLostNotAsARise) {
     // A full column: the next rise pushes its top piece out.
     test::setBoard(g, {"v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v....", "v...."});
