@@ -77,7 +77,7 @@ void Game::startGame() {
     panels.longest = 0;
     panels.score = 0;
     rise.active = false;
-    rise.scrollY = 0;
+    rise.scrolled = 0;
     rise.buildLeft = 0;
     rise.scrolling = false;
     swap.active = false;

@@ -95,6 +95,9 @@ struct Swap {
     Array<Code, 1, 2> held;  // the two cells' codes in the middle of the exchange
 };
 
+// A rise scrolls the board up a row in this many steps of the scroll slot.
+constexpr int SCROLL_STEPS = 5;
+
 // The rows that rise from below: the wait between rises, the scroll, the new
 // row built cell by cell, its slide and its blink.
 struct Rise {
@@ -102,8 +105,7 @@ struct Rise {
     std::int32_t delay = 0;  // ticks between rises: the pace
     bool active = false;     // a new row is coming in
     bool scrolling = false;
-    std::int32_t scrollY = 0;
-    std::int32_t scrollStep = 0;
+    std::int32_t scrolled = 0;  // steps of the scroll under way, up to SCROLL_STEPS
     std::int32_t buildLeft = 0;
     std::int32_t blinkFrame = 0;
     Array<Code, 1, COLS> nextRow;

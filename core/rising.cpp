@@ -21,16 +21,13 @@ void Game::riseTick() {
 }
 
 void Game::scrollStep() {
-    if (rise.scrollY == 0) {
-        rise.scrolling = true;
-        rise.scrollStep = 3;
-    }
-    rise.scrollY += rise.scrollStep;
+    if (rise.scrolled == 0) rise.scrolling = true;
+    rise.scrolled += 1;
     view_->boardScrolled();
 
     view_->frame(Frame::Scroll);
 
-    if (rise.scrollY != CELL_H) return;
+    if (rise.scrolled != SCROLL_STEPS) return;
     for (int c = 1; c <= COLS; ++c) {
         for (int r = 0; r <= ROWS - 1; ++r) board(r, c) = board(r + 1, c);
         board(ROWS, c) = CELL_EMPTY;
@@ -51,7 +48,7 @@ void Game::scrollStep() {
     if (swap.row >= 2 && swap.row <= ROWS) swap.row -= 1;
     tell(event::BoardRose{});
     disarm(T_SCROLL);
-    rise.scrollY = 0;
+    rise.scrolled = 0;
     rise.buildLeft = COLS;
     arm(T_BUILD);
 }

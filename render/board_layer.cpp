@@ -1,6 +1,7 @@
 // The background layer: the cells as they lie, scrolled with the board during
 // a rise, with the new row sliding in. Each frame starts from it.
 
+#include "render/board_place.h"
 #include "render/painter.h"
 
 namespace vh {
@@ -21,13 +22,13 @@ void Painter::happened(const GameEvent& e) {
 }
 
 void Painter::cellLaid(int r, int c) {
-    blit(boardLayer, cellX(c), cellY(r) - shown_.rise.scrollY, CELL_W, CELL_H, pictures(shown_.board(r, c)), 0, 0,
+    blit(boardLayer, cellX(c), cellY(r) - scrollY(shown_), CELL_W, CELL_H, pictures(shown_.board(r, c)), 0, 0,
          Rop::Copy);
 }
 
 void Painter::boardScrolled() {
-    const int step = shown_.rise.scrollStep, scrolled = shown_.rise.scrollY;
-    blit(boardLayer, 0, 0, BOARD_W, BOARD_H - scrolled, boardLayer, 0, step, Rop::Copy);
+    const int scrolled = scrollY(shown_);
+    blit(boardLayer, 0, 0, BOARD_W, BOARD_H - scrolled, boardLayer, 0, SCROLL_PIXELS, Rop::Copy);
     blit(boardLayer, 0, BOARD_H - scrolled, BOARD_W, scrolled, pictures(pic::INCOMING_STRIP), 0, 0, Rop::Copy);
 }
 

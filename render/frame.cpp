@@ -57,7 +57,7 @@ void Painter::drawLinkBlink() {
             const Code v = g.link.cells(r, c);
             if (!isPiece(v)) continue;
             // The link moves up with the board while it scrolls.
-            const int x = cellX(c), y = cellY(r) - g.rise.scrollY;
+            const int x = cellX(c), y = cellY(r) - scrollY(g);
             if (!odd) {
                 blit(backScreen, x, y, CELL_W, CELL_H, pictures(CELL_EMPTY), 0, 0, Rop::Copy);
                 continue;

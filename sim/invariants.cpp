@@ -179,13 +179,13 @@ void checkSlots(const Look& now, Report& broken) {
     for (int t = T_RISE; t <= T_BLINK; ++t) rise += on[t] ? 1 : 0;
     if (rise != 1 || on[T_CURTAIN]) broken("slots of the phase", "playing, armed:", armed);
     const bool building = s.rise.buildLeft >= 1 && s.rise.buildLeft <= COLS;
-    const bool phaseOk = (on[T_RISE] && !s.rise.active && s.rise.buildLeft == 0 && s.rise.scrollY == 0) ||
+    const bool phaseOk = (on[T_RISE] && !s.rise.active && s.rise.buildLeft == 0 && s.rise.scrolled == 0) ||
                          (on[T_SCROLL] && s.rise.active && s.rise.buildLeft == 0) ||
                          ((on[T_BUILD] || on[T_SLIDE]) && s.rise.active && building) ||
                          (on[T_BLINK] && !s.rise.active && s.rise.buildLeft == 0);
     if (rise == 1 && !phaseOk)
         broken("slots of the phase", "rise slots", armed, "with rise.active", s.rise.active, "rise.buildLeft",
-               s.rise.buildLeft, "rise.scrollY", s.rise.scrollY);
+               s.rise.buildLeft, "rise.scrolled", s.rise.scrolled);
     // A swap onto a blinking link before the first frame of a plain swap is
     // drawn arms T_CARRY beside T_SWAP; T_CARRY then plays its frames on
     // after T_SWAP has ended the swap. So T_CARRY may outlive swap.active.

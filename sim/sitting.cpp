@@ -8,6 +8,7 @@
 #include "core/records.h"
 #include "core/strip.h"
 #include "core/virtual_platform.h"
+#include "render/board_place.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay/replay_text.h"
@@ -299,7 +300,7 @@ private:
                          "%10u pass armed[%s] cursor %d,%d rise %d/%d scroll %d build %d link %d clear %d "
                          "score %d pieces %d\n",
                          g_.now(), armed.c_str(), s.cursor.row, s.cursor.col, s.rise.count, s.rise.delay,
-                         s.rise.scrollY, s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total,
+                         scrollY(s), s.rise.buildLeft, s.link.pending ? 1 : 0, s.link.clearTick, s.score.total,
                          s.score.pieces);
         }
         if (!sameBoard(s.board, last_.state.board)) {

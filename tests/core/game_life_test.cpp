@@ -301,7 +301,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
          [&] {
              steps(10);
              board(LinkAtCursor(3, 5, 5).rows());  // pieces on the board
-             ASSERT_TRUE(playUntil([&] { return g.state().rise.scrollY == 6; }));
+             ASSERT_TRUE(playUntil([&] { return g.state().rise.scrolled == 2; }));
              ASSERT_TRUE(g.state().rise.active && g.state().rise.scrolling);
              g.menuCommand(Menu::Stop);
              steps(11);
@@ -340,7 +340,7 @@ TEST_F(GameLife, StartGameResetsThePlayAndKeepsWhatCarriesOver) {
             for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.state().floating(r, c), CELL_NONE) << r << ", " << c;
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.state().rise.emptyRun(c), 0);
         const std::int32_t reset[] = {g.state().score.clears, g.state().panels.pieces, g.state().panels.longest, g.state().panels.score,
-                                      g.state().rise.scrollY, g.state().rise.buildLeft, g.state().swap.frame,   g.state().link.clearTick};
+                                      g.state().rise.scrolled, g.state().rise.buildLeft, g.state().swap.frame,   g.state().link.clearTick};
         const bool cleared[] = {g.state().score.capped, g.state().rise.active,    g.state().rise.scrolling, g.state().swap.active,
                                 g.state().link.pending, g.state().swap.carrying,  g.state().jingleOn,       g.state().panels.showRecords};
         for (std::size_t i = 0; i < std::size(reset); ++i) EXPECT_EQ(reset[i], 0) << "reset field " << i;

@@ -74,7 +74,7 @@ protected:
     // below them show the top of the incoming strip.
     Surface boardWithCursor() const {
         Surface e(125, 150);
-        const int up = g.state().rise.scrollY;
+        const int up = scrollY(g.state());
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(e, pic(g.state().board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
         if (up > 0) put(e, pic(pic::INCOMING_STRIP), 0, 150 - up);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"DownFromRow1WhileScrolling",
                            [](Keys& t, Game& g) {
                                walkCursorTo(g, 3, 1);
-                               t.playOnUntil([&g] { return g.state().rise.scrollY == 6; });
+                               t.playOnUntil([&g] { return g.state().rise.scrolled == 2; });
                            },
                            Action::MoveDown, {3, 2, 50, 9}, true},
                       Move{"SilentUnderTheJingle",

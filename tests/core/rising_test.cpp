@@ -33,7 +33,7 @@ protected:
             g.act(Action::Swap);
             pressed = true;
         }));
-        EXPECT_GT(g.state().rise.scrollY, 0) << "the link came while the board scrolled";
+        EXPECT_GT(g.state().rise.scrolled, 0) << "the link came while the board scrolled";
     }
     // The new row blinks: the board is laid out over it, its bottom row five
     // dips, a link on its own.
@@ -78,8 +78,8 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     const Surface layer = view.boardLayer;
     for (int tick = 1; tick <= 4; ++tick) {
         g.scrollStep();
+        ASSERT_EQ(g.state().rise.scrolled, tick);
         const int y = 3 * tick;
-        ASSERT_EQ(g.state().rise.scrollY, y);
         Surface want = layer;
         blit(want, 0, 0, 125, 150 - y, layer, 0, y, Rop::Copy);
         put(want, pic(pic::INCOMING_STRIP), 0, 150 - y);
@@ -102,7 +102,7 @@ TEST_F(Rising, TheRowShiftMovesBoardLinkAndCursorButNotTheFloatingPieces) {
     EXPECT_EQ(g.state().floating(9, 2), PIECE_PEAK);
     EXPECT_EQ((std::vector<int>{g.state().cursor.row, cursorPlace(g.state()).y, g.state().swap.row, swapPlace(g.state()).y}),
               (std::vector<int>{4, 45, 8, 105}));
-    EXPECT_EQ((std::vector<int>{g.state().rise.scrollY, g.state().rise.buildLeft}), (std::vector<int>{0, 5}));
+    EXPECT_EQ((std::vector<int>{g.state().rise.scrolled, g.state().rise.buildLeft}), (std::vector<int>{0, 5}));
     // The link blinks on, and the floating swap still animates.
     EXPECT_EQ(armed(), (std::vector<int>{T_BUILD, T_SWAP, T_CLEAR}));
 }

@@ -144,7 +144,7 @@ Surface PlayFrameTest::blinkFrame(int tick, int sweep, int sparkle, int pointsY,
         for (int c = 1; c <= COLS; ++c) {
             const Code v = g.state().link.cells(r, c);
             if (!isPiece(v)) continue;
-            const int x = cellX(c), y = cellY(r) - g.state().rise.scrollY;
+            const int x = cellX(c), y = cellY(r) - scrollY(g.state());
             if (tick % 2 == 0) {
                 put(e, pic(CELL_EMPTY), x, y);
             } else {
@@ -193,7 +193,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
 
 TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
     g.act(Action::Hurry);  // the next rise starts now
-    ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().rise.scrollY > 0; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return scrollY(g.state()) > 0; }, 1000));
     // The link made and its blink stepped with the clock held, so that the
     // board stays where its first scroll step left it. The layer is left as
     // the scroll drew it, so the pieces are drawn over other pieces and the strip.
@@ -205,13 +205,13 @@ TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
     g.fireSlot(T_CLEAR);  // tick 0
     const int pointsY = g.state().labels.pointsY, countY = g.state().labels.countY;
     g.fireSlot(T_CLEAR);  // tick 1, drawn before its labels rise
-    ASSERT_GT(g.state().rise.scrollY, 0);
+    ASSERT_GT(scrollY(g.state()), 0);
     EXPECT_TRUE(sameImage(view.screen, blinkFrame(1, 1, 14, pointsY, countY)));
 }
 
 TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
     g.act(Action::Hurry);  // the next rise starts now
-    ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().rise.scrollY > 0; }, 1000));
+    ASSERT_TRUE(sim::runUntil(g, [this] { return scrollY(g.state()) > 0; }, 1000));
     // With the clock held at the first scroll step: row 4 of dips completed
     // by a swap, a back diagonal leaning onto it from the left edge, then a
     // peak swapped up over that diagonal (its lifted corner is clipped at the
@@ -230,7 +230,7 @@ TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
     for (int tick : {7, 8}) {
         const int pointsY = g.state().labels.pointsY, countY = g.state().labels.countY;
         g.fireSlot(T_CLEAR);  // drawn before its labels rise
-        ASSERT_GT(g.state().rise.scrollY, 0);
+        ASSERT_GT(scrollY(g.state()), 0);
         EXPECT_TRUE(sameImage(view.screen, blinkFrame(tick, 1, 15, pointsY, countY))) << "tick " << tick;
     }
 }
