@@ -85,14 +85,14 @@ public:
     std::uint32_t now() const { return now_; }
 
     // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
-    // Arm: the slot runs timers.interval(s) after now. Disarm: it stops. Hand over:
-    // disarm s and arm t.
+    // The slots' own seam, which the rules' steps use and the tests and
+    // benchmarks of the loop drive directly. Arm: the slot runs
+    // timers.interval(s) after now. Disarm: it stops.
     void arm(int s);
     // Switch on: as armed at its last firing, so a slot long idle fires at
     // its next examination, in this pass if it comes later in the order.
     void switchOn(int s) { timers.on(s) = true; }
     void disarm(int s);
-    void handOver(int s, int t);
     // MAIN runs from enterMainLoop (the last step of startGame) until a slot
     // action calls leaveMainLoop (the last step of the closing curtain) or
     // quitLoop is set. Between games no pass runs.
@@ -160,21 +160,12 @@ public:
     void act(Action action, Held held = Held::Nothing);
 
     // --- Link detection (core/links.cpp) --------------------------------------
+    // The search with its effects, as a swap's last frame, a new row's last
+    // blink and a clear run it; public for its benchmark.
     void checkLinks();
     // Runs of checkLinks so far: the simulator checks link.cells against link.ends
     // right after each, before a rise moves link.cells without link.ends.
-    std::uint64_t linkSearches = 0;
-
-    // --- Rising rows (core/rising.cpp) ----------------------------------------
-    void riseTick();
-    void scrollStep();
-    void buildStep();
-    void slideStep();
-    void rowBlinkStep();
-
-    // --- Clearing, scoring and pace (core/clearing.cpp) ----------------------
-    void clearStep();
-    void labelHoldStep();
+    std::uint64_t linkSearches() const { return linkSearches_; }
 
     // --- Controls and menus (core/controls.cpp) -------------------------------
     // Mouse on the control strip and the records button, and the menu
@@ -186,17 +177,28 @@ public:
     // The tooltip of a control with the pointer at x.
     Tip tooltip(Control control, int x) const;
 
-    // --- Floating labels and panels (core/labels.cpp, core/panels.cpp) ------
-    // After a frame that shows the labels moving: every fifth tick they rise
-    // a pixel, from the next frame on.
-    void riseLabels();
-    // The panels take over this game's values (or show the records) and are
-    // shown; the pieces panel's alternation on every tick of the panel timer.
-    void showPanels();
+    // --- Panels (core/panels.cpp) --------------------------------------------
+    // The pieces panel's alternation on every tick of the panel timer.
     void panelTick();
 
 private:
     // --- Steps of the rules that only the rules take --------------------------
+    void handOver(int s, int t);  // disarms s and arms t
+    std::uint64_t linkSearches_ = 0;
+    // The actions of the rise's slots (core/rising.cpp).
+    void riseTick();
+    void scrollStep();
+    void buildStep();
+    void slideStep();
+    void rowBlinkStep();
+    // The link's blink and clear, and the labels' hold after it (core/clearing.cpp).
+    void clearStep();
+    void labelHoldStep();
+    // After a frame that shows the labels moving: every fifth tick they rise
+    // a pixel, from the next frame on.
+    void riseLabels();
+    // The panels take over this game's values (or show the records) and are shown.
+    void showPanels();
     // A sound file of se:: that gives way to the link's jingle: it stays
     // silent while the jingle sounds.
     void playShortSound(const char* file);

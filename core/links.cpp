@@ -7,7 +7,7 @@
 namespace vh {
 
 void Game::checkLinks() {
-    ++linkSearches;
+    ++linkSearches_;
     link.length = findLinks(board, link.work, link.cells, link.ends);
     if (link.length == 0) {
         link.cause = LinkCause::Swap;

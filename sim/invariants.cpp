@@ -200,7 +200,7 @@ void checkSlots(const Look& now, Report& broken) {
 }  // namespace
 
 Look lookAt(const Game& g) {
-    return {g.state(), g.rules(), g.profile(), g.inMainLoop(), g.linkSearches};
+    return {g.state(), g.rules(), g.profile(), g.inMainLoop(), g.linkSearches()};
 }
 
 std::vector<std::string> brokenInvariants(const Look& before, const Look& now) {

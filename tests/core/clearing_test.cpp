@@ -43,7 +43,7 @@ protected:
     int blinkToTheClear(int limit = 200) {
         int ticks = 0;
         while (g.state().timers.on(T_CLEAR) && g.state().link.pending && ticks < limit) {
-            g.clearStep();
+            g.fireSlot(T_CLEAR);
             ++ticks;
         }
         return ticks;
@@ -132,9 +132,9 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
               (std::vector<int>{10000, 35, 67, 100}));
     EXPECT_EQ(platform.sounds.back(), (Sound{"WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.
-    for (int i = 0; i < 100; ++i) g.labelHoldStep();
+    for (int i = 0; i < 100; ++i) g.fireSlot(T_POINTS);
     EXPECT_TRUE(g.state().timers.on(T_POINTS));
-    g.labelHoldStep();
+    g.fireSlot(T_POINTS);
     EXPECT_FALSE(g.state().timers.on(T_POINTS));
     EXPECT_EQ((std::vector<int>{g.state().score.newLongest, g.state().labels.count}), (std::vector<int>{0, 0}));
     EXPECT_EQ(g.state().labels.phase, LabelPhase::Blink);
@@ -197,13 +197,13 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
 
 TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {
     board({"vvvvv"});
-    g.clearStep();  // tick 0
+    g.fireSlot(T_CLEAR);  // tick 0
     Surface want(125, 150);
     for (int r = 1; r <= ROWS; ++r)
         for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
     andWith(want, pic(0), 50, 60, 25, 30);
     EXPECT_TRUE(sameImage(view.screen, want));
-    g.clearStep();  // tick 1: the dips, the large sparkle in column 1
+    g.fireSlot(T_CLEAR);  // tick 1: the dips, the large sparkle in column 1
     for (int c = 1; c <= COLS; ++c) andWith(want, pic(PIECE_DIP), (c - 1) * 25, 135, 25, 15);
     andWith(want, pic(pic::LARGE_SPARKLE), 0, 135, 25, 15);
     // The labels float over the board too; compare the bottom row only.

@@ -284,12 +284,12 @@ TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
 }
 
 TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
-    const std::uint64_t searches = g.linkSearches;
+    const std::uint64_t searches = g.linkSearches();
     g.act(Action::Swap);
     EXPECT_TRUE(g.state().timers.on(T_SWAP));
     animate();
     EXPECT_EQ(frames(), 6);
-    EXPECT_EQ(g.linkSearches, searches + 1) << "the search ran after the fifth frame";
+    EXPECT_EQ(g.linkSearches(), searches + 1) << "the search ran after the fifth frame";
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
 }
 

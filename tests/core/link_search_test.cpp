@@ -163,10 +163,10 @@ TEST_F(CheckLinks, ARowThatMakesNoLinkClearsThePendingFlagAndIsSilent) {
     g.act(Action::Hurry);  // the next rise starts now
     ASSERT_TRUE(playUntil([this] { return g.state().timers.on(T_BLINK); }));
     platform.sounds.clear();
-    const std::uint64_t searches = g.linkSearches;
+    const std::uint64_t searches = g.linkSearches();
     // The row blink's last tick searches, the new row its cause.
     ASSERT_TRUE(playUntil([this] { return g.state().timers.on(T_RISE); }));
-    EXPECT_EQ(g.linkSearches, searches + 1);
+    EXPECT_EQ(g.linkSearches(), searches + 1);
     EXPECT_EQ(g.state().link.length, 0);
     EXPECT_FALSE(g.state().link.pending);
     EXPECT_EQ(g.state().link.cause, LinkCause::Swap);
@@ -225,8 +225,8 @@ TEST_F(CheckLinks, ALinkFoundWhileAnotherBlinksGrowsItAndTheBlinkGoesOn) {
     walkCursorTo(g, 1, 4);
     platform.sounds.clear();
     g.act(Action::Swap);
-    const std::uint64_t searches = g.linkSearches;
-    ASSERT_TRUE(playUntil([this, searches] { return g.linkSearches > searches; }));
+    const std::uint64_t searches = g.linkSearches();
+    ASSERT_TRUE(playUntil([this, searches] { return g.linkSearches() > searches; }));
     EXPECT_EQ(g.state().link.length, 6);
     EXPECT_GE(g.state().link.clearTick, 40) << "the blink goes on from where it was";
     EXPECT_TRUE(g.state().link.pending);

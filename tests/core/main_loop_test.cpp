@@ -59,7 +59,10 @@ TEST_F(MainLoop, TheRiseChainHandsOverAtItsIntervals) {
     // T_BLINK's end arms T_RISE again; T_RISE hands over to T_SCROLL and so on.
     const std::pair<int, int> chain[] = {{T_RISE, T_SCROLL}, {T_SCROLL, T_BUILD}, {T_BUILD, T_SLIDE},
                                          {T_SLIDE, T_BLINK}, {T_BLINK, T_RISE}};
-    for (auto [s, t] : chain) actions[s] = [this, s = s, t = t] { game.handOver(s, t); };
+    for (auto [s, t] : chain) actions[s] = [this, s = s, t = t] {
+        game.disarm(s);
+        game.arm(t);
+    };
     game.arm(T_RISE);
     // A driver that sleeps until the next slot is due.
     while (fired.size() < 6) {

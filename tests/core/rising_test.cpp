@@ -55,17 +55,17 @@ TEST_F(Rising, TheRiseWaitsItsDelayAndNeverWhileALinkIsPending) {
     playOnUntil([this] { return armed() == std::vector<int>{T_RISE}; });  // cleared, and its labels gone
 
     // Then it counts its ticks up to the delay; the next one starts the rise...
-    for (int i = g.state().rise.count; i < g.state().rise.delay; ++i) g.riseTick();
+    for (int i = g.state().rise.count; i < g.state().rise.delay; ++i) g.fireSlot(T_RISE);
     EXPECT_EQ(g.state().rise.count, g.state().rise.delay);
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
     // ...but not while a swap animates in the top row, which it would push out from under the swap.
     walkCursorTo(g, 3, 1);
     g.act(Action::Swap);
-    g.riseTick();
+    g.fireSlot(T_RISE);
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_SWAP}));
     playOnUntil([this] { return !g.state().swap.active; });
     EXPECT_FALSE(g.state().rise.active) << "held to the swap's last frame";
-    g.riseTick();
+    g.fireSlot(T_RISE);
     EXPECT_EQ(armed(), std::vector<int>{T_SCROLL});
     EXPECT_EQ((std::vector<int>{g.state().rise.active, g.state().rise.count}), (std::vector<int>{1, 0}));
 }
@@ -77,7 +77,7 @@ TEST_F(Rising, TheScrollMovesTheBoardUpWithTheIncomingStripGrowingFromBelow) {
     ASSERT_EQ(armed(), std::vector<int>{T_SCROLL});
     const Surface layer = view.boardLayer;
     for (int tick = 1; tick <= 4; ++tick) {
-        g.scrollStep();
+        g.fireSlot(T_SCROLL);
         ASSERT_EQ(g.state().rise.scrolled, tick);
         const int y = 3 * tick;
         Surface want = layer;
@@ -121,7 +121,7 @@ TEST_F(Rising, APiecePushedOverTheTopLosesTheGameAndLeavesCursorAndLink) {
 
 TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
     playOnUntil([this] { return g.state().timers.on(T_BUILD); });
-    for (int i = 0; i < 5; ++i) g.buildStep();
+    for (int i = 0; i < 5; ++i) g.fireSlot(T_BUILD);
     ASSERT_EQ(armed(), std::vector<int>{T_SLIDE});
     int pieces = 0;
     for (int k = 1; k <= COLS; ++k) pieces += isPiece(g.state().rise.nextRow(k)) ? 1 : 0;
@@ -133,7 +133,7 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
 
     // One more cell from the right on every tick.
     for (int tick = 1; tick <= 5; ++tick) {
-        g.slideStep();
+        g.fireSlot(T_SLIDE);
         Surface want(125, 150);
         for (int r = 1; r <= ROWS; ++r)
             for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
@@ -148,9 +148,9 @@ TEST_F(Rising, TheNewRowIsBuiltSlidesInFromTheRightAndBlinks) {
     EXPECT_EQ((std::vector<int>{g.state().rise.buildLeft, g.state().rise.active, g.state().rise.scrolling}), (std::vector<int>{0, 0, 0}));
 
     // 29 frames, then the search.
-    for (int i = 0; i < 28; ++i) g.rowBlinkStep();
+    for (int i = 0; i < 28; ++i) g.fireSlot(T_BLINK);
     EXPECT_EQ(armed(), std::vector<int>{T_BLINK});
-    g.rowBlinkStep();
+    g.fireSlot(T_BLINK);
     EXPECT_EQ(armed(), std::vector<int>{T_RISE});
     EXPECT_EQ(g.state().rise.blinkFrame, 0);
 }

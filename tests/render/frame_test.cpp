@@ -332,7 +332,7 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     EXPECT_EQ(platform.shown.back(), &view.screen);
     EXPECT_EQ(g.state().labels.pointsY, pointsY) << "drawing a frame does not move the labels";
 
-    g.riseLabels();
+    g.fireSlot(T_CLEAR);  // the blink's next tick, a fifth: the labels rise a pixel after its frame
     EXPECT_EQ(g.state().labels.pointsY, pointsY - 1);
     EXPECT_EQ(g.state().labels.countY, countY - 1);
 }

@@ -175,9 +175,9 @@ TEST_F(LinkLabels, SamePointsKeepThePlacesAndMorePiecesPlaceThemAgain) {
     swapAt(3, 5);
     ASSERT_EQ(places(), (Places{40, 45, 56, 61}));
     playOnUntil([this] { return g.state().labels.pointsY < 45; });  // risen meanwhile
-    const std::uint64_t searches = g.linkSearches;
+    const std::uint64_t searches = g.linkSearches();
     swapAt(5, 1);  // two empty cells: the same link
-    ASSERT_EQ(g.linkSearches, searches + 1);
+    ASSERT_EQ(g.linkSearches(), searches + 1);
     ASSERT_EQ(g.state().link.length, 6);
     const int y = g.state().labels.pointsY;
     EXPECT_LT(y, 45);
