@@ -26,7 +26,7 @@ void MainLoopDriver::reschedule() {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::min<long long>(wait, std::numeric_limits<int>::max())));
+    timer_.start(static_cast<int>(std::min<long long>(clock_.wallMs(wait), std::numeric_limits<int>::max())));
 }
 
 void MainLoopDriver::suspend() {

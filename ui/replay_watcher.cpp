@@ -38,7 +38,8 @@ ReplayWatcher::~ReplayWatcher() = default;
 
 std::uint32_t ReplayWatcher::moment() const {
     if (paused_ || holds_ > 0 || !player_) return base_;
-    return base_ + static_cast<std::uint32_t>(real_.elapsed()) * static_cast<std::uint32_t>(speed_);
+    // A replay is watched on the game's time, as fast as the window's clock runs.
+    return base_ + static_cast<std::uint32_t>(real_.elapsed() * clock_.rate()) * static_cast<std::uint32_t>(speed_);
 }
 
 void ReplayWatcher::watch(const replay::Replay& replay, const std::string& file, std::optional<std::uint32_t> at) {
@@ -114,7 +115,8 @@ void ReplayWatcher::schedule() {
     }
     const std::uint32_t now = moment();
     const std::uint32_t ahead = *next > now ? *next - now : 0;
-    timer_.start(static_cast<int>((ahead + static_cast<std::uint32_t>(speed_) - 1) / static_cast<std::uint32_t>(speed_)));
+    const long long step = static_cast<long long>(speed_) * clock_.rate();
+    timer_.start(static_cast<int>((ahead + step - 1) / step));
 }
 
 void ReplayWatcher::setPaused(bool paused) {

@@ -110,5 +110,26 @@ TEST_F(LoopDriver, TheSoundSwitchInvertsItsCheckMarkOncePerClick) {
     EXPECT_EQ(game().profile().sound.text(), "1 ");
 }
 
+TEST(WindowClock, RunsTheGamesTimeAtTheRateAskedAndAtTheWallsOtherwise) {
+    const struct {
+        const char* asked;
+        int rate;
+    } cases[] = {{"4", 4}, {"16", 16}, {"17", 1}, {"0", 1}, {"-2", 1}, {"fast", 1}, {nullptr, 1}};
+    for (const auto& c : cases) {
+        if (c.asked) qputenv("VORNHAZE_CLOCK_RATE", c.asked);
+        else qunsetenv("VORNHAZE_CLOCK_RATE");
+        const LiveClock clock;
+        EXPECT_EQ(clock.rate(), c.rate) << (c.asked ? c.asked : "nothing asked");
+        const std::uint32_t start = clock.now();
+        QTest::qWait(20);
+        EXPECT_GE(clock.now() - start, 20u * static_cast<std::uint32_t>(c.rate)) << (c.asked ? c.asked : "nothing asked");
+    }
+    qunsetenv("VORNHAZE_CLOCK_RATE");
+    // The loop's timer waits the wall's share of the game's time, never less.
+    EXPECT_EQ(LiveClock(4).wallMs(10), 3);
+    EXPECT_EQ(LiveClock(4).wallMs(12), 3);
+    EXPECT_EQ(LiveClock(1).wallMs(10), 10);
+}
+
 }  // namespace
 }  // namespace vh

@@ -61,7 +61,13 @@ protected:
     }
 
     static QString path(const QString& name) { return QDir(dir_->path()).filePath(name); }
-    static QProcessEnvironment environment() { return gamecopy::environment(dir_->path()); }
+    // The game's time four times as fast: these look at pictures and keys,
+    // and a game lost and watched need not take its own minute.
+    static QProcessEnvironment environment() {
+        QProcessEnvironment env = gamecopy::environment(dir_->path());
+        env.insert("VORNHAZE_CLOCK_RATE", "4");
+        return env;
+    }
     QString start(const QStringList& args) {
         game_.setProcessEnvironment(environment());
         game_.start(path("game/vornhaze"), args);
@@ -137,7 +143,7 @@ protected:
         run("xdotool", {"key", "F2"});
         QThread::msleep(1300);  // the opening curtain
         run("xdotool", {"key", "--delay", "150", "Right", "space", "Down", "Down", "space", "Left", "shift+Up", "Return"});
-        ASSERT_TRUE(waitForGameOver(window, {"Return"}, 120)) << "the game was never lost";
+        ASSERT_TRUE(waitForGameOver(window, {"Return", "Return", "Return", "Return"}, 120)) << "the game was never lost";
         QThread::msleep(1500);
         lastLook_ = shoot(window);
         quit();
@@ -239,7 +245,7 @@ TEST_F(ReplayWindow, PlayedOnFromAMomentItIsKeptAsAContinuationThatVerifies) {
                 wrong += (paused.pixel(L::FRAME_X + 2 + 38 + x, L::FRAME_Y + 2 + 68 + y) & Surface::kRgbMask) != label.pixel(x, y);
     EXPECT_EQ(wrong, 0) << "the pause label";
     run("xdotool", {"key", "p"});  // the pause key resumes
-    ASSERT_TRUE(waitForGameOver(window, {"Return"}, 120)) << "the game played on was never lost";
+    ASSERT_TRUE(waitForGameOver(window, {"Return", "Return", "Return", "Return"}, 120)) << "the game played on was never lost";
     QThread::msleep(1500);
     quit();
     QStringList added = kept();
