@@ -7,8 +7,6 @@
 namespace vh {
 
 namespace {
-constexpr int BONUS_X = 35;  // five digits, 55 pixels, centred in 125
-constexpr int BONUS_Y = 67;
 constexpr int LABEL_HOLD = 50;
 constexpr int BONUS_HOLD = 100;
 }  // namespace
@@ -25,7 +23,6 @@ void Game::addPoints() {
 void Game::clearStep() {
     labels.phase = LabelPhase::Blink;
     view_->frame(Frame::Blink);
-    riseLabels();
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
     if (link.clearTick != rules_.linkBlinkTicks) {
@@ -48,7 +45,6 @@ void Game::clearStep() {
         }
     view_->boardLaid();
     view_->frame(Frame::Cleared);
-    riseLabels();
 
     addPoints();
     score.pieces += link.length;
@@ -67,8 +63,6 @@ void Game::clearStep() {
         labels.length = LABEL_HOLD;
     } else {
         score.points = rules_.allClearBonus;
-        labels.pointsX = BONUS_X;
-        labels.pointsY = BONUS_Y;
         addPoints();
         showPanels();
         tell(event::AllCleared{rules_.allClearBonus, score.total});
@@ -87,7 +81,6 @@ void Game::clearStep() {
     rise.count = pace.count;
     if (paceChanged) tell(event::PaceChanged{rise.delay});
     jingleOn = false;
-    labels.points = 0;
     labels.tick = link.clearTick;
     link.clearTick = 0;
     link.pending = false;
@@ -109,9 +102,7 @@ void Game::labelHoldStep() {
         labels.tick += 1;
         labels.count += 1;
     }
-    view_->frame(Frame::Move);
-    // The labels keep rising.
-    riseLabels();
+    view_->frame(Frame::Hold);
 }
 
 }  // namespace vh

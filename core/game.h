@@ -194,9 +194,6 @@ private:
     // The link's blink and clear, and the labels' hold after it (core/clearing.cpp).
     void clearStep();
     void labelHoldStep();
-    // After a frame that shows the labels moving: every fifth tick they rise
-    // a pixel, from the next frame on.
-    void riseLabels();
     // The panels take over this game's values (or show the records) and are shown.
     void showPanels();
     // A sound file of se:: that gives way to the link's jingle: it stays
@@ -225,8 +222,6 @@ private:
     // The strip's pause button and the menu's pause: a game in play pauses,
     // a paused one goes on.
     void pauseOrResume();
-    // Points and places of the floating labels for a found link.
-    void placeLabels();
     // The records follow this game's score, pieces and longest link.
     enum class RecordsMoment { Play, End };
     void settleRecords(RecordsMoment moment);

@@ -137,12 +137,13 @@ struct Score {
     bool newLongest = false;  // this link is the game's longest so far
 };
 
-// The floating labels of a link: its points and its length.
+// The floating labels of a link, its points and its length, show while it
+// blinks and hold for a while after its clear; where they stand is the
+// painter's.
 struct Labels {
     LabelPhase phase = LabelPhase::Blink;
-    std::int32_t count = 0, length = 0, tick = 0;
-    std::int32_t points = 0, linked = 0;
-    std::int32_t pointsX = 0, pointsY = 0, countX = 0, countY = 0;
+    std::int32_t count = 0, length = 0;  // ticks of the hold so far, and in all
+    std::int32_t tick = 0;               // the labels' own tick: the blink's, then on through the hold
 };
 
 // What the two panels show.

@@ -24,7 +24,7 @@ void Game::checkLinks() {
     link.pending = true;
     // link.clearTick goes on: a link found while another blinks continues that blink.
     arm(T_CLEAR);
-    placeLabels();
+    score.points = rules_.linkPoints(link.length);
     if (!jingleOn) {
         playJingle();
         jingleOn = true;

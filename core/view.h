@@ -15,7 +15,8 @@ enum class Frame {
     RowBlink,  // the new row blinks, and the link if one runs
     Blink,     // the link blinks, and the new row if it still does
     Cleared,   // the link has just cleared: neither blink
-    Move,      // a key, a swap's frame, the labels' hold: each blink that runs
+    Move,      // a key, a swap's frame: each blink that runs
+    Hold,      // the labels' hold after a clear: as a move's
 };
 
 // The buttons of the control strip and the records button, by what they show.

@@ -19,6 +19,7 @@ void Painter::happened(const GameEvent& e) {
     if (const auto* swap = std::get_if<event::Swapped>(&e))
         for (int r : {swap->row, swap->row + 1})
             if (shown_.link.cells(r, swap->col) == CELL_NONE) cellLaid(r, swap->col);
+    labelsHeard(e);
 }
 
 void Painter::cellLaid(int r, int c) {

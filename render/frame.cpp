@@ -20,10 +20,10 @@ void Painter::frame(Frame kind) {
     // A scroll shows neither blink, and a cleared link has none left; the new
     // row's frames show the link's blink as it runs, and a link's frame the
     // row's.
-    const bool linkBlink = kind == Frame::Blink || ((kind == Frame::Slide || kind == Frame::RowBlink ||
-                                                     kind == Frame::Move) && g.link.clearTick != 0);
-    const bool rowBlink =
-        kind == Frame::RowBlink || ((kind == Frame::Blink || kind == Frame::Move) && g.rise.blinkFrame != 0);
+    const bool moving = kind == Frame::Move || kind == Frame::Hold;
+    const bool linkBlink = kind == Frame::Blink || ((kind == Frame::Slide || kind == Frame::RowBlink || moving) &&
+                                                    g.link.clearTick != 0);
+    const bool rowBlink = kind == Frame::RowBlink || ((kind == Frame::Blink || moving) && g.rise.blinkFrame != 0);
     composeBackground();
     if (linkBlink) drawLinkBlink();
     if (rowBlink) drawRowBlink();
@@ -34,6 +34,8 @@ void Painter::frame(Frame kind) {
     tintDanger();
     present();
     screen_.show(screen);
+    // The labels rise after the frames of the blink and of the hold, from the next frame on.
+    if (kind == Frame::Blink || kind == Frame::Cleared || kind == Frame::Hold) riseLabels();
 }
 
 void Painter::composeBackground() {

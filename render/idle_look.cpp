@@ -12,6 +12,7 @@ namespace L = layout;
 using namespace pic;
 
 void Painter::idle() {
+    forgetLabels();
     // Board layers: empty cells everywhere, copied through to the screen.
     fillEmptyCells(boardLayer);
     blit(backScreen, 0, 0, BOARD_W, BOARD_H, boardLayer, 0, 0, Rop::Copy);

@@ -18,7 +18,8 @@ public:
     // Draws the state shown, played by the rules given; both must outlive it.
     Painter(const GameState& shown, const Rules& rules, Screen& screen, Surfaces surfaces = Surfaces());
 
-    // A swap's two cells laid anew on the background layer.
+    // A swap's two cells laid anew on the background layer; the floating
+    // labels placed.
     void happened(const GameEvent& event) override;
 
     void boardLaid() override;
@@ -58,10 +59,28 @@ public:
     void drawDigit(Surface& surface, int x, int y, int d, const Surface& strip);
     void drawNumber(Surface& surface, int x, int y, long long n, const Surface& strip);
 
+    // Where the floating labels stand: placed when a link is found, at the
+    // bonus's place when the board is cleared, risen after the frames of
+    // the blink and of the hold (render/labels.cpp).
+    struct LabelPlaces {
+        int pointsX = 0, pointsY = 0, countX = 0, countY = 0;
+    };
+    LabelPlaces labelPlaces;
+
 protected:
     const GameState& shown_;
     const Rules& rules_;
     Screen& screen_;
+
+private:
+    void labelsHeard(const GameEvent& event);
+    void placeLabels(LinkCause cause);
+    void riseLabels();
+    // The labels as a window that has just opened has them.
+    void forgetLabels();
+    int placedPoints_ = 0;  // the points the labels were placed for
+    int placedLinked_ = 0;  // and the link's length then, which the hold shows
+    bool forgetPoints_ = false;
 };
 
 }  // namespace vh

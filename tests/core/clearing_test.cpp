@@ -128,7 +128,7 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     blinkToTheClear();
     EXPECT_EQ(g.state().score.total, 500 + ORDINARY_RULES.allClearBonus);
     EXPECT_EQ(g.state().panels.score, 10500);
-    EXPECT_EQ((std::vector<int>{g.state().score.points, g.state().labels.pointsX, g.state().labels.pointsY, g.state().labels.length}),
+    EXPECT_EQ((std::vector<int>{g.state().score.points, view.labelPlaces.pointsX, view.labelPlaces.pointsY, g.state().labels.length}),
               (std::vector<int>{10000, 35, 67, 100}));
     EXPECT_EQ(platform.sounds.back(), (Sound{"WAVE/BONUS.WAV", SoundAction::Play}));
     // The labels hold for 100 ticks, then stop.

@@ -160,7 +160,7 @@ TEST_F(Rising, ALinkMadeByTheNewRowIsFoundAfterItsBlink) {
     playOnUntil([this] { return !g.state().timers.on(T_BLINK); });
     EXPECT_EQ(g.state().link.length, 5);
     EXPECT_EQ(g.state().link.cause, LinkCause::NewRow);
-    EXPECT_EQ(g.state().labels.pointsY, 120) << "the labels of a new row sit above it";
+    EXPECT_EQ(view.labelPlaces.pointsY, 120) << "the labels of a new row sit above it";
     EXPECT_EQ(armed(), (std::vector<int>{T_RISE, T_CLEAR}));
 }
 

@@ -160,8 +160,8 @@ Surface PlayFrameTest::blinkFrame(int tick, int sweep, int sparkle, int pointsY,
                 brackets(e, cellX(c) - 3, cellY(r) - 3);
             }
     if (tick != 0) {
-        number(e, std::to_string(g.state().score.points), g.state().labels.pointsX, pointsY, 16);
-        number(e, std::to_string(g.state().link.length), g.state().labels.countX, countY, g.state().score.newLongest ? 16 : 17);
+        number(e, std::to_string(g.state().score.points), view.labelPlaces.pointsX, pointsY, 16);
+        number(e, std::to_string(g.state().link.length), view.labelPlaces.countX, countY, g.state().score.newLongest ? 16 : 17);
     }
     return e;
 }
@@ -186,7 +186,7 @@ TEST_F(PlayFrameTest, LinkBlinkIsEmptyOnEvenTicksPiecesWithTheSweepingSparkleOnO
     for (const auto& k : cases) {
         ASSERT_TRUE(sim::runUntil(g, [this, &k] { return g.state().link.clearTick == k.tick; }, 10000));
         g.act(g.state().cursor.col == 3 ? Action::MoveLeft : Action::MoveRight);
-        EXPECT_TRUE(sameImage(view.screen, blinkFrame(k.tick, k.sweep, k.sparkle, g.state().labels.pointsY, g.state().labels.countY)))
+        EXPECT_TRUE(sameImage(view.screen, blinkFrame(k.tick, k.sweep, k.sparkle, view.labelPlaces.pointsY, view.labelPlaces.countY)))
             << "tick " << k.tick;
     }
 }
@@ -203,7 +203,7 @@ TEST_F(PlayFrameTest, LinkBlinkMovesUpWithTheScroll) {
     for (int i = 0; i < 5; ++i) g.fireSlot(T_SWAP);
     ASSERT_EQ(g.state().link.length, 5);
     g.fireSlot(T_CLEAR);  // tick 0
-    const int pointsY = g.state().labels.pointsY, countY = g.state().labels.countY;
+    const int pointsY = view.labelPlaces.pointsY, countY = view.labelPlaces.countY;
     g.fireSlot(T_CLEAR);  // tick 1, drawn before its labels rise
     ASSERT_GT(scrollY(g.state()), 0);
     EXPECT_TRUE(sameImage(view.screen, blinkFrame(1, 1, 14, pointsY, countY)));
@@ -228,7 +228,7 @@ TEST_F(PlayFrameTest, FloatingPiecesLiftOverTheBlinkAndDoNotScroll) {
     walkCursorTo(g, 5, 8);
     for (int i = 0; i < 7; ++i) g.fireSlot(T_CLEAR);
     for (int tick : {7, 8}) {
-        const int pointsY = g.state().labels.pointsY, countY = g.state().labels.countY;
+        const int pointsY = view.labelPlaces.pointsY, countY = view.labelPlaces.countY;
         g.fireSlot(T_CLEAR);  // drawn before its labels rise
         ASSERT_GT(scrollY(g.state()), 0);
         EXPECT_TRUE(sameImage(view.screen, blinkFrame(tick, 1, 15, pointsY, countY))) << "tick " << tick;
@@ -306,7 +306,7 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     ASSERT_EQ(g.state().floating(5, 2), PIECE_DIP);
     walkCursorTo(g, 4, 8);
     ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().link.clearTick == 5; }, 1000));
-    const int pointsY = g.state().labels.pointsY, countY = g.state().labels.countY;
+    const int pointsY = view.labelPlaces.pointsY, countY = view.labelPlaces.countY;
     g.act(Action::MoveRight);  // the frame of a move, the cursor at (100, 105)
 
     Surface e(125, 150);
@@ -322,19 +322,19 @@ TEST_F(PlayFrameTest, WholeFrameIsInvertedLabelsIncludedAndReachesTheScreen) {
     andWith(e, pic(0), 100, 105, 25, 30);
     lifted(e, PIECE_DIP, cellX(2) - 3, cellY(5) - 3);
     brackets(e, cellX(2) - 3, cellY(5) - 3);
-    number(e, "1200", g.state().labels.pointsX, pointsY, 16);
-    number(e, "6", g.state().labels.countX, countY, 16);  // red: the longest link of the game
+    number(e, "1200", view.labelPlaces.pointsX, pointsY, 16);
+    number(e, "6", view.labelPlaces.countX, countY, 16);  // red: the longest link of the game
     invert(e);
 
     EXPECT_TRUE(sameImage(view.backScreen, e));
     EXPECT_TRUE(sameImage(view.screen, e));
     ASSERT_FALSE(platform.shown.empty());
     EXPECT_EQ(platform.shown.back(), &view.screen);
-    EXPECT_EQ(g.state().labels.pointsY, pointsY) << "drawing a frame does not move the labels";
+    EXPECT_EQ(view.labelPlaces.pointsY, pointsY) << "drawing a frame does not move the labels";
 
     g.fireSlot(T_CLEAR);  // the blink's next tick, a fifth: the labels rise a pixel after its frame
-    EXPECT_EQ(g.state().labels.pointsY, pointsY - 1);
-    EXPECT_EQ(g.state().labels.countY, countY - 1);
+    EXPECT_EQ(view.labelPlaces.pointsY, pointsY - 1);
+    EXPECT_EQ(view.labelPlaces.countY, countY - 1);
 }
 
 }  // namespace

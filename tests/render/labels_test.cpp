@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/decimal.h"
-#include "core/label_places.h"
+#include "render/label_places.h"
 #include "render/board_oracle.h"
 #include "support/in_play.h"
 #include "support/link_at_cursor.h"
@@ -72,7 +72,7 @@ protected:
         g.rng.Seed(1);  // the rows the rise builds are the same on every run
         inPlay(g, platform);
     }
-    Places places() const { return {g.state().labels.pointsX, g.state().labels.pointsY, g.state().labels.countX, g.state().labels.countY}; }
+    Places places() const { return {view.labelPlaces.pointsX, view.labelPlaces.pointsY, view.labelPlaces.countX, view.labelPlaces.countY}; }
     // Space at (col, row), played on until the swap's search has run.
     void swapAt(int col, int row) {
         walkCursorTo(g, col, row);
@@ -111,8 +111,6 @@ TEST_P(AfterASwap, TheLabelsStartFromTheCursorsUpperCell) {
     ASSERT_EQ(g.state().link.cause, LinkCause::Swap);
     EXPECT_EQ(places(), k.at);
     EXPECT_EQ(g.state().score.points, k.points);
-    EXPECT_EQ(g.state().labels.points, k.points);
-    EXPECT_EQ(g.state().labels.linked, k.linked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AfterASwap,
@@ -174,12 +172,12 @@ TEST_F(LinkLabels, SamePointsKeepThePlacesAndMorePiecesPlaceThemAgain) {
     board({".....", ".....", ".....", ".....", "^.v..", "vv\\vv", ".....", ".....", "\\vvvv", "v...."});
     swapAt(3, 5);
     ASSERT_EQ(places(), (Places{40, 45, 56, 61}));
-    playOnUntil([this] { return g.state().labels.pointsY < 45; });  // risen meanwhile
+    playOnUntil([this] { return view.labelPlaces.pointsY < 45; });  // risen meanwhile
     const std::uint64_t searches = g.linkSearches();
     swapAt(5, 1);  // two empty cells: the same link
     ASSERT_EQ(g.linkSearches(), searches + 1);
     ASSERT_EQ(g.state().link.length, 6);
-    const int y = g.state().labels.pointsY;
+    const int y = view.labelPlaces.pointsY;
     EXPECT_LT(y, 45);
     EXPECT_EQ(places(), (Places{40, y, 56, y + 16}));
 
@@ -200,17 +198,17 @@ protected:
     ::testing::AssertionResult drawn(const std::string& points, const std::string& count, int countStrip) {
         view.composeBackground();
         Surface e = view.backScreen;
-        if (!points.empty()) number(e, points, g.state().labels.pointsX, g.state().labels.pointsY, RED);
-        if (!count.empty()) number(e, count, g.state().labels.countX, g.state().labels.countY, countStrip);
+        if (!points.empty()) number(e, points, view.labelPlaces.pointsX, view.labelPlaces.pointsY, RED);
+        if (!count.empty()) number(e, count, view.labelPlaces.countX, view.labelPlaces.countY, countStrip);
         view.drawLabels();
         return sameImage(view.backScreen, e);
     }
     // The slot fired once; how far the labels rose with it.
     int risenBy(int slot) {
-        const int y = g.state().labels.pointsY, cy = g.state().labels.countY;
+        const int y = view.labelPlaces.pointsY, cy = view.labelPlaces.countY;
         g.fireSlot(slot);
-        EXPECT_EQ(g.state().labels.countY - cy, g.state().labels.pointsY - y) << "the count rises with the points";
-        return y - g.state().labels.pointsY;
+        EXPECT_EQ(view.labelPlaces.countY - cy, view.labelPlaces.pointsY - y) << "the count rises with the points";
+        return y - view.labelPlaces.pointsY;
     }
     // A key that draws a frame of the labels without moving them on.
     void heldFrame() {
@@ -280,7 +278,7 @@ TEST_F(DrawLabels, TheAllClearBonusStandsAlone) {
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_TRUE(playedToItsClear(g));
     EXPECT_EQ(g.state().score.points, 10000);
-    EXPECT_EQ((std::vector<int>{g.state().labels.pointsX, g.state().labels.pointsY}), (std::vector<int>{35, 67}));
+    EXPECT_EQ((std::vector<int>{view.labelPlaces.pointsX, view.labelPlaces.pointsY}), (std::vector<int>{35, 67}));
     EXPECT_TRUE(drawn("10000", "", RED));
     g.fireSlot(T_POINTS);
     EXPECT_TRUE(drawn("10000", "", RED));
@@ -294,7 +292,7 @@ TEST_F(DrawLabels, LabelsRisenPastTheTopEdgeAreCut) {
     ASSERT_TRUE(swapIntoALink(g));
     ASSERT_EQ(places(), (Places{40, 30, 56, 46}));
     ASSERT_TRUE(playedToItsClear(g));
-    while (g.state().labels.pointsY > -9) g.fireSlot(T_POINTS);
+    while (view.labelPlaces.pointsY > -9) g.fireSlot(T_POINTS);
     ASSERT_TRUE(g.state().timers.on(T_POINTS));
     EXPECT_TRUE(drawn("1200", "6", RED));
 }

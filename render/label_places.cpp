@@ -1,4 +1,4 @@
-#include "core/label_places.h"
+#include "render/label_places.h"
 
 #include "core/decimal.h"
 
