@@ -156,7 +156,8 @@ public:
     }
 
     // --- The player's actions and swapping (core/keys.cpp) --------------------
-    // The player's action on the board; refused but while a game is played.
+    // The player's action: on the board, refused but while a game is played;
+    // on the game as a whole (start, pause, stop, the panels), by its own rule.
     void act(Action action, Held held = Held::Nothing);
 
     // --- Link detection (core/links.cpp) --------------------------------------
