@@ -1,83 +1,20 @@
 // A found link blinks, clears and scores: the points, the all-clear bonus,
-// the cap that ends the game, a chain made by a dropped piece, and the hold
-// of the labels afterwards.
+// a chain made by a dropped piece, and the hold of the labels afterwards.
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "core/action.h"
 #include "core/scoring.h"
-#include "render/board_oracle.h"
-#include "support/in_play.h"
-#include "support/board_text.h"
+#include "support/clearing_play.h"
+#include "support/play_test.h"
 
 namespace vh::test {
 namespace {
 
 using Sound = VirtualPlatform::Sound;
-
-class Clearing : public BoardTest {
-protected:
-    Clearing() {
-        soundOn(g);
-        inPlay(g, platform);
-    }
-    void board(std::initializer_list<const char*> rows) {
-        BoardTest::board(rows);
-        g.checkLinks();
-    }
-    // The rows at the bottom and a back diagonal alone in row 1, a loose
-    // piece, so that no bonus follows the clear.
-    template <class Rows>
-    void boardWithALoosePiece(const Rows& rows) {
-        std::vector<std::string> text(ROWS - rows.size(), ".....");
-        text[0] = "\\....";
-        text.insert(text.end(), rows.begin(), rows.end());
-        BoardTest::board(text);
-        g.checkLinks();
-    }
-    // T_CLEAR's ticks until it hands over, or `limit` of them.
-    int blinkToTheClear(int limit = 200) {
-        int ticks = 0;
-        while (g.state().timers.on(T_CLEAR) && g.state().link.pending && ticks < limit) {
-            g.fireSlot(T_CLEAR);
-            ++ticks;
-        }
-        return ticks;
-    }
-    // Whole boards played: fifty dips laid after a rise hurried with Enter, a
-    // swap inside them that the search takes as one link of fifty, and its
-    // clear hurried with Enter: 230 000 points and the all-clear bonus each.
-    void playWholeBoards(int n) {
-        static constexpr std::array<const char*, ROWS> kDips = {"vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
-                                                                "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
-        for (int i = 0; i < n; ++i) {
-            playAfterARise(kDips);
-            g.act(Action::Hurry);
-            ASSERT_TRUE(sim::runUntil(g, [this] { return !g.state().link.pending; }, 60000));
-        }
-    }
-    // A rise hurried with Enter and played to its end, then rows laid and a
-    // swap of two dips at column 3, rows 5 and 6, played on to its search.
-    template <class Rows>
-    void playAfterARise(const Rows& rows) {
-        g.act(Action::Hurry);
-        ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().timers.on(T_RISE) && g.state().rise.count != g.state().rise.delay; },
-                                  60000));
-        BoardTest::board(rows);
-        walkCursorTo(g, 3, 5);
-        g.act(Action::Swap);
-        ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().link.clearTick > 0; }, 60000));
-    }
-    bool heard(const std::string& file, SoundAction action) const {
-        for (const Sound& s : platform.sounds)
-            if (s == Sound{"WAVE/" + file, action}) return true;
-        return false;
-    }
-};
+using Clearing = ClearingOn<PlayTest>;
 
 struct LinkScore {
     const char* name;
@@ -140,34 +77,6 @@ TEST_F(Clearing, TheLastPiecesOfTheBoardEarnTheBonus) {
     EXPECT_EQ(g.state().labels.phase, LabelPhase::Blink);
 }
 
-TEST_F(Clearing, ReachingTheCapEndsTheGameAsLostWithTheCappedMessage) {
-    constexpr int kBoard = ORDINARY_RULES.linkPoints(5 * ROWS) + ORDINARY_RULES.allClearBonus;
-    constexpr int kBoards = ORDINARY_RULES.scoreCap / kBoard;
-    playWholeBoards(kBoards);
-    ASSERT_EQ(g.state().score.total, kBoards * kBoard);
-    // Nine rows of dips, a link of 45 that passes the cap, and a dip alone in
-    // the top row that touches nothing, so no bonus follows.
-    static constexpr std::array<const char*, ROWS> kPastTheCap = {"..v..", "vvvvv", "vvvvv", "vvvvv", "vvvvv",
-                                                                  "vvvvv", "vvvvv", "vvvvv", "vvvvv", "vvvvv"};
-    playAfterARise(kPastTheCap);
-    ASSERT_EQ(g.state().link.length, 45);
-    ASSERT_GT(g.state().score.total + g.state().score.points, ORDINARY_RULES.scoreCap);
-    g.act(Action::Hurry);  // the link clears on its next tick
-    ASSERT_TRUE(sim::runUntil(g, [this] { return g.state().phase != Phase::Playing; }, 10000));
-    EXPECT_EQ(g.state().score.total, 0) << "the game ended and its score went to the records";
-    EXPECT_EQ(g.profile().records(1).text(), "9999900   ");
-    EXPECT_EQ(g.state().phase, Phase::Closing);
-    EXPECT_EQ(g.state().board(1, 3), PIECE_DIP) << "the loose dip stayed";
-    EXPECT_EQ((std::vector<int>{g.state().score.capped, g.state().score.clears}), (std::vector<int>{1, kBoards}))
-        << "the capping clear is not counted";
-    // The closing curtain ends on the capped message.
-    sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000);
-    ASSERT_FALSE(g.inMainLoop());
-    Surface bottom(125, 15);
-    blit(bottom, 0, 0, 125, 15, view.screen, 0, 135, Rop::Copy);
-    EXPECT_TRUE(sameImage(bottom, pic(pic::CAPPED_STRIP)));
-}
-
 TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     // The link: four dips along row 10 and a rising diagonal up to the
     // right edge in row 9. A dip floats over that diagonal; once it drops
@@ -193,22 +102,6 @@ TEST_F(Clearing, APieceFloatingOverTheLinkDropsInAndMakesAChain) {
     for (int c = 1; c <= COLS; ++c) EXPECT_EQ(g.state().link.cells(9, c), PIECE_DIP);
     blinkToTheClear();
     EXPECT_EQ(g.state().score.total, 1000 + ORDINARY_RULES.allClearBonus);
-}
-
-TEST_F(Clearing, TheBlinkShowsThePiecesOnOddTicksAndEmptyCellsOnEven) {
-    board({"vvvvv"});
-    g.fireSlot(T_CLEAR);  // tick 0
-    Surface want(125, 150);
-    for (int r = 1; r <= ROWS; ++r)
-        for (int c = 1; c <= COLS; ++c) put(want, pic(CELL_EMPTY), (c - 1) * 25, (r - 1) * 15);
-    andWith(want, pic(0), 50, 60, 25, 30);
-    EXPECT_TRUE(sameImage(view.screen, want));
-    g.fireSlot(T_CLEAR);  // tick 1: the dips, the large sparkle in column 1
-    for (int c = 1; c <= COLS; ++c) andWith(want, pic(PIECE_DIP), (c - 1) * 25, 135, 25, 15);
-    andWith(want, pic(pic::LARGE_SPARKLE), 0, 135, 25, 15);
-    // The labels float over the board too; compare the bottom row only.
-    for (int y = 135; y < 150; ++y)
-        for (int x = 0; x < 125; ++x) EXPECT_EQ(view.screen.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
 }
 
 }  // namespace

@@ -1,87 +1,20 @@
-// The player's actions on the real pictures and a virtual clock: what each
-// does to the cursor and the board, when it is refused without a frame, and
-// what the player sees once a swap has played its five frames.
+// The player's actions against a virtual clock: what each does to the cursor
+// and the board, and when it is refused without a frame.
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "render/board_place.h"
-#include "render/board_oracle.h"
-#include "support/in_play.h"
-#include "support/link_at_cursor.h"
-#include "support/board_text.h"
+#include "support/keys_play.h"
+#include "support/play_test.h"
 
 namespace vh::test {
 namespace {
 
 using Sound = VirtualPlatform::Sound;
-const Sound kMove{"WAVE/MOVE.WAV", SoundAction::Play};
-const Sound kChange{"WAVE/CHANGE.WAV", SoundAction::Play};
-
-class Keys : public BoardTest {
-protected:
-    Keys() {
-        soundOn(g);
-        inPlay(g, platform);
-    }
-
-public:
-    // Stopped from the menu, the closing curtain run to its end: idle.
-    void stoppedAndIdle() {
-        g.menuCommand(Menu::Stop);
-        sim::runUntil(g, [this] { return !g.inMainLoop(); }, 10000);
-    }
-    // The table cases set up their positions from outside the fixture.
-    using BoardTest::board;
-    using BoardTest::playOnUntil;
-    // Space at the cursor, played on to the swap's fifth frame, whose search
-    // finds the link the swap has made; its blink has not ticked yet.
-    void swapIntoALink() { EXPECT_TRUE(test::swapIntoALink(g)); }
-
-protected:
-    int frames() const {
-        int n = 0;
-        for (const Surface* s : platform.shown) n += s == &view.screen ? 1 : 0;
-        return n;
-    }
-    std::vector<int> cursor() const { return {g.state().cursor.col, g.state().cursor.row, cursorPlace(g.state()).x, cursorPlace(g.state()).y}; }
-    // The five frames of the running swap, each its slot firing. Fired here
-    // rather than on the clock, so that no other slot (a scroll, a link's
-    // blink) draws or moves in between.
-    void animate() {
-        const int slot = g.state().timers.on(T_CARRY) ? T_CARRY : T_SWAP;
-        for (int i = 0; i < 5; ++i) g.fireSlot(slot);
-    }
-    // The fifth frame of a swap at the cursor: the two cells blanked under
-    // the tint, and each value's line laid flat into its cell (none for a
-    // linked cell with nothing floating over it).
-    Surface lastSwapFrame(Code upper, Code lower) const {
-        Surface e = boardWithCursor();
-        const BoardPlace at = cursorPlace(g.state());
-        for (int i = 0; i < 2; ++i) put(e, pic(CELL_EMPTY), at.x, at.y + 15 * i);
-        andWith(e, pic(0), at.x, at.y, 25, 30);
-        if (upper != CELL_NONE) lifted(e, upper, at.x, at.y);
-        if (lower != CELL_NONE) lifted(e, lower, at.x, at.y + 15);
-        return e;
-    }
-    // The board as board holds it, with the cursor's tint. While the board
-    // scrolls up, its cells are drawn as high as it has gone, and the rows
-    // below them show the top of the incoming strip.
-    Surface boardWithCursor() const {
-        Surface e(125, 150);
-        const int up = scrollY(g.state());
-        for (int r = 1; r <= ROWS; ++r)
-            for (int c = 1; c <= COLS; ++c) put(e, pic(g.state().board(r, c)), (c - 1) * 25, (r - 1) * 15 - up);
-        if (up > 0) put(e, pic(pic::INCOMING_STRIP), 0, 150 - up);
-        andWith(e, pic(0), cursorPlace(g.state()).x, cursorPlace(g.state()).y, 25, 30);
-        return e;
-    }
-};
+using Keys = KeysOn<PlayTest>;
 
 struct Refusal {
     const char* name;
@@ -114,12 +47,10 @@ TEST_P(KeyRefusals, ChangeNothingAndDrawNoFrame) {
     platform.sounds.clear();
     const std::vector<int> before = cursor();
     const std::string cells = boardText(g.state().board);
-    const Surface screen = view.screen;
     g.act(k.action, k.held);
     EXPECT_EQ(cursor(), before);
     EXPECT_EQ(boardText(g.state().board), cells);
     EXPECT_EQ(frames(), 0);
-    EXPECT_TRUE(sameImage(view.screen, screen));
     EXPECT_TRUE(platform.sounds.empty());
 }
 
@@ -167,65 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EnterDrawsNothing", [](Keys&, Game&) {}, Action::Hurry, Held::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Move {
-    const char* name;
-    std::function<void(Keys&, Game&)> setUp;  // from the start: the cursor on (3, 5)
-    Action action;
-    std::vector<int> after;  // column, row, x, y
-    bool sound;
-};
-
-void PrintTo(const Move& c, std::ostream* os) { *os << c.name; }
-
-class CursorMoves : public Keys, public ::testing::WithParamInterface<Move> {};
-
-TEST_P(CursorMoves, MoveTheCursorAndDrawIt) {
-    const Move& m = GetParam();
-    m.setUp(*this, g);
-    // Only what the key itself brings counts.
-    platform.sounds.clear();
-    platform.shown.clear();
-    g.act(m.action);
-    EXPECT_EQ(cursor(), m.after);
-    EXPECT_EQ(platform.sounds, m.sound ? std::vector<Sound>{kMove} : std::vector<Sound>{});
-    ASSERT_EQ(frames(), 1);
-    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
-}
-
-// The cursor walked to (col, row) with the arrows.
-std::function<void(Keys&, Game&)> walkedTo(int col, int row) {
-    return [col, row](Keys&, Game& g) { walkCursorTo(g, col, row); };
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CursorMoves,
-    ::testing::Values(Move{"Left", walkedTo(3, 5), Action::MoveLeft, {2, 5, 25, 60}, true},
-                      Move{"Right", walkedTo(4, 5), Action::MoveRight, {5, 5, 100, 60}, true},
-                      Move{"Up", walkedTo(3, 5), Action::MoveUp, {3, 4, 50, 45}, true},
-                      Move{"UpToRow1", walkedTo(3, 2), Action::MoveUp, {3, 1, 50, 0}, true},
-                      Move{"UpFromRow2DuringARiseStays",
-                           [](Keys& t, Game& g) {
-                               walkCursorTo(g, 3, 2);
-                               t.playOnUntil([&g] { return g.state().rise.active; });
-                           },
-                           Action::MoveUp, {3, 2, 50, 15}, false},
-                      Move{"Down", walkedTo(3, 5), Action::MoveDown, {3, 6, 50, 75}, true},
-                      Move{"DownToRow9", walkedTo(3, 8), Action::MoveDown, {3, 9, 50, 120}, true},
-                      // The top-row cursor did not scroll; below it, it does.
-                      Move{"DownFromRow1WhileScrolling",
-                           [](Keys& t, Game& g) {
-                               walkCursorTo(g, 3, 1);
-                               t.playOnUntil([&g] { return g.state().rise.scrolled == 2; });
-                           },
-                           Action::MoveDown, {3, 2, 50, 9}, true},
-                      Move{"SilentUnderTheJingle",
-                           [](Keys& t, Game&) {
-                               t.board(LinkAtCursor(3, 5, 5).rows());
-                               t.swapIntoALink();
-                           },
-                           Action::MoveLeft, {2, 5, 25, 60}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     // Refused while a swap animates in the top row.
     walkCursorTo(g, 3, 1);
@@ -263,65 +135,6 @@ TEST_F(Keys, EnterHurriesTheClearTheRowBlinkAndTheNextRise) {
     EXPECT_EQ(g.state().link.clearTick, 150);
     EXPECT_EQ(g.state().rise.blinkFrame, 28);
     EXPECT_EQ(g.state().rise.count, g.state().rise.delay);
-}
-
-TEST_F(Keys, SwappingAPieceWithAnEmptyCellMovesThePiece) {
-    board({"..\\..", ".....", ".....", ".....", ".....", "....."});  // a piece at (5, 3)
-    g.act(Action::Swap);
-    EXPECT_EQ(platform.sounds, std::vector<Sound>{kChange});
-    EXPECT_EQ(g.state().board(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.state().board(6, 3), PIECE_BACK);
-    EXPECT_EQ((std::vector<int>{g.state().swap.active, g.state().swap.col, g.state().swap.row, swapPlace(g.state()).x, swapPlace(g.state()).y}),
-              (std::vector<int>{1, 3, 5, 50, 60}));
-    EXPECT_TRUE(g.state().timers.on(T_SWAP));
-    animate();
-    EXPECT_EQ((std::vector<int>{g.state().swap.active, g.state().swap.frame, g.state().timers.on(T_SWAP)}), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(frames(), 6);
-    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
-    // The background layer holds the new cells, so later frames show them.
-    g.view().frame(Frame::Move);
-    EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
-}
-
-TEST_F(Keys, SwappingTwoEmptyCellsStillAnimatesAndSearches) {
-    const std::uint64_t searches = g.linkSearches();
-    g.act(Action::Swap);
-    EXPECT_TRUE(g.state().timers.on(T_SWAP));
-    animate();
-    EXPECT_EQ(frames(), 6);
-    EXPECT_EQ(g.linkSearches(), searches + 1) << "the search ran after the fifth frame";
-    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, CELL_EMPTY)));
-}
-
-TEST_F(Keys, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
-    // Space in column 1 makes the dips of row 6 a link; a rising diagonal
-    // stands above the dip in column 3.
-    board({"v./..", ".vvvv", ".....", ".....", ".....", "....."});
-    walkCursorTo(g, 1, 5);
-    swapIntoALink();
-    ASSERT_EQ(g.state().link.length, 5);
-    walkCursorTo(g, 3, 5);
-    platform.sounds.clear();
-    g.act(Action::Swap);
-    EXPECT_EQ(g.state().board(5, 3), CELL_EMPTY);
-    EXPECT_EQ(g.state().board(6, 3), PIECE_DIP) << "a link cell keeps its piece";
-    EXPECT_EQ(g.state().floating(6, 3), PIECE_SLASH);
-    EXPECT_EQ(g.state().floating(5, 3), CELL_NONE);
-    EXPECT_TRUE(platform.sounds.empty()) << "the jingle sounds";
-    animate();
-    // The last frame: the floating piece sits flat in the link's cell.
-    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
-    g.view().frame(Frame::Move);
-    Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
-    lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
-    brackets(lifting, 50 - 3, 75 - 3);
-    EXPECT_TRUE(sameImage(view.screen, lifting));
-
-    g.act(Action::Swap);
-    EXPECT_EQ(g.state().board(5, 3), PIECE_SLASH);
-    EXPECT_EQ(g.state().floating(6, 3), CELL_NONE) << "an empty value leaves nothing floating";
-    animate();
-    EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(PIECE_SLASH, CELL_NONE)));
 }
 
 TEST_F(Keys, TwoLinkedCellsWithNothingFloatingChangeNothingButAnimate) {
@@ -363,6 +176,23 @@ TEST_F(Keys, TheBottomCellSwappedLeavesTheRowBlink) {
               (std::vector<int>{1, 0, 1}));
 }
 
+// Shift+Up pressed while a Space swap still animates is refused; it leaves
+// nothing behind that would refuse the next one.
+TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
+    board({"..\\..", ".....", ".....", ".....", "....."});  // a back diagonal at (6, 3)
+    g.act(Action::Swap);
+    g.act(Action::SwapFollowUp, Held::FollowKey);  // refused: the swap is still animating
+    EXPECT_FALSE(g.state().swap.carrying);
+    EXPECT_FALSE(g.state().timers.on(T_CARRY));
+    animate();
+    EXPECT_EQ(g.state().board(5, 3), PIECE_BACK);
+    g.act(Action::SwapFollowUp, Held::FollowKey);
+    EXPECT_TRUE(g.state().timers.on(T_CARRY)) << "Shift+Up works again";
+    animate();
+    EXPECT_EQ(g.state().board(6, 3), PIECE_BACK);
+    EXPECT_EQ(g.state().cursor.row, 4);
+}
+
 struct Carry {
     const char* name;
     Action action;
@@ -392,23 +222,6 @@ TEST_P(Carrying, TheCursorFollowsTheMovedCell) {
     EXPECT_EQ(g.state().cursor.row, k.rowAfter);
     EXPECT_FALSE(g.state().swap.carrying);
     EXPECT_FALSE(g.state().timers.on(T_CARRY));
-}
-
-// Shift+Up pressed while a Space swap still animates is refused; it leaves
-// nothing behind that would refuse the next one.
-TEST_F(Keys, AShiftSwapRefusedDuringAnotherSwapDoesNotBlockTheNextOne) {
-    board({"..\\..", ".....", ".....", ".....", "....."});  // a back diagonal at (6, 3)
-    g.act(Action::Swap);
-    g.act(Action::SwapFollowUp, Held::FollowKey);  // refused: the swap is still animating
-    EXPECT_FALSE(g.state().swap.carrying);
-    EXPECT_FALSE(g.state().timers.on(T_CARRY));
-    animate();
-    EXPECT_EQ(g.state().board(5, 3), PIECE_BACK);
-    g.act(Action::SwapFollowUp, Held::FollowKey);
-    EXPECT_TRUE(g.state().timers.on(T_CARRY)) << "Shift+Up works again";
-    animate();
-    EXPECT_EQ(g.state().board(6, 3), PIECE_BACK);
-    EXPECT_EQ(g.state().cursor.row, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Carrying,

@@ -16,6 +16,7 @@
 #include "session/session.h"
 #include "sim/headless_run.h"
 #include "support/board_text.h"
+#include "support/play_test.h"
 #include "ui/picture_loader.h"
 
 namespace vh::test {
@@ -29,14 +30,13 @@ inline const PictureSet& realPictures() {
     return set;
 }
 
-// Game with the committed pictures and an all-empty board drawn on the
-// background layer.
-class BoardTest : public ::testing::Test {
+// A game to play with the committed pictures and an all-empty board drawn
+// on the background layer.
+class BoardTest : public PlayTest {
 protected:
     BoardTest() {
         for (int k = 0; k < PICTURE_COUNT; ++k)
             if (isStoredPicture(k)) view.pictures(k) = realPictures()(k);
-        setBoard(g, {});
         paintBackground();
     }
 
@@ -52,15 +52,6 @@ protected:
     void board(const Rows& rows) {
         setBoard(g, rows);
         paintBackground();
-    }
-    // Played on until done holds; false if it did not within limitMs of game time.
-    bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
-        return sim::runUntil(g, done, limitMs);
-    }
-    // Played on until done holds, the game still playing then: a rise, a row being built.
-    void playOnUntil(const std::function<bool()>& done) {
-        EXPECT_TRUE(playUntil(done));
-        EXPECT_EQ(g.state().phase, Phase::Playing);
     }
 
     // p copied whole with its top-left at (x, y).
@@ -115,11 +106,6 @@ protected:
                            << want.pixel(x, y);
         return ::testing::AssertionSuccess();
     }
-
-    VirtualDesk platform;
-    Session session{platform, platform};
-    Game& g = session.game;
-    GameView& view = session.view;
 };
 
 }  // namespace vh::test
