@@ -2,7 +2,7 @@
 // actions and frames and a player pressing a key twice a second: the driver
 // that sleeps until the next slot is due against a loop that spins on event
 // processing and tick polling. Reports processor time per second of wall
-// time and how late each firing ran after its due time.
+// time and how late each pass that fired a slot ran after its due time.
 //
 //   loop_bench [seconds per driver, default 20]
 
@@ -62,15 +62,17 @@ struct Result {
     double load() const { return cpu / wall; }
 };
 
-// A game from its start: every firing runs the game's own action and notes
-// how late it came; the player moves the cursor to and fro twice a second
-// and hurries the rows with Enter every third second.
-class RunningGame {
+// A game from its start, watched as the replay recorder watches it: every
+// pass that fires a slot notes how late it came after the earliest slot's
+// due time, as the game reckoned it after the last input or pass; the
+// player moves the cursor to and fro twice a second and hurries the rows
+// with Enter every third second.
+class RunningGame : public vh::GameObserver {
 public:
     explicit RunningGame(BenchPlatform& platform) : platform_(platform), session_(platform, platform) {
         vh::loadPictureSet(session_.view.pictures);
         session_.game.rng.Seed(1);
-        session_.game.slotHook = [this](int s) { fire(s); };
+        session_.game.observer = this;
         QObject::connect(&keys_, &QTimer::timeout, [this] {
             using vh::Action;
             static constexpr Action presses[] = {Action::MoveLeft, Action::MoveRight, Action::MoveLeft,
@@ -86,35 +88,35 @@ public:
         result_ = &result;
         reschedule_ = std::move(reschedule);
         session_.game.clockTo(platform_.clock.now());
-        session_.game.startGame();
-        remember();
+        session_.game.act(vh::Action::Start);
         keys_.start(500);
     }
     void stop() {
         keys_.stop();
-        session_.game.leaveMainLoop();
+        session_.game.windowClosing();  // no pass runs again
     }
+
+    void entering(vh::Game&, const vh::Input& input) override {
+        inPass_ = input.kind == vh::Input::Kind::Pass;
+        if (inPass_) lateMs_ = static_cast<double>(platform_.nanos()) / 1e6 - dueMs_;
+    }
+    void left(vh::Game& game, bool acted) override {
+        if (inPass_ && acted && dueMs_ >= 0 && result_) result_->lateMs.push_back(lateMs_);
+        const long long wait = game.msUntilDue();
+        dueMs_ = wait < 0 ? -1 : static_cast<double>(game.now()) + static_cast<double>(wait);
+    }
+    void gameStarting(vh::Game&) override {}
 
 private:
-    void remember() {
-        for (int s = 1; s <= vh::SLOTS; ++s) last_[s] = session_.game.state().timers.last(s);
-    }
-    void fire(int s) {
-        const long long due = static_cast<long long>(last_[s] + session_.game.state().timers.interval(s)) * 1'000'000;
-        result_->lateMs.push_back(static_cast<double>(platform_.nanos() - due) / 1e6);
-        auto hook = std::move(session_.game.slotHook);
-        session_.game.fireSlot(s);
-        session_.game.slotHook = std::move(hook);
-        remember();
-    }
-
     BenchPlatform& platform_;
     vh::Session session_;
     QTimer keys_;
     int presses_ = 0;
     Result* result_ = nullptr;
     std::function<void()> reschedule_;
-    std::uint32_t last_[vh::SLOTS + 1] = {};
+    bool inPass_ = false;
+    double lateMs_ = 0;
+    double dueMs_ = -1;  // on the game's clock, which started with the bench's
 };
 
 }  // namespace
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     });
 
     std::printf("%d s per driver, a game running with a key pressed twice a second\n\n", seconds);
-    std::printf("| driver | firings | CPU per wall second | late, median | late, 99th pct | late, max |\n");
+    std::printf("| driver | passes | CPU per wall second | late, median | late, 99th pct | late, max |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const auto& [name, r] : {std::pair{"sleeping (the game's)", &sleeping}, std::pair{"spinning", &spinning}})
         std::printf("| %s | %zu | %.4f | %.3f ms | %.3f ms | %.3f ms |\n", name, r->lateMs.size(), r->load(),

@@ -15,6 +15,7 @@
 #include "core/profile.h"
 #include "core/random.h"
 #include "core/rules.h"
+#include "core/slots.h"
 #include "core/sound.h"
 #include "core/tooltip.h"
 #include "core/view.h"
@@ -84,28 +85,16 @@ public:
     void clockTo(std::uint32_t ms) { now_ = ms; }
     std::uint32_t now() const { return now_; }
 
-    // --- Main loop and timer slots (core/main_loop.cpp) ---------------------
-    // The slots' own seam, which the rules' steps use and the tests and
-    // benchmarks of the loop drive directly. Arm: the slot runs
-    // timers.interval(s) after now. Disarm: it stops.
-    void arm(int s);
-    // Switch on: as armed at its last firing, so a slot long idle fires at
-    // its next examination, in this pass if it comes later in the order.
-    void switchOn(int s) { timers.on(s) = true; }
-    void disarm(int s);
-    // MAIN runs from enterMainLoop (the last step of startGame) until a slot
-    // action calls leaveMainLoop (the last step of the closing curtain) or
-    // quitLoop is set. Between games no pass runs.
-    void enterMainLoop();
-    void leaveMainLoop();
+    // --- Main loop and timer slots (core/main_loop.cpp, core/slots.h) --------
+    // MAIN runs from the start of a game until the last step of its closing
+    // curtain, or until the window closes. Between games no pass runs.
     bool inMainLoop() const { return inMain_; }
-    // One pass: quitLoop, then slots 1 to 10 in order, each firing at most
-    // once. False when the loop has ended and no further pass may run.
+    // One pass: the window's closing, then the slots due (core/slots.h).
+    // False when the loop has ended and no further pass may run.
     bool runPass();
-    // The action of slot s. With slotHook set, the hook runs instead of the
-    // game's own actions (tests and benchmarks watch the slots through it).
+    // The action of slot s now, as a pass would fire it: the rules' tests
+    // step a swap, a blink or a rise frame by frame through it.
     void fireSlot(int s);
-    std::function<void(int)> slotHook;
     // Milliseconds until the earliest armed slot is due: 0 when one is due
     // already, -1 when none is armed or MAIN does not run.
     long long msUntilDue();
@@ -113,6 +102,13 @@ public:
 private:
     friend class EntryScope;
     bool inMain_ = false;  // MAIN runs
+    Slots slots_{timers};
+    // The slots as the rules' steps use them: arm, disarm, and from one to another.
+    void arm(int s);
+    void disarm(int s);
+    void switchOn(int s) { slots_.switchOn(s); }
+    void enterMainLoop();
+    void leaveMainLoop();
     std::uint32_t now_ = 0;
     Rules rules_;
     Rules nextRules_;

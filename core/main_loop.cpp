@@ -13,12 +13,9 @@ void Game::timeSlotsByRules() {
 }
 Game::~Game() = default;
 
-void Game::arm(int s) {
-    timers.on(s) = true;
-    timers.last(s) = now_;
-}
+void Game::arm(int s) { slots_.arm(s, now_); }
 
-void Game::disarm(int s) { timers.on(s) = false; }
+void Game::disarm(int s) { slots_.disarm(s); }
 
 void Game::handOver(int s, int t) {
     disarm(s);
@@ -34,24 +31,14 @@ bool Game::runPass() {
     if (!inMain_) return false;
     EntryScope entry(*this, Input{Input::Kind::Pass});
     entry.acted = false;
-    for (int s = 1; s <= SLOTS; ++s) {
-        if (!timers.on(s)) continue;
-        // Unsigned 32-bit difference: the tick counter may wrap in between.
-        if (now_ - timers.last(s) < timers.interval(s)) continue;
-        // The firing time, not the due time: a late slot is not made up.
-        timers.last(s) = now_;
+    return slots_.pass(now_, [this, &entry](int s) {
         entry.acted = true;
         fireSlot(s);
-        if (!inMain_) return false;  // the closing curtain's last step
-    }
-    return true;
+        return inMain_;  // false after the closing curtain's last step
+    });
 }
 
 void Game::fireSlot(int s) {
-    if (slotHook) {
-        slotHook(s);
-        return;
-    }
     switch (s) {
         case T_RISE: riseTick(); break;
         case T_SCROLL: scrollStep(); break;
@@ -69,14 +56,7 @@ void Game::fireSlot(int s) {
 
 long long Game::msUntilDue() {
     if (quitLoop || !inMain_) return -1;
-    long long soonest = -1;
-    for (int s = 1; s <= SLOTS; ++s) {
-        if (!timers.on(s)) continue;
-        const std::uint32_t elapsed = now_ - timers.last(s);
-        const long long wait = elapsed >= timers.interval(s) ? 0 : static_cast<long long>(timers.interval(s) - elapsed);
-        if (soonest < 0 || wait < soonest) soonest = wait;
-    }
-    return soonest;
+    return slots_.msUntilDue(now_);
 }
 
 }  // namespace vh

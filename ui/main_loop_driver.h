@@ -41,8 +41,10 @@ public:
         MainLoopDriver& driver_;
     };
 
-    // The timer is set: a pass will run.
+    // The timer is set: a pass will run, in remainingMs() of the wall's
+    // milliseconds (-1 when none will).
     bool scheduled() const { return timer_.isActive(); }
+    int remainingMs() const { return timer_.remainingTime(); }
 
 signals:
     // A pass has run: the game's state may have changed.

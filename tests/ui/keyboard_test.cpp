@@ -87,13 +87,22 @@ TEST_F(Keyboard, AutoRepeatMovesLikePressesButNotThroughAPause) {
 
 TEST_F(Keyboard, ASwapStartedByAKeyRunsOnTheMainLoop) {
     Game& g = game();
-    // Play always keeps the rise's slot armed, whose timer would run the swap too; without it only the key sets one.
-    g.disarm(T_RISE);
-    window.loopDriver().reschedule();
-    ASSERT_FALSE(window.loopDriver().scheduled());
-    press(Qt::Key_Space, Qt::NoModifier);
+    MainLoopDriver& driver = window.loopDriver();
+    // Right after a pass that leaves only the rise's slot armed, the next
+    // pass is a whole interval of it away (120 ms); a swap's first frame is
+    // due in 30. Space pressed then must set the loop's timer again.
+    int before = -1, after = -1;
+    const QMetaObject::Connection onPass = QObject::connect(&driver, &MainLoopDriver::passed, &window, [&] {
+        if (before >= 0 || test::armedSlots(g) != std::vector<int>{T_RISE}) return;
+        before = driver.remainingMs();
+        press(Qt::Key_Space, Qt::NoModifier);
+        after = driver.remainingMs();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return after >= 0; }, 10000));
+    QObject::disconnect(onPass);
     ASSERT_TRUE(g.state().swap.active);
-    EXPECT_TRUE(window.loopDriver().scheduled()) << "the key set the loop's timer";
+    EXPECT_GT(before, 30) << "the rise's slot alone was armed";
+    EXPECT_LE(after, 30) << "the key set the loop's timer for the swap's first frame";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !g.state().swap.active; }, 2000)) << "the five frames played";
 }
 

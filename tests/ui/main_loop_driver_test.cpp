@@ -20,14 +20,14 @@ namespace {
 
 class LoopDriver : public ::testing::Test {
 protected:
+    // A game started: its opening curtain steps every 100 ms, then the rise
+    // slot counts every 120 ms; each pass is noted with the game's time.
     void SetUp() override {
-        game().slotHook = [this](int s) {
-            if (s != T_SCROLL) return;
+        QObject::connect(&driver(), &MainLoopDriver::passed, [this] {
             ++firings_;
             ticks_.push_back(game().now());
-        };
-        game().enterMainLoop();
-        game().arm(T_SCROLL);
+        });
+        game().act(Action::Start);
         driver().reschedule();
     }
 
@@ -39,16 +39,17 @@ protected:
 
     MainWindow window_;
     int firings_ = 0;
-    std::vector<std::uint32_t> ticks_;  // when each firing ran
+    std::vector<std::uint32_t> ticks_;  // when each pass ran
 };
 
-TEST_F(LoopDriver, RunsPassesWhileASlotIsArmedAndNothingOnceNoneIs) {
+TEST_F(LoopDriver, RunsPassesWhileAGameRunsAndNothingOnceItHasEnded) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= 3; }, 2000));
-    game().disarm(T_SCROLL);
+    game().act(Action::Stop);
     driver().reschedule();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game().inMainLoop(); }, 3000)) << "the closing curtain ran";
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
-    turn(60);
+    turn(250);
     EXPECT_EQ(firings_, before);
 }
 
@@ -58,14 +59,14 @@ TEST_F(LoopDriver, AnOpenMenuHoldsTheGameStillAndADueSlotFiresOnceAfter) {
         menu->popup(QPoint(0, 0));
         ASSERT_TRUE(menu->isVisible());
         const int frozen = firings_;
-        turn(80);  // eight intervals
+        turn(300);  // three of the curtain's steps
         EXPECT_EQ(firings_, frozen) << "no pass while the menu is open";
         EXPECT_FALSE(driver().scheduled());
         menu->hide();
         // The slot is overdue: it fires on the first pass, once, and then
         // counts its interval from that firing; the missed ones are not made up.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= frozen + 3; }, 1000));
-        for (int i = frozen + 1; i < frozen + 3; ++i) EXPECT_GE(ticks_[i] - ticks_[i - 1], 10u) << "firing " << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return firings_ >= frozen + 3; }, 2000));
+        for (int i = frozen + 1; i < frozen + 3; ++i) EXPECT_GE(ticks_[i] - ticks_[i - 1], 100u) << "pass " << i;
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(LoopDriver, UnloadingTheWindowEndsThePassesAtOnce) {
     EXPECT_EQ(game().state().quitLoop, 1);
     EXPECT_FALSE(driver().scheduled());
     const int before = firings_;
-    turn(60);
+    turn(250);
     EXPECT_EQ(firings_, before);
 }
 
