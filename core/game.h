@@ -31,14 +31,12 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    Platform& platform;
     // The state of play, for reading: the rules alone change it.
     const GameState& state() const { return *this; }
     using GameState::inPlay;
     // Who shows the game; nothing is shown until one is attached. A null
     // view detaches it.
     void attach(View* view);
-    View& view() { return *view_; }
     // The game's generator. The desktop seeds it from the clock; a headless
     // run seeds it itself, so a game replays from its seed and its inputs.
     GameRandom rng;
@@ -101,6 +99,7 @@ public:
 
 private:
     friend class EntryScope;
+    Platform& platform;
     bool inMain_ = false;  // MAIN runs
     Slots slots_{timers};
     // The slots as the rules' steps use them: arm, disarm, and from one to another.

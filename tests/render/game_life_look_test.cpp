@@ -193,7 +193,7 @@ TEST_F(GameLifeLook, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
     // of them, a stop and its closing curtain.
     play();
     board({"../..", ".....", ".....", ".....", ".....", "\\...."});
-    g.view().frame(Frame::Move);
+    view.frame(Frame::Move);
     g.menuCommand(Menu::Stop);
     steps(11);
     ASSERT_FALSE(g.inMainLoop());
@@ -219,7 +219,7 @@ TEST_F(GameLifeLook, PauseHidesTheBoardUnderTheLabelAndResumeBringsItBack) {
     play();
     const std::uint32_t armedAt = g.state().timers.last(T_RISE);
     board({".^...", ".....", ".....", ".....", ".....", ".....", "....v"});  // a board in play
-    g.view().frame(Frame::Move);
+    view.frame(Frame::Move);
     const Surface board = view.screen;
 
     pause(1);
@@ -243,7 +243,7 @@ TEST_F(GameLifeLook, AStopCoversTheBoardItLeavesWithPlatesBottomToTop) {
         SCOPED_TRACE(paused ? "stopped while paused" : "stopped in play");
         play();
         board({"/....", ".....", ".....", ".....", ".....", ".....", "...\\.", "....."});  // a board in play
-        g.view().frame(Frame::Move);
+        view.frame(Frame::Move);
         const Surface board = view.screen;
         if (paused) pause(1);
 

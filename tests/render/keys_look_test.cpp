@@ -92,7 +92,7 @@ TEST_F(KeysLook, SwappingAPieceWithAnEmptyCellMovesThePiece) {
     EXPECT_EQ(frames(), 6);
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_BACK)));
     // The background layer holds the new cells, so later frames show them.
-    g.view().frame(Frame::Move);
+    view.frame(Frame::Move);
     EXPECT_TRUE(sameImage(view.screen, boardWithCursor()));
 }
 
@@ -124,7 +124,7 @@ TEST_F(KeysLook, APieceSwappedOntoABlinkingCellFloatsAndComesBack) {
     animate();
     // The last frame: the floating piece sits flat in the link's cell.
     EXPECT_TRUE(sameImage(view.screen, lastSwapFrame(CELL_EMPTY, PIECE_SLASH)));
-    g.view().frame(Frame::Move);
+    view.frame(Frame::Move);
     Surface lifting = boardWithCursor();  // from then on it floats, lifted, in its brackets
     lifted(lifting, PIECE_SLASH, 50 - 3, 75 - 3);
     brackets(lifting, 50 - 3, 75 - 3);
