@@ -2,7 +2,7 @@
 // actions and frames and a player pressing a key twice a second: the driver
 // that sleeps until the next slot is due against a loop that spins on event
 // processing and tick polling. Reports processor time per second of wall
-// time and how late each pass that fired a slot ran after its due time.
+// time and how late each firing ran after its due time.
 //
 //   loop_bench [seconds per driver, default 20]
 
@@ -63,8 +63,8 @@ struct Result {
 };
 
 // A game from its start, watched as the replay recorder watches it: every
-// pass that fires a slot notes how late it came after the earliest slot's
-// due time, as the game reckoned it after the last input or pass; the
+// slot a pass fires notes how late the pass came after that slot's due
+// time, its last firing and interval as they stood before the pass; the
 // player moves the cursor to and fro twice a second and hurries the rows
 // with Enter every third second.
 class RunningGame : public vh::GameObserver {
@@ -96,14 +96,20 @@ public:
         session_.game.windowClosing();  // no pass runs again
     }
 
-    void entering(vh::Game&, const vh::Input& input) override {
+    void entering(vh::Game& game, const vh::Input& input) override {
         inPass_ = input.kind == vh::Input::Kind::Pass;
-        if (inPass_) lateMs_ = static_cast<double>(platform_.nanos()) / 1e6 - dueMs_;
+        passNanos_ = platform_.nanos();
+        before_ = game.state().timers;
     }
-    void left(vh::Game& game, bool acted) override {
-        if (inPass_ && acted && dueMs_ >= 0 && result_) result_->lateMs.push_back(lateMs_);
-        const long long wait = game.msUntilDue();
-        dueMs_ = wait < 0 ? -1 : static_cast<double>(game.now()) + static_cast<double>(wait);
+    void left(vh::Game& game, bool) override {
+        if (!inPass_ || !result_) return;
+        // A slot fired in this pass: it was on, and its last firing is now the pass's tick.
+        const vh::Timers& after = game.state().timers;
+        for (int s = 1; s <= vh::SLOTS; ++s) {
+            if (!before_.on(s) || after.last(s) == before_.last(s) || after.last(s) != game.now()) continue;
+            const double due = static_cast<double>(before_.last(s) + before_.interval(s));
+            result_->lateMs.push_back(static_cast<double>(passNanos_) / 1e6 - due);
+        }
     }
     void gameStarting(vh::Game&) override {}
 
@@ -115,8 +121,8 @@ private:
     Result* result_ = nullptr;
     std::function<void()> reschedule_;
     bool inPass_ = false;
-    double lateMs_ = 0;
-    double dueMs_ = -1;  // on the game's clock, which started with the bench's
+    long long passNanos_ = 0;
+    vh::Timers before_;  // the slots as a pass found them
 };
 
 }  // namespace
@@ -166,7 +172,7 @@ int main(int argc, char** argv) {
     });
 
     std::printf("%d s per driver, a game running with a key pressed twice a second\n\n", seconds);
-    std::printf("| driver | passes | CPU per wall second | late, median | late, 99th pct | late, max |\n");
+    std::printf("| driver | firings | CPU per wall second | late, median | late, 99th pct | late, max |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const auto& [name, r] : {std::pair{"sleeping (the game's)", &sleeping}, std::pair{"spinning", &spinning}})
         std::printf("| %s | %zu | %.4f | %.3f ms | %.3f ms | %.3f ms |\n", name, r->lateMs.size(), r->load(),
