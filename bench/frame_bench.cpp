@@ -39,7 +39,7 @@ struct BusyBoard {
         g.swap.active = true, g.swap.frame = 2;
         g.swap.col = 1, g.swap.row = 3;
         g.link.length = 20, g.score.points = 32000, g.score.newLongest = true;
-        view.labelPlaces.pointsX = 32, view.labelPlaces.pointsY = 60, view.labelPlaces.countX = 48, view.labelPlaces.countY = 76;
+        view.labelPlaces = {.pointsX = 32, .pointsY = 60, .countX = 48, .countY = 76};
         g.labels.phase = LabelPhase::Blink;
     }
 };

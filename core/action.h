@@ -31,9 +31,6 @@ inline constexpr Action ACTIONS[] = {Action::MoveLeft,     Action::MoveRight, Ac
                                      Action::Swap,         Action::SwapFollowUp, Action::SwapFollowDown, Action::Hurry,
                                      Action::Start,        Action::PauseOrResume, Action::Stop,       Action::SwitchPanels};
 
-// The actions on the board, taken only while a game is played.
-constexpr bool onBoard(Action a) { return a <= Action::Hurry; }
-
 // How an action was given. On a keyboard the swaps that follow are given
 // with the follow key (Shift) held; a move or a hurry given with it held
 // too waits for no carry: it is refused while a swap that follows runs.

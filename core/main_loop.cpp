@@ -7,11 +7,11 @@
 namespace vh {
 
 Game::Game(Platform& platform) : platform(platform) { timeSlotsByRules(); }
+Game::~Game() = default;
 
 void Game::timeSlotsByRules() {
     for (int s = 1; s <= SLOTS; ++s) timers.interval(s) = rules_.slotInterval(s);
 }
-Game::~Game() = default;
 
 void Game::arm(int s) { slots_.arm(s, now_); }
 

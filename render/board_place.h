@@ -1,7 +1,8 @@
 #pragma once
 // How far the board has scrolled, and where the cursor's frame and a running
-// swap are drawn on the board: at the top left of their upper cell. In row 1 they stay at the top while the
-// cells under them scroll up during a rise; below, they move with the board.
+// swap are drawn on the board: at the top left of their upper cell. In row 1
+// they stay at the top while the cells under them scroll up during a rise;
+// below, they move with the board.
 
 #include "core/game_state.h"
 

@@ -8,19 +8,16 @@ namespace vh::replay {
 std::optional<Outcome> outcomeOf(const Game& g) {
     // From the end of a game, through its closing curtain, until another
     // one starts: the end mode is set by the end and cleared by the start.
-    if (g.state().endMode == EndMode::None) return std::nullopt;
-    Outcome o;
-    o.score = g.state().panels.score;
-    o.pieces = g.state().panels.pieces;
-    o.longest = g.state().panels.longest;
-    o.ending = endingOf(g.state());
-    return o;
+    const GameState& s = g.state();
+    if (s.endMode == EndMode::None) return std::nullopt;
+    return Outcome{s.panels.score, s.panels.pieces, s.panels.longest, endingOf(s)};
 }
 
 std::optional<Outcome> cutShort(const Game& g) {
-    if (!g.inMainLoop() || g.state().endMode != EndMode::None) return std::nullopt;
+    const GameState& s = g.state();
+    if (!g.inMainLoop() || s.endMode != EndMode::None) return std::nullopt;
     // As a stop would end it: the panels take the game's values last.
-    return Outcome{g.state().score.total, g.state().score.pieces, g.state().score.longest, Ending::Stopped};
+    return Outcome{s.score.total, s.score.pieces, s.score.longest, Ending::Stopped};
 }
 
 Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) {

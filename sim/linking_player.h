@@ -37,19 +37,21 @@ inline bool findLinkingSwap(const BoardCells& start, int& col, int& row) {
 // The move that takes the cursor one step toward the swap at (col, row),
 // or the swap when it is there.
 inline Action actionToward(const Game& g, int col, int row) {
-    if (g.state().cursor.col < col) return Action::MoveRight;
-    if (g.state().cursor.col > col) return Action::MoveLeft;
-    if (g.state().cursor.row < row) return Action::MoveDown;
-    if (g.state().cursor.row > row) return Action::MoveUp;
+    const Cursor& at = g.state().cursor;
+    if (at.col < col) return Action::MoveRight;
+    if (at.col > col) return Action::MoveLeft;
+    if (at.row < row) return Action::MoveDown;
+    if (at.row > row) return Action::MoveUp;
     return Action::Swap;
 }
 
 // One action toward a linking swap, when the board is still; true when
 // one was taken.
 inline bool playTowardALink(Game& g) {
-    if (g.state().phase != Phase::Playing || g.state().swap.active || g.state().link.pending || g.state().rise.active) return false;
+    const GameState& s = g.state();
+    if (s.phase != Phase::Playing || s.swap.active || s.link.pending || s.rise.active) return false;
     int col = 0, row = 0;
-    if (!findLinkingSwap(g.state().board, col, row)) return false;
+    if (!findLinkingSwap(s.board, col, row)) return false;
     g.act(actionToward(g, col, row));
     return true;
 }

@@ -197,10 +197,11 @@ private:
 
     // The key toward a swap that makes a link, when the player sees one.
     bool plannedKey(int& code) {
-        if (g_.state().swap.active || g_.state().link.pending || g_.state().rise.active) return false;
-        if (!sameBoard(planBoard_, g_.state().board)) {
-            planBoard_ = g_.state().board;
-            planFound_ = findLinkingSwap(g_.state().board, planCol_, planRow_);
+        const GameState& s = g_.state();
+        if (s.swap.active || s.link.pending || s.rise.active) return false;
+        if (!sameBoard(planBoard_, s.board)) {
+            planBoard_ = s.board;
+            planFound_ = findLinkingSwap(s.board, planCol_, planRow_);
         }
         if (!planFound_) return false;
         // Pressed as the key that gives the move.

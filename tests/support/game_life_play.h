@@ -102,7 +102,6 @@ protected:
         }
     }
 
-    std::vector<int> armed() const { return armedSlots(g); }
 };
 
 }  // namespace vh::test

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "core/game.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
 #include "sim/headless_run.h"
 #include "support/board_text.h"
+#include "support/in_play.h"
 
 namespace vh::test {
 
@@ -30,6 +32,8 @@ protected:
     bool playUntil(const std::function<bool()>& done, std::uint32_t limitMs = 60000) {
         return sim::runUntil(g, done, limitMs);
     }
+    // Which slots are armed.
+    std::vector<int> armed() const { return armedSlots(g); }
     // Played on until done holds, the game still playing then: a rise, a row being built.
     void playOnUntil(const std::function<bool()>& done) {
         EXPECT_TRUE(playUntil(done));

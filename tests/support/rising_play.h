@@ -25,7 +25,6 @@ protected:
         g.rng.Seed(1);  // the rows the rise builds are the same on every run
         inPlay(g, platform);
     }
-    std::vector<int> armed() const { return armedSlots(g); }
     // Space at (3, 9) the moment the rise slot has counted up to its delay:
     // the rise starts on its next tick and the swap's five frames end while
     // the board scrolls, so its link is found before the row shift.
