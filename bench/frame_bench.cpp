@@ -71,11 +71,8 @@ void BM_DrawPanel(benchmark::State& state) {
     platform.keepShown = false;
     Session session{platform, platform};
     loadPictureSet(session.view.pictures);
-    Game& g = session.game;
-    storeRecords(g.profile().records, 1234500, 321, 20);
-    g.recordsPressed();
     for (auto _ : state) {
-        session.view.panels();
+        session.view.drawPanels(true, 1234500, 321);
         benchmark::DoNotOptimize(session.view.pictures(pic::SCORE_PANEL).bits());
     }
 }

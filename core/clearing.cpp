@@ -22,7 +22,7 @@ void Game::addPoints() {
 
 void Game::clearStep() {
     labels.phase = LabelPhase::Blink;
-    view_->frame(Frame::Blink);
+    tell(event::LinkBlinked{});
 
     // Ticks 0 to 149 only blink; the tick that finds 150 clears.
     if (link.clearTick != rules_.linkBlinkTicks) {
@@ -43,8 +43,6 @@ void Game::clearStep() {
                 floating(r, c) = CELL_NONE;
             }
         }
-    view_->boardLaid();
-    view_->frame(Frame::Cleared);
 
     addPoints();
     score.pieces += link.length;
@@ -102,7 +100,7 @@ void Game::labelHoldStep() {
         labels.tick += 1;
         labels.count += 1;
     }
-    view_->frame(Frame::Hold);
+    tell(event::LabelsHeld{});
 }
 
 }  // namespace vh

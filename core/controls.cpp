@@ -16,7 +16,7 @@ void Game::stripPressed(int x) {
                 act(Action::Stop);
             } else if (curtain.rows == 0) {
                 // Held down while the click plays to its end, then the window closes.
-                view_->button(Button::StopDown);
+                tell(event::Quitting{});
                 playEffect(se::CLICK, SoundAction::PlayToEnd);
                 platform.closeWindow();
             }
@@ -42,14 +42,14 @@ void Game::pauseOrResume() {
 void Game::recordsPressed() {
     EntryScope entry(*this, Input{Input::Kind::RecordsDown});
     playShortSound(se::CLICK);
-    view_->button(Button::RecordsDown);
+    tell(event::RecordsButton{true});
     panels.showRecords = !panels.showRecords;
     showPanels();
 }
 
 void Game::recordsReleased() {
     EntryScope entry(*this, Input{Input::Kind::RecordsUp});
-    view_->button(Button::RecordsUp);
+    tell(event::RecordsButton{false});
 }
 
 void Game::menuCommand(Menu item) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game: the state of play and the procedures of the rules. Each
 // procedure is defined in the file of the subsystem that owns it. The game
-// draws nothing: it tells its View what a player would see change.
+// draws nothing: it tells its listeners what happened, and a presenter
+// draws that.
 
 #include <functional>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "core/slots.h"
 #include "core/sound.h"
 #include "core/tooltip.h"
-#include "core/view.h"
 
 namespace vh {
 
@@ -34,9 +34,6 @@ public:
     // The state of play, for reading: the rules alone change it.
     const GameState& state() const { return *this; }
     using GameState::inPlay;
-    // Who shows the game; nothing is shown until one is attached. A null
-    // view detaches it.
-    void attach(View* view);
     // The game's generator. The desktop seeds it from the clock; a headless
     // run seeds it itself, so a game replays from its seed and its inputs.
     GameRandom rng;
@@ -119,14 +116,12 @@ private:
         for (GameListener* l : listeners_) l->happened(event);
     }
 
-    NoView noView_;
-    View* view_ = &noView_;
     int entryDepth_ = 0;   // entry points under way, one within another
 
 public:
     // --- Game life (core/game_life.cpp) ---------------------------------------
-    // startGame resets the game, draws the fresh board off screen, arms the
-    // opening curtain and enters MAIN; it returns at once and the game runs
+    // startGame resets the game, arms the opening curtain, enters MAIN and
+    // tells Started (on which the fresh board is drawn off screen); it returns at once and the game runs
     // on the passes of the main loop. A start during a closing curtain simply
     // restarts. endGame settles the records and arms the closing curtain.
     // applyPause follows the phase after the caller has flipped it between
@@ -147,7 +142,7 @@ public:
     // The recorder is not told: such a game does not replay.
     void layBoard(const BoardCells& cells) {
         board = cells;
-        view_->boardLaid();
+        tell(event::BoardLaid{});
     }
 
     // --- The player's actions and swapping (core/keys.cpp) --------------------

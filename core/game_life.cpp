@@ -8,14 +8,12 @@
 
 namespace vh {
 
-void Game::attach(View* view) { view_ = view ? view : &noView_; }
-
 void Game::windowOpened() {
-    view_->idle();
     score.total = score.pieces = score.points = link.length = score.longest = 0;
     platform.setMenuEnabled(Menu::Pause, false);
     platform.setMenuEnabled(Menu::Stop, false);
     quitLoop = false;
+    tell(event::Opened{});
 }
 
 void Game::reopen(const Carryover& left) {
@@ -39,19 +37,6 @@ void Game::startGame() {
 
     cursor.col = 3;
     cursor.row = 5;
-
-    view_->button(Button::StartDown);
-    // A start that cuts short the closing curtain of a stop skips the step
-    // that releases the stop button; release it here, or it would stay held
-    // down through the whole new game. The curtain still being armed is what
-    // counts: after its tenth step curtain.rows is already 0 while the last
-    // step, the one that releases the button, is still to come.
-    if (curtain.closing && timers.on(T_CURTAIN) && endMode == EndMode::Stopped)
-        view_->button(Button::StopUp);
-
-    // The fresh board is drawn off screen only; the old image stays on the
-    // screen until the curtain passes over it.
-    view_->freshBoard();
 
     platform.setMenuEnabled(Menu::Start, false);
 
@@ -109,14 +94,13 @@ void Game::startGame() {
 void Game::curtainStep() {
     if (!curtain.closing) {
         // Opening: the fresh board is revealed top to bottom, one row a step.
-        view_->curtainStep();
+        tell(event::CurtainMoved{});
         if (curtain.rows == ROWS) {
             curtain.rows = 0;
             handOver(T_CURTAIN, T_RISE);
             platform.setMenuEnabled(Menu::Pause, true);
             platform.setMenuEnabled(Menu::Stop, true);
             phase = Phase::Playing;
-            view_->button(Button::PauseReady);
             tell(event::InPlay{});
         } else {
             curtain.rows += 1;
@@ -127,18 +111,13 @@ void Game::curtainStep() {
     // Closing: bottom to top, eleven steps; the first strip lies below the
     // board and shows nothing.
     playEffect(se::GAMEOVER, SoundAction::Play);
-    view_->curtainStep();
+    tell(event::CurtainMoved{});
     if (curtain.rows != 0) {
         curtain.rows -= 1;
         return;
     }
 
-    if (endMode == EndMode::Lost) {
-        view_->endLabel();
-    } else {
-        playEffect(se::CLICK, SoundAction::Play);
-        view_->button(Button::StopUp);
-    }
+    if (endMode == EndMode::Stopped) playEffect(se::CLICK, SoundAction::Play);
     disarm(T_CURTAIN);
     phase = Phase::Idle;
     leaveMainLoop();
@@ -146,7 +125,6 @@ void Game::curtainStep() {
 }
 
 void Game::endGame(EndCause cause) {
-    const bool wasPaused = phase == Phase::Paused;
     endMode = cause == EndCause::Stopped ? EndMode::Stopped : EndMode::Lost;
 
     // The capping clear has just drawn the panels itself.
@@ -166,18 +144,6 @@ void Game::endGame(EndCause cause) {
     score.longest = 0;
 
     playEffect(se::CLICK, SoundAction::Play);
-
-    view_->button(Button::StartUp);
-    view_->button(Button::PauseOff);
-    if (endMode == EndMode::Stopped) view_->button(Button::StopDown);
-
-    if (endMode == EndMode::Lost) {
-        // A lost game shows its board inverted, without cursor or overlay.
-        view_->lostBoard();
-    } else if (wasPaused) {
-        // Stopped while paused: the board as it was when the pause began.
-        view_->boardShownAgain();
-    }
 
     platform.setMenuEnabled(Menu::Start, true);
     platform.setMenuEnabled(Menu::Pause, false);
@@ -202,9 +168,6 @@ void Game::applyPause() {
             timers.saved(s) = timers.on(s);
             disarm(s);
         }
-        // The board is hidden under empty cells and the label while paused.
-        view_->boardHidden();
-        view_->button(Button::PauseLit);
         platform.setMenuChecked(Menu::Pause, true);
         tell(event::Paused{});
         return;
@@ -212,8 +175,6 @@ void Game::applyPause() {
 
     // The pause click cut the link's jingle; it starts again from the top.
     if (link.pending) playJingle();
-    view_->boardShownAgain();
-    view_->button(Button::PauseReady);
     platform.setMenuChecked(Menu::Pause, false);
     // timers.last is left alone: a slot whose time passed during the pause fires
     // on the first pass after it.

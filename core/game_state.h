@@ -1,6 +1,6 @@
 #pragma once
-// The state of play, owned by the game: the rules write it, the painter, the
-// panels and the front end read it. All fields start at zero (texts empty)
+// The state of play, owned by the game: the rules write it, the presenter,
+// its painter and the front end read it. All fields start at zero (texts empty)
 // and are given working values when the window loads and by startGame.
 
 #include <cstdint>

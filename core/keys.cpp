@@ -47,7 +47,6 @@ void Game::act(Action action, Held held) {
 
 void Game::perform(Action action) {
     auto moveSound = [this] { playShortSound(se::MOVE); };
-    const Cursor was = cursor;
     switch (action) {
         case Action::Hurry:
             if (rise.scrolling || (swap.row == 1 && swap.active)) return;
@@ -86,13 +85,11 @@ void Game::perform(Action action) {
         case Action::SwapFollowDown:
             if (!swapCells()) return;
             tell(event::Swapped{swap.col, swap.row, swap.carrying});
-            view_->frame(Frame::Move);
             return;
         default:  // not on the board
             return;
     }
-    view_->frame(Frame::Move);
-    if (cursor.col != was.col || cursor.row != was.row) tell(event::CursorMoved{cursor.col, cursor.row});
+    tell(event::CursorMoved{cursor.col, cursor.row});
 }
 
 bool Game::swapCells() {
@@ -144,7 +141,7 @@ bool Game::swapCells() {
 
 void Game::swapStep(int slot) {
     swap.frame += 1;
-    view_->frame(Frame::Move);
+    tell(event::SwapMoved{swap.frame});
     if (swap.frame != 5) return;
     disarm(slot);
     swap.active = false;

@@ -19,7 +19,10 @@ void Game::showPanels() {
         panels.showingLongest = false;
         platform.setPanelTimer(true);
     }
-    view_->panels();
+    if (panels.showRecords)
+        tell(event::PanelsShown{true, recordNumber(profile_->records(1)), recordNumber(profile_->records(2))});
+    else
+        tell(event::PanelsShown{false, panels.score, panels.pieces});
     // In this-game mode the second's period starts afresh with every redraw.
     platform.setPanelTimer(true);
 }
@@ -40,7 +43,13 @@ void Game::panelTick() {
     EntryScope entry(*this, Input{Input::Kind::PanelTick});
     // Phase 1 shows the longest link, phase 0 the pieces cleared.
     panels.showingLongest = !panels.showingLongest;
-    view_->piecesPanelAlternated();
+    const bool records = panels.showRecords, longest = panels.showingLongest;
+    long long value = 0;
+    if (records)
+        value = recordNumber(profile_->records(longest ? 3 : 2));
+    else
+        value = longest ? panels.longest : panels.pieces;
+    tell(event::PanelAlternated{records, longest, value});
 }
 
 }  // namespace vh

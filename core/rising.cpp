@@ -23,9 +23,7 @@ void Game::riseTick() {
 void Game::scrollStep() {
     if (rise.scrolled == 0) rise.scrolling = true;
     rise.scrolled += 1;
-    view_->boardScrolled();
-
-    view_->frame(Frame::Scroll);
+    tell(event::BoardScrolled{rise.scrolled});
 
     if (rise.scrolled != SCROLL_STEPS) return;
     for (int c = 1; c <= COLS; ++c) {
@@ -61,22 +59,20 @@ void Game::buildStep() {
         return;
     }
     mendRow(rise, draws);
-    view_->rowBuilt();
+    tell(event::RowBuilt{});
     rise.buildLeft = COLS;
     handOver(T_BUILD, T_SLIDE);
 }
 
 void Game::slideStep() {
     // The row enters from the right, one cell a tick.
-    view_->rowSlid();
-    view_->frame(Frame::Slide);
+    tell(event::RowSlid{});
 
     if (rise.buildLeft != 1) {
         rise.buildLeft -= 1;
         return;
     }
     for (int k = 1; k <= COLS; ++k) board(ROWS, k) = rise.nextRow(k);
-    view_->rowLanded();
     rise.blinkMask.fill(1);
     rise.buildLeft = 0;
     rise.scrolling = false;
@@ -86,7 +82,7 @@ void Game::slideStep() {
 }
 
 void Game::rowBlinkStep() {
-    view_->frame(Frame::RowBlink);
+    tell(event::RowBlinked{});
 
     if (rise.blinkFrame != rules_.rowBlinkFrames) {
         rise.blinkFrame += 1;

@@ -12,14 +12,9 @@ void Painter::boardLaid() {
             blit(boardLayer, cellX(c), cellY(r), CELL_W, CELL_H, pictures(shown_.board(r, c)), 0, 0, Rop::Copy);
 }
 
-void Painter::happened(const GameEvent& e) {
-    // The swapped cells hold their new values at once; the layer shows them
-    // so from the swap's first frame. A cell of a blinking link keeps its
-    // piece, and what was swapped onto it floats above.
-    if (const auto* swap = std::get_if<event::Swapped>(&e))
-        for (int r : {swap->row, swap->row + 1})
-            if (shown_.link.cells(r, swap->col) == CELL_NONE) cellLaid(r, swap->col);
-    labelsHeard(e);
+void Painter::swapLaid(int col, int row) {
+    for (int r : {row, row + 1})
+        if (shown_.link.cells(r, col) == CELL_NONE) cellLaid(r, col);
 }
 
 void Painter::cellLaid(int r, int c) {

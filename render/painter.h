@@ -1,42 +1,68 @@
 #pragma once
-// The painter: composes what the player sees from the game's state, which it
-// only reads, as the game tells it what to show (its View) and what happened
-// (its events). It owns every surface of the window; the panels, a layer
-// above it, draw on theirs when the game tells them to.
+// The painter: the presenter's drawing back end. It composes what the player
+// sees from the game's state, which it only reads, when the presenter asks
+// for a layer, a frame or a button. It owns every surface of the window; the
+// panels, a layer above it, draw on theirs.
 
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/game_events.h"
-#include "core/view.h"
 #include "render/picture_set.h"
 #include "render/screen.h"
 
 namespace vh {
 
-class Painter : public View, public GameListener, public Surfaces {
+// The kinds of board frame. Each is composed of the same layers in the same
+// order; a kind only decides whether the two blinks take part.
+enum class Frame {
+    Scroll,    // a rise scrolls the board: neither blink
+    Slide,     // the new row slides in: the link's blink if one runs
+    RowBlink,  // the new row blinks, and the link if one runs
+    Blink,     // the link blinks, and the new row if it still does
+    Cleared,   // the link has just cleared: neither blink
+    Move,      // a key, a swap's frame: each blink that runs
+    Hold,      // the labels' hold after a clear: as a move's
+};
+
+// The buttons of the control strip and the records button, by what they show.
+enum class Button { StartUp, StartDown, StopUp, StopDown, PauseReady, PauseLit, PauseOff, RecordsUp, RecordsDown };
+
+class Painter : public Surfaces {
 public:
     // Draws the state shown, played by the rules given; both must outlive it.
     Painter(const GameState& shown, const Rules& rules, Screen& screen, Surfaces surfaces = Surfaces());
 
-    // A swap's two cells laid anew on the background layer; the floating
-    // labels placed.
-    void happened(const GameEvent& event) override;
+    // --- The background layer: the cells as they lie ------------------------
+    // Every cell of the board laid anew.
+    void boardLaid();
+    // A swap's two cells, which hold their new values at once. A cell of a
+    // blinking link keeps its piece, and what was swapped onto it floats.
+    void swapLaid(int col, int row);
+    // The layer moved up one scroll step, the incoming strip below it.
+    void boardScrolled();
+    // The next row is ready to slide in; it has slid one cell further; it
+    // has landed in the bottom row.
+    void rowBuilt();
+    void rowSlid();
+    void rowLanded();
 
-    void boardLaid() override;
-    void boardScrolled() override;
-    void rowBuilt() override;
-    void rowSlid() override;
-    void rowLanded() override;
+    // --- The screen ------------------------------------------------------------
     // The one place that decides the layers of a board frame and their order.
-    void frame(Frame kind) override;
-    void idle() override;
-    void freshBoard() override;
-    void curtainStep() override;
-    void endLabel() override;
-    void lostBoard() override;
-    void boardHidden() override;
-    void boardShownAgain() override;
-    void button(Button b) override;
+    void frame(Frame kind);
+    // The window before its first game.
+    void idle();
+    // A new game's empty board, behind the screen until the curtain opens.
+    void freshBoard();
+    // One strip of the opening or closing curtain; the end label of a lost
+    // game once the closing curtain has passed.
+    void curtainStep();
+    void endLabel();
+    // A lost game's board, inverted.
+    void lostBoard();
+    // The board hidden under the pause label, and shown again as it was.
+    void boardHidden();
+    void boardShownAgain();
+    void button(Button b);
 
     // The layers of a board frame, each on the back screen (render/frame.cpp).
     void composeBackground();   // the background layer; blanks the running swap's cells
@@ -66,6 +92,8 @@ public:
         int pointsX = 0, pointsY = 0, countX = 0, countY = 0;
     };
     LabelPlaces labelPlaces;
+    // The labels placed, moved or kept by what happened to the link.
+    void labelsHeard(const GameEvent& event);
 
 protected:
     const GameState& shown_;
@@ -73,7 +101,6 @@ protected:
     Screen& screen_;
 
 private:
-    void labelsHeard(const GameEvent& event);
     void placeLabels(LinkCause cause);
     void riseLabels();
     // The labels as a window that has just opened has them.

@@ -20,8 +20,6 @@ class Still final : private StillScene, public Painter {
 public:
     explicit Still(Screen& screen) : Painter(StillScene::shown, StillScene::rules, screen) {}
     using StillScene::shown;
-    void panels() override {}
-    void piecesPanelAlternated() override {}
 };
 
 }  // namespace vh

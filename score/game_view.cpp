@@ -1,23 +1,19 @@
-// The whole view of a game, attached to it for as long as it lives.
+// The whole view of a game, listening to it for as long as it lives.
 
 #include "score/game_view.h"
 
 namespace vh {
 
 GameView::GameView(Game& game, Screen& screen, Surfaces surfaces)
-    : Painter(game.state(), game.rules(), screen, std::move(surfaces)), attached_(game) {
-    game.attach(this);
+    : Painter(game.state(), game.rules(), screen, std::move(surfaces)), game_(game) {
+    // The board first, then the panels, as the window before its first game draws them.
+    game.listen(presenter_);
     game.listen(*this);
 }
 
 GameView::~GameView() {
-    attached_.unlisten(*this);
-    attached_.attach(nullptr);
-}
-
-void GameView::idle() {
-    Painter::idle();
-    drawZeroPanels();
+    game_.unlisten(*this);
+    game_.unlisten(presenter_);
 }
 
 }  // namespace vh

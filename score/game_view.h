@@ -1,32 +1,32 @@
 #pragma once
 // The whole view of a game: the painter's board, with its floating labels,
-// and the two panels, which the game tells what to show. Attached to its
-// game for as long as it lives.
+// drawn by the presenter from what the game tells, and the two panels, which
+// show what the game tells them. Listens to its game for as long as it lives.
 
 #include "core/game.h"
 #include "render/painter.h"
+#include "render/presenter.h"
 
 namespace vh {
 
-class GameView final : public Painter {
+class GameView final : public Painter, private GameListener {
 public:
     GameView(Game& game, Screen& screen, Surfaces surfaces = Surfaces());
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
-    // The painter's idle look, with both panels at zero.
-    void idle() override;
-    void panels() override;
-    void piecesPanelAlternated() override;
-
     // Number n flush right in a panel of p places, zeros to its left, over
     // the window's image (score/panel.cpp).
     void drawPanelValue(int panel, int p, long long n, const Surface& strip);
-    void drawZeroPanels();
+    // Both panels: this game's values in blue, or the records in red.
+    void drawPanels(bool records, long long score, long long pieces);
 
 private:
-    Game& attached_;
+    // The panels' part of what happened.
+    void happened(const GameEvent& event) override;
+    Game& game_;
+    Presenter presenter_{*this};
 };
 
 }  // namespace vh

@@ -27,6 +27,9 @@ Place panelPlace(int panel) {
     return {layout::PIECES_PANEL_X, layout::PIECES_PANEL_Y};
 }
 
+// This game's values in blue, the records in red.
+int digitsOf(bool records) { return records ? RED_DIGITS : BLUE_DIGITS; }
+
 }  // namespace
 
 void GameView::drawPanelValue(int panel, int p, long long n, const Surface& strip) {
@@ -47,30 +50,19 @@ void GameView::drawPanelValue(int panel, int p, long long n, const Surface& stri
     screen_.show(s);
 }
 
-void GameView::drawZeroPanels() {
-    drawPanelValue(SCORE_PANEL, SCORE_PLACES, 0, pictures(BLUE_DIGITS));
-    drawPanelValue(PIECES_PANEL, PIECES_PLACES, 0, pictures(BLUE_DIGITS));
+void GameView::drawPanels(bool records, long long score, long long pieces) {
+    drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, pictures(digitsOf(records)));
+    drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, pictures(digitsOf(records)));
 }
 
-void GameView::panels() {
-    const GameState& g = shown_;
-    const bool records = g.panels.showRecords;
-    const long long score = records ? recordNumber(attached_.profile().records(1)) : g.panels.score;
-    const long long pieces = records ? recordNumber(attached_.profile().records(2)) : g.panels.pieces;
-    const Surface& digits = pictures(records ? RED_DIGITS : BLUE_DIGITS);
-    drawPanelValue(SCORE_PANEL, SCORE_PLACES, score, digits);
-    drawPanelValue(PIECES_PANEL, PIECES_PLACES, pieces, digits);
-}
-
-void GameView::piecesPanelAlternated() {
-    const GameState& g = shown_;
-    const bool records = g.panels.showRecords;
-    long long n = 0;
-    if (g.panels.showingLongest)  // the longest link
-        n = records ? recordNumber(attached_.profile().records(3)) : g.panels.longest;
-    else  // the pieces cleared
-        n = records ? recordNumber(attached_.profile().records(2)) : g.panels.pieces;
-    drawPanelValue(PIECES_PANEL, PIECES_PLACES, n, pictures(records ? RED_DIGITS : BLUE_DIGITS));
+void GameView::happened(const GameEvent& e) {
+    if (std::holds_alternative<event::Opened>(e)) {
+        drawPanels(false, 0, 0);  // no game played yet
+    } else if (const auto* shown = std::get_if<event::PanelsShown>(&e)) {
+        drawPanels(shown->records, shown->score, shown->pieces);
+    } else if (const auto* half = std::get_if<event::PanelAlternated>(&e)) {
+        drawPanelValue(PIECES_PANEL, PIECES_PLACES, half->value, pictures(digitsOf(half->records)));
+    }
 }
 
 }  // namespace vh

@@ -25,13 +25,19 @@ void PrintTo(const GameEvent& e, std::ostream* os) {
 
 namespace {
 
-// What the game says, but the rising rows and the sounds, which come as the
-// clock falls.
+// What the game says, but what comes as the clock falls: the rising rows,
+// the steps of the curtains, swaps and blinks, the panels and the sounds.
+template <class... Kind>
+bool isOneOf(const GameEvent& e) {
+    return (std::holds_alternative<Kind>(e) || ...);
+}
+
 class Heard : public GameListener {
 public:
     void happened(const GameEvent& e) override {
-        if (!std::holds_alternative<event::BoardRose>(e) && !std::holds_alternative<event::RowArrived>(e) &&
-            !std::holds_alternative<event::SoundCue>(e))
+        if (!isOneOf<event::BoardRose, event::RowArrived, event::SoundCue, event::CurtainMoved, event::SwapMoved,
+                     event::BoardScrolled, event::RowBuilt, event::RowSlid, event::RowBlinked, event::LinkBlinked,
+                     event::LabelsHeld, event::PanelsShown, event::PanelAlternated>(e))
             events.push_back(e);
     }
     std::vector<GameEvent> events;
@@ -69,6 +75,7 @@ TEST_F(Events, AGameIsHeardFromItsStartToItsEnd) {
     g.menuCommand(Menu::Stop);
     sim::runUntil(g, [this] { return !g.inMainLoop(); }, 5000);
     const std::vector<GameEvent> expected = {
+        event::BoardLaid{},
         event::CursorMoved{2, 5},
         event::CursorMoved{3, 5},
         event::Swapped{3, 5, false},
@@ -100,7 +107,9 @@ TEST_F(Events, TheGameAsAWholeTakesItsActionsOnlyWhereTheyMeanSomething) {
     g.act(Action::Start);          // during the closing curtain: a new game at once, the curtain cut short
     sim::runUntil(g, [this] { return g.inPlay(); }, 10000);
     const std::vector<GameEvent> expected = {
-        event::Paused{}, event::Resumed{}, event::Ended{true, false, 0, 0, 0}, event::Started{}, event::InPlay{},
+        event::RecordsButton{true}, event::RecordsButton{false}, event::RecordsButton{true},
+        event::RecordsButton{false}, event::Paused{}, event::Resumed{}, event::Ended{true, false, 0, 0, 0},
+        event::Started{}, event::InPlay{},
     };
     EXPECT_EQ(heard.events, expected);
 }

@@ -188,30 +188,40 @@ TEST_F(GameLifeLook, EachMomentOfAGameSetsItsStateButtonsMenusSlotsAndSounds) {
     }
 }
 
+// The last game's board is still in the layers when the next starts: one
+// stopped with pieces in play, or one lost to a rise, whose last scroll
+// never finished; neither shows through the fresh board.
 TEST_F(GameLifeLook, OpeningCurtainRevealsTheFreshBoardTopToBottom) {
-    // The last game's board is still in the layers: pieces in play, a frame
-    // of them, a stop and its closing curtain.
-    play();
-    board({"../..", ".....", ".....", ".....", ".....", "\\...."});
-    view.frame(Frame::Move);
-    g.menuCommand(Menu::Stop);
-    steps(11);
-    ASSERT_FALSE(g.inMainLoop());
-    const Surface old = view.screen;
-    const Surface fresh = freshBoard();
-    ASSERT_FALSE(sameImage(view.backScreen, fresh));
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "after a game lost to a rise" : "after a game stopped");
+        play();
+        if (lost) {
+            loseToARise();
+            ASSERT_NE(g.state().rise.scrolled, 0) << "lost in the middle of the rise's scroll";
+            steps(10);
+        } else {
+            board({"../..", ".....", ".....", ".....", ".....", "\\...."});
+            view.frame(Frame::Move);
+            g.menuCommand(Menu::Stop);
+            steps(11);
+        }
+        ASSERT_FALSE(g.inMainLoop());
+        const Surface old = view.screen;
+        const Surface fresh = freshBoard();
+        ASSERT_FALSE(sameImage(view.backScreen, fresh));
 
-    g.menuCommand(Menu::Start);
-    EXPECT_TRUE(sameImage(view.backScreen, fresh)) << "the back screen holds the fresh board";
-    EXPECT_TRUE(sameImage(view.screen, old)) << "the screen waits for the curtain";
-    for (int k = 1; k <= 10; ++k) {
-        platform.shown.clear();
-        steps(1);
-        Surface e = old;
-        rows(e, fresh, 0, 15 * k);
-        EXPECT_TRUE(sameImage(view.screen, e)) << "after step " << k;
-        EXPECT_FALSE(platform.shown.empty()) << "step " << k;
-        EXPECT_EQ(platform.shown.front(), &view.screen) << "step " << k;
+        g.menuCommand(Menu::Start);
+        EXPECT_TRUE(sameImage(view.backScreen, fresh)) << "the back screen holds the fresh board";
+        EXPECT_TRUE(sameImage(view.screen, old)) << "the screen waits for the curtain";
+        for (int k = 1; k <= 10; ++k) {
+            platform.shown.clear();
+            steps(1);
+            Surface e = old;
+            rows(e, fresh, 0, 15 * k);
+            EXPECT_TRUE(sameImage(view.screen, e)) << "after step " << k;
+            EXPECT_FALSE(platform.shown.empty()) << "step " << k;
+            EXPECT_EQ(platform.shown.front(), &view.screen) << "step " << k;
+        }
     }
 }
 
