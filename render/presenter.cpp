@@ -9,6 +9,8 @@ template <class... F>
 struct Each : F... {
     using F::operator()...;
 };
+template <class... F>
+Each(F...) -> Each<F...>;
 }  // namespace
 
 void Presenter::happened(const GameEvent& e) {
