@@ -42,9 +42,6 @@ public:
     GameObserver* observer = nullptr;
 
     // --- Sound (core/sound.cpp) ---------------------------------------------
-    // Every sound of the game goes through here: a file of se::, or "" to
-    // stop whatever plays; nothing plays while the sound switch is off.
-    void playEffect(const char* file, SoundAction action);
     // The about box has closed (every way of closing it).
     void aboutBoxClosed();
 
@@ -120,13 +117,6 @@ private:
 
 public:
     // --- Game life (core/game_life.cpp) ---------------------------------------
-    // startGame resets the game, arms the opening curtain, enters MAIN and
-    // tells Started (on which the fresh board is drawn off screen); it returns at once and the game runs
-    // on the passes of the main loop. A start during a closing curtain simply
-    // restarts. endGame settles the records and arms the closing curtain.
-    // applyPause follows the phase after the caller has flipped it between
-    // playing and paused.
-    void startGame();
     // What the next game started takes over from the games before it.
     Carryover carryover() const { return {rise.count, timers.last(T_CURTAIN), rise.blinkFrame}; }
     // Back to a window that has just opened, no game played, no pass to run,
@@ -187,6 +177,9 @@ private:
     void labelHoldStep();
     // The panels take over this game's values (or show the records) and are shown.
     void showPanels();
+    // Every sound of the game goes through here: a file of se::, or "" to
+    // stop whatever plays; nothing plays while the sound switch is off.
+    void playEffect(const char* file, SoundAction action);
     // A sound file of se:: that gives way to the link's jingle: it stays
     // silent while the jingle sounds.
     void playShortSound(const char* file);
@@ -194,8 +187,15 @@ private:
     // the jingle goes through these, but the sound switch's own stop.
     void playJingle();
     void stopJingle();
-    // Every end of a game comes here: lost (a piece over the top, the score
-    // capped) or stopped by the player.
+    // startGame resets the game, arms the opening curtain, enters MAIN and
+    // tells Started (on which the fresh board is drawn off screen); it
+    // returns at once and the game runs on the passes of the main loop. A
+    // start during a closing curtain simply restarts. Every end of a game
+    // comes to endGame: lost (a piece over the top, the score capped) or
+    // stopped by the player; it settles the records and arms the closing
+    // curtain. applyPause follows the phase after pauseOrResume has flipped
+    // it between playing and paused.
+    void startGame();
     void endGame(EndCause cause);
     void applyPause();
     // The action of T_CURTAIN: one strip of the opening or closing curtain.

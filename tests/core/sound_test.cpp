@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/virtual_platform.h"
 #include "render/virtual_screen.h"
 #include "session/session.h"
+#include "support/in_play.h"
 #include "support/link_at_cursor.h"
 
 namespace vh {
@@ -17,20 +19,31 @@ namespace {
 
 using Sound = VirtualPlatform::Sound;
 
-// The sound switch decides whether a sound call reaches the platform at all.
+// The sound switch decides whether a sound reaches the platform at all, in
+// each of its ways: played (a move), played to its end (the strip's quit)
+// and stopped (a menu opened).
 TEST(PlaySe, PassesEachActionOnWhileTheSwitchIsOn) {
-    for (SoundAction action : {SoundAction::Play, SoundAction::PlayToEnd, SoundAction::Stop}) {
-        VirtualPlatform platform;
-        Game game(platform);
-        game.profile().setSound(true);
-        game.playEffect(se::MOVE, action);
-        EXPECT_EQ(platform.sounds, (std::vector<Sound>{{"WAVE/MOVE.WAV", action}}));
-
-        platform.sounds.clear();
-        game.profile().setSound(false);
-        game.playEffect(se::MOVE, action);
-        EXPECT_TRUE(platform.sounds.empty()) << "silent while the sound switch is off";
-    }
+    struct Case {
+        const char* name;
+        bool inPlay;  // with a game in play, or in the idle window
+        std::function<void(Game&)> act;
+        Sound heard;
+    };
+    const std::vector<Case> cases = {
+        {"a move", true, [](Game& g) { g.act(Action::MoveLeft); }, {"WAVE/MOVE.WAV", SoundAction::Play}},
+        {"the strip's quit", false, [](Game& g) { g.stripPressed(0); }, {"WAVE/CLICK.WAV", SoundAction::PlayToEnd}},
+        {"a menu opened", false, [](Game& g) { g.menuCommand(Menu::Game); }, {"", SoundAction::Stop}},
+    };
+    for (const Case& c : cases)
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (on ? ", sound on" : ", sound off"));
+            VirtualDesk platform;
+            Game game(platform);
+            game.profile().setSound(on);
+            if (c.inPlay) test::inPlay(game, platform);
+            c.act(game);
+            EXPECT_EQ(platform.sounds, on ? std::vector<Sound>{c.heard} : std::vector<Sound>{});
+        }
 }
 
 // How a case reaches its moment before the switch: a link made by a swap,

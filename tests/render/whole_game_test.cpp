@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(WholeGame, RowsRiseALinkScoresAndTheRowsWinInTheEnd) {
-    g.startGame();
+    g.act(Action::Start);
     ASSERT_TRUE(run([&] { return g.inPlay(); }, 2000)) << "the opening curtain";
     // The first rise comes after 41 ticks of 120 ms, and the new row blinks.
     ASSERT_TRUE(run([&] { return g.state().timers.on(T_BLINK); }, 41 * 120 + 400));

@@ -46,7 +46,7 @@ protected:
         return true;
     }
     void startAndOpen() {
-        game.startGame();
+        game.act(Action::Start);
         for (int step = 0; step < 10; ++step) {
             game.clockTo(game.now() + 100);
             game.runPass();
@@ -69,7 +69,7 @@ TEST_F(Controls, QuitWhileIdleShowsTheButtonDownPlaysTheClickToItsEndAndCloses) 
 }
 
 TEST_F(Controls, TheStripDoesNothingDuringACurtain) {
-    game.startGame();  // the opening curtain runs
+    game.act(Action::Start);  // the opening curtain runs
     fake.sounds.clear();
     const Surface strip = view.pictures(pic::STRIP);
     for (int x : {0, 24, 50, 100, 124}) game.stripPressed(x);

@@ -426,7 +426,11 @@ TEST_F(ReplayMenuStates, AGameCutShortAfterTakingTheRecordIsKeptAsTheRecordsGame
         std::filesystem::remove_all(shelf());
         std::vector<std::string> earlier;
         {
+            // The game's time four times as fast: what is tested is what is
+            // kept, not how long the record takes to move.
+            qputenv("VORNHAZE_CLOCK_RATE", "4");
             MainWindow w;
+            qunsetenv("VORNHAZE_CLOCK_RATE");
             ASSERT_TRUE(w.load());
             w.action(Menu::Start)->trigger();
             ASSERT_TRUE(playUntilTheRecordMoves(w)) << "no link within a minute";
