@@ -1,10 +1,8 @@
 # Builds with clang, in a build folder of its own, what only clang checks:
 # the program (the game, the window, the simulator, the tools) with clang's
-# warnings as errors, the fuzzers, which the fuzzers' smoke test runs, and
-# the benchmarks, which the test build leaves out: here they only need to
-# compile, without the sanitizers that would slow that build. The tests,
-# which g++ builds and runs with its own warnings as errors, are left out:
-# they were two thirds of this build's time.
+# warnings as errors, and the fuzzers, which the fuzzers' smoke test runs.
+# The tests and benchmarks, which g++ builds and runs with its own warnings
+# as errors, are left out: they were two thirds of this build's time.
 # Neither optimised nor with debug information, and each target's files
 # compiled in batches, for speed: it is here for the compiler's verdict (the
 # g++ build compiles the game's files one by one, so a file that misses an
@@ -20,6 +18,6 @@ set(ENV{CC} ${CLANG})
 set(ENV{CXX} ${CLANGXX})
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_build.cmake)
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=
-    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=OFF -DVORNHAZE_BENCH=ON -DVORNHAZE_WERROR=ON -DCMAKE_UNITY_BUILD=ON
+    -DVORNHAZE_FUZZ=ON -DVORNHAZE_TESTS=OFF -DVORNHAZE_BENCH=OFF -DVORNHAZE_WERROR=ON -DCMAKE_UNITY_BUILD=ON
     ${launcher})
 run(${CMAKE_COMMAND} --build ${BINARY} -j${cores})
