@@ -1,10 +1,11 @@
 #pragma once
 // The player's things, kept by the settings file: the records of every game
 // and the sound switch, which the rules read, as the texts the file keeps;
-// the zoom and the language, which the window reads. The player's own come
+// the zoom, the full screen and the language, which the window reads. The player's own come
 // from that file; a replay watched, or a game played on from one, brings one
 // of its own, so the player's are never stashed and put back.
 
+#include <optional>
 #include <string>
 
 #include "core/fixed_text.h"
@@ -19,6 +20,9 @@ struct Profile {
     FixedText<2> sound;
     // The zoom factor the player chose, 0 for none (the screen decides).
     int zoom = 0;
+    // Whether the player chose to play on the whole screen; nothing until
+    // the player has chosen either way.
+    std::optional<bool> fullScreen;
     // The language the player chose ("ja", "en"), empty for none.
     std::string language;
 

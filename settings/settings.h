@@ -25,6 +25,8 @@ inline constexpr Key kRecordPanels{"RECORD", "PANEL"};
 inline constexpr Key kRecordLongestLink{"RECORD", "CLEAR_MAX"};
 // The zoom the player chose, 1 to 4; without it, or out of range, none was.
 inline constexpr Key kZoom{"STATUS", "ZOOM"};
+// "1" the whole screen, "0" a window; without it, or anything else, none was chosen.
+inline constexpr Key kFullScreen{"STATUS", "FULLSCREEN"};
 
 // A guard for memory, far above any settings file: a longer file still
 // gives the values near its top, but is never rewritten, since what lies

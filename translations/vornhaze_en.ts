@@ -375,5 +375,9 @@
         <extracomment>%1 is the name of the rules the replay was played by.</extracomment>
         <translation>played by rules &quot;%1&quot;, which this game does not know</translation>
     </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <translation>&amp;Full screen</translation>
+    </message>
 </context>
 </TS>

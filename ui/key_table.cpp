@@ -25,6 +25,7 @@ const std::vector<KeyBinding>& keyTable() {
         {Menu::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         {DeskCommand::ZoomIn, {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {DeskCommand::ZoomOut, {QKeySequence(QKeySequence::ZoomOut)}},
+        {DeskCommand::FullScreen, {QKeySequence(Qt::Key_F11)}},
         {DeskCommand::Help, {QKeySequence(QKeySequence::HelpContents)}},
         // While a replay is watched.
         {ReplayItem::Pause, {QKeySequence(Qt::Key_Space)}},

@@ -40,6 +40,7 @@
 #include "ui/replay_watcher.h"
 #include "ui/settings_file.h"
 #include "ui/single_instance.h"
+#include "ui/stage.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
 #include "ui/zoom.h"
@@ -108,8 +109,10 @@ void MainWindow::buildMenus() {
     optionMenu_ = menuBar()->addMenu(text::shown(text::MENU_OPTION));
     captions_[Menu::Options] = text::MENU_OPTION;
     add(optionMenu_, Menu::Sound, text::MENU_SE)->setCheckable(true);
-    zoom_ = new ZoomController(*this, session_.profile.zoom);
+    zoom_ = new ZoomController(*this, session_.profile.zoom, session_.profile.fullScreen);
     optionMenu_->addMenu(zoom_->menu());
+    optionMenu_->addAction(zoom_->fullScreenAction());
+    connect(zoom_->fullScreenAction(), &QAction::triggered, this, [this] { saveSettings(); });
     // Choosing a language changes only the texts: the game goes on as it was.
     languageMenu_ = language_->buildMenu(optionMenu_);
     optionMenu_->addMenu(languageMenu_);
@@ -354,8 +357,10 @@ void MainWindow::buildControls() {
         platform_.addView(s, v);
         return v;
     };
-    auto* client = show(session_.view.windowImage, this, 0, 0);
-    setCentralWidget(client);
+    auto* stage = new Stage(this);
+    auto* client = show(session_.view.windowImage, stage, 0, 0);
+    stage->setGame(client);
+    setCentralWidget(stage);
     SurfaceView* frame = show(session_.view.screenFrame, client, L::FRAME_X, L::FRAME_Y);
     note_ = new BoardNote(show(session_.view.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME));
     noteTimer_ = new QTimer(this);
@@ -523,7 +528,7 @@ void MainWindow::drawFrame() {
     }
 }
 
-QImage MainWindow::grabClient() { return centralWidget()->grab().toImage(); }
+QImage MainWindow::grabClient() { return view(session_.view.windowImage)->grab().toImage(); }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();

@@ -36,8 +36,10 @@ std::vector<settings::Value> valuesOf(const Profile& profile) {
                                         {settings::kRecordScore, profile.records(1).text()},
                                         {settings::kRecordPanels, profile.records(2).text()},
                                         {settings::kRecordLongestLink, profile.records(3).text()}};
-    // The zoom and the language are kept only once the player has chosen one.
+    // The zoom, the full screen and the language are kept only once the
+    // player has chosen one.
     if (profile.zoom) values.push_back({settings::kZoom, std::to_string(profile.zoom)});
+    if (profile.fullScreen) values.push_back({settings::kFullScreen, *profile.fullScreen ? "1" : "0"});
     if (!profile.language.empty()) values.push_back({settings::kLanguage, profile.language});
     return values;
 }
@@ -74,6 +76,9 @@ settings::Contents readSettings(Profile& profile, const std::string& path) {
     readField(profile.records(2), file, settings::kRecordPanels, "0");
     readField(profile.records(3), file, settings::kRecordLongestLink, "0");
     profile.zoom = ZoomController::factorOf(file.value(settings::kZoom).value_or(""));
+    const std::optional<std::string> fullScreen = file.value(settings::kFullScreen);
+    profile.fullScreen.reset();
+    if (fullScreen == "1" || fullScreen == "0") profile.fullScreen = *fullScreen == "1";
     profile.language = file.value(settings::kLanguage).value_or("");
     return file;
 }

@@ -31,6 +31,7 @@ inline constexpr const char* MENU_SE = QT_TRANSLATE_NOOP("Vornhaze", "効果音(
 inline constexpr const char* MENU_LANGUAGE = QT_TRANSLATE_NOOP("Vornhaze", "言語/Language(&L)");
 inline constexpr const char* MENU_VERSION = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾞｰｼﾞｮﾝ情報(&A)");
 inline constexpr const char* MENU_ZOOM = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾞｰﾑ(&Z)");
+inline constexpr const char* MENU_FULL_SCREEN = QT_TRANSLATE_NOOP("Vornhaze", "全画面表示(&F)");
 // The zoom's factors, 1 to 4 times.
 inline constexpr const char* MENU_ZOOM_FACTORS[] = {
     QT_TRANSLATE_NOOP("Vornhaze", "1倍(&1)"), QT_TRANSLATE_NOOP("Vornhaze", "2倍(&2)"),

@@ -12,6 +12,7 @@
 
 #include "render/layout.h"
 #include "ui/key_table.h"
+#include "ui/stage.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
 
@@ -47,8 +48,15 @@ static int menuBarHeight(const QMainWindow& window) {
     return std::max(bar->sizeHint().height(), bar->minimumHeight());
 }
 
-ZoomController::ZoomController(QMainWindow& window, int& chosen)
-    : QObject(&window), window_(window), chosen_(chosen) {
+int ZoomController::fullScreenFactor(QSize screen, int menuBarHeight) {
+    int factor = MIN;
+    while (L::CLIENT_W * (factor + 1) <= screen.width() && L::CLIENT_H * (factor + 1) + menuBarHeight <= screen.height())
+        ++factor;
+    return factor;
+}
+
+ZoomController::ZoomController(QMainWindow& window, int& chosen, std::optional<bool>& fullScreen)
+    : QObject(&window), window_(window), chosen_(chosen), fullChosen_(fullScreen) {
     menu_ = new QMenu(text::shown(text::MENU_ZOOM), &window);
     group_ = new QActionGroup(this);
     for (int n = MIN; n <= MAX; ++n) {
@@ -67,11 +75,17 @@ ZoomController::ZoomController(QMainWindow& window, int& chosen)
     connect(zoomOut_, &QAction::triggered, this, [this] { choose(std::max(factor() - 1, MIN)); });
     window.addAction(zoomIn_);
     window.addAction(zoomOut_);
+    fullScreen_ = new QAction(text::shown(text::MENU_FULL_SCREEN), this);
+    fullScreen_->setCheckable(true);
+    fullScreen_->setShortcuts(keysOf(DeskCommand::FullScreen));
+    connect(fullScreen_, &QAction::triggered, this, [this](bool on) { chooseFullScreen(on); });
+    window.addAction(fullScreen_);
 }
 
 void ZoomController::showTexts() {
     menu_->setTitle(text::shown(text::MENU_ZOOM));
     for (int n = MIN; n <= MAX; ++n) items_[n - 1]->setText(text::shown(text::MENU_ZOOM_FACTORS[n - 1]));
+    fullScreen_->setText(text::shown(text::MENU_FULL_SCREEN));
 }
 
 int ZoomController::factorOf(std::string_view text) {
@@ -105,21 +119,56 @@ int ZoomController::factor() const {
 }
 
 void ZoomController::choose(int n) {
-    if (!inRange(n)) return;
+    // On the whole screen the screen decides; the factors wait for the window.
+    if (!inRange(n) || fullScreen()) return;
     chosen_ = n;
     forThisRun_ = 0;
     apply();
 }
 
+void ZoomController::chooseFullScreen(bool on) {
+    fullChosen_ = on;
+    apply();
+}
+
+void ZoomController::setViewsZoom(int n) {
+    shown_ = n;
+    for (SurfaceView* v : window_.findChildren<SurfaceView*>()) v->setZoom(n);
+    if (auto* stage = dynamic_cast<Stage*>(window_.centralWidget())) stage->centre();
+}
+
+void ZoomController::applyFullScreen() {
+    for (QAction* item : items_) item->setEnabled(false);
+    const QScreen* screen = screenOf(window_);
+    const QSize whole = screen ? screen->geometry().size() : QSize(L::CLIENT_W, L::CLIENT_H + menuBarHeight(window_));
+    // Whatever the window was sized to gives way to the screen's size.
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window not shown yet opens on the whole screen. Without a window
+    // manager to honour the state, the window takes the screen's size itself.
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    if (screen) window_.setGeometry(screen->geometry());
+    setViewsZoom(fullScreenFactor(whole, menuBarHeight(window_)));
+}
+
 void ZoomController::apply() {
+    fullScreen_->setChecked(fullScreen());
+    if (fullScreen()) {
+        applyFullScreen();
+        return;
+    }
+    const bool wasFullScreen = window_.isFullScreen();
+    if (wasFullScreen) {
+        window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+        shown_ = 0;  // sized anew for the window
+    }
     const int fitting = largestFitting();
     for (int k = MIN; k <= MAX; ++k) items_[k - 1]->setEnabled(k <= fitting);
     const int n = factor();
     items_[n - 1]->setChecked(true);
     // The factor in force chosen again changes nothing.
     if (n == shown_) return;
-    shown_ = n;
-    for (SurfaceView* v : window_.findChildren<SurfaceView*>()) v->setZoom(n);
+    setViewsZoom(n);
     const QRect before = window_.frameGeometry();
     window_.setFixedSize(L::CLIENT_W * n, L::CLIENT_H * n + menuBarHeight(window_));
     if (!window_.isVisible()) return;

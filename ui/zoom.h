@@ -4,9 +4,12 @@
 // is the one given for this run on the command line, else the one the player
 // chose (kept in the settings file), else the largest that suits the screen;
 // the factor in effect is the wanted one lowered, where need be, to the
-// largest whose window, frame and all, fits the screen's free area.
+// largest whose window, frame and all, fits the screen's free area. On the
+// whole screen the game takes the largest factor that fits under the menu
+// bar, centred on a dark ground.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include <QObject>
@@ -29,15 +32,22 @@ public:
     static int automaticFactor(int screenHeight, int menuBarHeight);
     // The largest factor whose window with its frame fits the free area.
     static int largestFitting(QSize freeArea, QSize frame, int menuBarHeight);
+    // The largest factor, however large, whose client area fits a whole
+    // screen under the menu bar.
+    static int fullScreenFactor(QSize screen, int menuBarHeight);
     static bool inRange(int factor) { return factor >= MIN && factor <= MAX; }
 
-    // Adds the submenu of factors and the keys Ctrl+Plus and Ctrl+Minus to
-    // the window.
-    // The factor the player chooses is kept in chosen (0 for none), which
-    // must outlive the controller: the profile's.
-    ZoomController(QMainWindow& window, int& chosen);
+    // Adds the submenu of factors, the full screen's item and the keys
+    // Ctrl+Plus, Ctrl+Minus and F11 to the window. The factor the player
+    // chooses is kept in chosen (0 for none), the full screen in fullScreen;
+    // both must outlive the controller: the profile's.
+    ZoomController(QMainWindow& window, int& chosen, std::optional<bool>& fullScreen);
 
     QMenu* menu() const { return menu_; }
+    QAction* fullScreenAction() const { return fullScreen_; }
+    bool fullScreen() const { return fullChosen_.value_or(false); }
+    // The player switches the whole screen on or off: at once, and kept.
+    void chooseFullScreen(bool on);
     // The captions again, in the language chosen now.
     void showTexts();
     QAction* zoomInAction() const { return zoomIn_; }
@@ -68,10 +78,15 @@ private:
     std::array<QAction*, MAX> items_{};
     QAction* zoomIn_;
     QAction* zoomOut_;
+    QAction* fullScreen_;
     int& chosen_;
+    std::optional<bool>& fullChosen_;
     int forThisRun_ = 0;
     int shown_ = 0;  // the factor the window was last sized for
     QSize frame() const;
+    void setViewsZoom(int n);
+    // The window on the whole screen, the game at its largest factor.
+    void applyFullScreen();
 };
 
 }  // namespace vh

@@ -328,5 +328,57 @@ TEST_F(DesktopWindow, OnASmallScreenTheZoomFitsAndKeepsItsCentre) {
               "vornhaze: --zoom 4 does not fit this screen; the window opens at zoom 2\n");
 }
 
+// F11: the game on the whole screen at the largest factor that fits under
+// the menu bar, centred on a dark ground, every pixel a sharp block; the
+// menu's item gives the window back at its zoom; the choice holds at the
+// next start.
+TEST_F(DesktopWindow, F11PutsTheGameCentredOnTheWholeScreenAndTheChoiceIsKept) {
+    startServer("1280x1024");
+    const std::string ini = path("game/Vornhaze.ini").toStdString();
+    QString window = startGame();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    key(window, "ctrl+minus");
+    ASSERT_TRUE(waitForZoom(window, 1));
+    const QImage one = shootClient(window);
+    const int menuBar = geometry(window).h - L::CLIENT_H;
+
+    // Under a 1024-line screen's menu bar 4 times fits (968 lines), 5 does not.
+    constexpr int n = 4;
+    const int x0 = (1280 - L::CLIENT_W * n) / 2, y0 = menuBar + (1024 - menuBar - L::CLIENT_H * n) / 2;
+    auto shootScreen = [this] {
+        QThread::msleep(400);
+        run("import", {"-window", "root", path("screen.png")});
+        return QImage(path("screen.png"));
+    };
+    auto ground = [](const QImage& shot, int x, int y) { return (shot.pixel(x, y) & 0xffffff) == 0x101018; };
+    key(window, "F11");
+    QImage whole;
+    for (int i = 0; i < 20 && geometry(window).w != 1280; ++i) QThread::msleep(100);
+    whole = shootScreen();
+    const Geometry full = geometry(window);
+    EXPECT_EQ(full.w, 1280);
+    EXPECT_EQ(full.h, 1024);
+    EXPECT_EQ(blockMismatches(one, whole.copy(x0, y0, L::CLIENT_W * n, L::CLIENT_H * n), n), 0) << "the game at 4 times";
+    for (const QPoint p : {QPoint(0, menuBar), QPoint(1279, 1023), QPoint(x0 - 1, y0), QPoint(x0 + L::CLIENT_W * n, y0),
+                           QPoint(x0, y0 - 1), QPoint(x0, y0 + L::CLIENT_H * n)})
+        EXPECT_TRUE(ground(whole, p.x(), p.y())) << "the dark ground at " << p.x() << ", " << p.y();
+    EXPECT_FALSE(ground(whole, 1279, 0)) << "the menu bar at the top";
+    game_.terminate();
+    ASSERT_TRUE(game_.waitForFinished(10000));
+    EXPECT_EQ(settings::read(ini).value(settings::kFullScreen), "1");
+
+    // It opens on the whole screen again; its menu item gives the window back.
+    window = startGame();
+    ASSERT_FALSE(window.isEmpty());
+    for (int i = 0; i < 20 && geometry(window).w != 1280; ++i) QThread::msleep(100);
+    EXPECT_EQ(geometry(window).w, 1280) << "kept";
+    xsession::chooseMenu(window, "o", "f");
+    EXPECT_TRUE(waitForZoom(window, 1)) << "the window at the zoom the player chose";
+    EXPECT_EQ(shootClient(window), one);
+    game_.terminate();
+    ASSERT_TRUE(game_.waitForFinished(10000));
+    EXPECT_EQ(settings::read(ini).value(settings::kFullScreen), "0");
+}
+
 }  // namespace
 }  // namespace vh

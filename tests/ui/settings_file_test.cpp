@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include <fcntl.h>
@@ -114,24 +115,29 @@ TEST_F(SettingsFile, WithoutAFileSoundIsOnAndTheRecordsAreZeroAndTheFileIsCreate
     EXPECT_EQ(fileContent(), "[STATUS]\nSE=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n");
 }
 
-TEST_F(SettingsFile, TheZoomAndTheLanguageAreTheProfilesAndKeptOnlyOnceChosen) {
+TEST_F(SettingsFile, TheZoomTheFullScreenAndTheLanguageAreTheProfilesAndKeptOnlyOnceChosen) {
     const struct {
         const char* file;
         int zoom;
+        std::optional<bool> fullScreen;
         const char* language;
         const char* written;  // after the player chose zoom 2 where none was, and English
     } cases[] = {
-        {"[STATUS]\nSE=1\nZOOM=3\nLANG=ja\n", 3, "ja",
-         "[STATUS]\nSE=1\nZOOM=3\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
-        {"[STATUS]\nSE=1\nZOOM=5\n", 0, "",
-         "[STATUS]\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
-        {"", 0, "", "[STATUS]\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[STATUS]\nSE=1\nZOOM=3\nLANG=ja\nFULLSCREEN=1\n", 3, true, "ja",
+         "[STATUS]\nSE=1\nZOOM=3\nLANG=en\nFULLSCREEN=1\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"[STATUS]\nFULLSCREEN=0\n", 0, false, "",
+         "[STATUS]\nFULLSCREEN=0\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        // Values out of range are no choice, and left as they are.
+        {"[STATUS]\nSE=1\nZOOM=5\nFULLSCREEN=yes\n", 0, std::nullopt, "",
+         "[STATUS]\nSE=1\nZOOM=2\nFULLSCREEN=yes\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
+        {"", 0, std::nullopt, "", "[STATUS]\nSE=1\nZOOM=2\nLANG=en\n[RECORD]\nSCORE=0\nPANEL=0\nCLEAR_MAX=0\n"},
     };
     for (const auto& c : cases) {
         writeFile(c.file);
         Profile profile;
         readSettings(profile, gs_.iniPath);
         EXPECT_EQ(profile.zoom, c.zoom) << c.file;
+        EXPECT_EQ(profile.fullScreen, c.fullScreen) << c.file;
         EXPECT_EQ(profile.language, c.language) << c.file;
         if (!profile.zoom) profile.zoom = 2;
         profile.language = "en";
