@@ -274,10 +274,6 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F1でこの説明です。</source>
-        <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, and F1 shows this help.</translation>
-    </message>
-    <message>
         <source>ﾊﾟﾈﾙ</source>
         <translation>Panels</translation>
     </message>
@@ -378,6 +374,10 @@
     <message>
         <source>全画面表示(&amp;F)</source>
         <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。</source>
+        <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, F11 fills the screen, and F1 shows this help.</translation>
     </message>
 </context>
 </TS>

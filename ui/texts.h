@@ -146,7 +146,7 @@ inline constexpr const char* HELP_KEYS_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",
     "ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、"
     "動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、"
-    "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F1でこの説明です。");
+    "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。");
 inline constexpr const char* HELP_PANELS = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾟﾈﾙ");
 inline constexpr const char* HELP_PANELS_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",
