@@ -1,10 +1,12 @@
 #pragma once
 // The player's things, kept by the settings file: the records of every game
 // and the sound switch, which the rules read, as the texts the file keeps;
-// the zoom, the full screen and the language, which the window reads. The player's own come
+// the zoom, the full screen, the language and the keys, which the window
+// reads. The player's own come
 // from that file; a replay watched, or a game played on from one, brings one
 // of its own, so the player's are never stashed and put back.
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,9 @@ struct Profile {
     std::optional<bool> fullScreen;
     // The language the player chose ("ja", "en"), empty for none.
     std::string language;
+    // The keys the player chose, as the settings file keeps them: a line of
+    // keys by the name of its command; none for the game's own keys.
+    std::map<std::string, std::string> keys;
 
     bool soundOn() const { return sound.number() == 1; }
     void setSound(bool on) { sound.store(on ? "1" : "0"); }

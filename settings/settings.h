@@ -27,6 +27,9 @@ inline constexpr Key kRecordLongestLink{"RECORD", "CLEAR_MAX"};
 inline constexpr Key kZoom{"STATUS", "ZOOM"};
 // "1" the whole screen, "0" a window; without it, or anything else, none was chosen.
 inline constexpr Key kFullScreen{"STATUS", "FULLSCREEN"};
+// The keys the player chose: a line for each command, by its name, of its
+// keys ("left=A", "hurry=Return; Enter"); a section older copies pass over.
+inline constexpr const char* kKeysSection = "KEYS";
 
 // A guard for memory, far above any settings file: a longer file still
 // gives the values near its top, but is never rewritten, since what lies

@@ -1,11 +1,16 @@
 #pragma once
 // Every key the window answers, in one table: the game's actions on the
-// board, the menu commands, the zoom, the help and the watching's controls.
-// Menu items show their first key; a menu command's keys, like the item,
-// do nothing while the item is disabled (the watching's only work while a
-// replay is watched, when Space and plain letters and digits are free).
+// board, the menu commands, the zoom, the full screen, the help and the
+// watching's controls, each under the name its line in the settings file
+// has. The player may give any command other keys; the defaults are the
+// game's own. Menu items show their first key; a menu command's keys, like
+// the item, do nothing while the item is disabled (the watching's only work
+// while a replay is watched, when Space and plain letters and digits are
+// free).
 
+#include <map>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -25,21 +30,51 @@ using Command = std::variant<Action, Menu, ReplayItem, DeskCommand>;
 
 struct KeyBinding {
     Command command;
+    const char* name;  // its line in the settings file
     QList<QKeySequence> keys;
 };
 
-// The keys of every command that has any.
-const std::vector<KeyBinding>& keyTable();
-QList<QKeySequence> keysOf(const Command& command);
+// The keys every command has until the player gives it others.
+const std::vector<KeyBinding>& defaultKeys();
 
 struct BoardAction {
     Action action;
     Held held;
 };
 
-// The action a key pressed on the board gives, if any. A key of a sideways
-// move or of the hurry pressed with Shift (the follow key) held gives its
-// action held; with Ctrl, Alt or Meta a key gives none.
-std::optional<BoardAction> boardActionOf(int qtKey, Qt::KeyboardModifiers modifiers);
+class Bindings {
+public:
+    // The defaults, each replaced by the player's line for its command,
+    // named as in the table, where that line reads as keys; a damaged line
+    // leaves its command the default keys.
+    explicit Bindings(const std::map<std::string, std::string>& lines = {});
+
+    const std::vector<KeyBinding>& table() const { return table_; }
+    QList<QKeySequence> keysOf(const Command& command) const;
+
+    // The action a key pressed on the board gives, if any. A key of a
+    // sideways move or of the hurry pressed with Shift (the follow key)
+    // held gives its action held; with Ctrl, Alt or Meta a key gives none,
+    // unless it was bound with them.
+    std::optional<BoardAction> boardActionOf(int qtKey, Qt::KeyboardModifiers modifiers) const;
+
+    // The other command that has key at a moment when command's keys act
+    // too, if any: the board's and the watching's keys act at different
+    // moments, the desktop's at every moment.
+    std::optional<Command> holder(const Command& command, const QKeySequence& key) const;
+    // key becomes command's only key; refused while another command holds it.
+    bool bind(const Command& command, const QKeySequence& key);
+    void resetAll();
+
+    // Every command's keys as the settings file keeps them, once the player
+    // has chosen keys (or the file had lines of them); none before.
+    std::map<std::string, std::string> lines() const;
+
+    static QString textOf(const QList<QKeySequence>& keys);
+
+private:
+    std::vector<KeyBinding> table_;
+    bool chosen_ = false;
+};
 
 }  // namespace vh

@@ -123,7 +123,6 @@ void MainWindow::buildMenus() {
     optionMenu_->addSeparator();
     // How to play: the program's own, not a command of the game.
     helpAction_ = optionMenu_->addAction(text::shown(text::MENU_HELP));
-    helpAction_->setShortcuts(keysOf(DeskCommand::Help));
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     add(optionMenu_, Menu::About, text::MENU_VERSION);
     actions_[Menu::Game] = gameMenu_->menuAction();
@@ -171,8 +170,24 @@ void MainWindow::buildMenus() {
     // Once the menu's choice has returned: a modal box run inside it would
     // hold a caller that chose it from assistive technology.
     connect(actions_[Menu::About], &QAction::triggered, this, &MainWindow::showAbout, Qt::QueuedConnection);
-    for (const auto& [item, action] : actions_)
-        if (const QList<QKeySequence> keys = keysOf(item); !keys.isEmpty()) action->setShortcuts(keys);
+    showKeys();
+}
+
+QAction* MainWindow::actionFor(const Command& command) const {
+    if (const Menu* item = std::get_if<Menu>(&command)) return actions_.at(*item);
+    if (const ReplayItem* item = std::get_if<ReplayItem>(&command)) return replayMenu_->action(*item);
+    if (const DeskCommand* desk = std::get_if<DeskCommand>(&command)) switch (*desk) {
+            case DeskCommand::ZoomIn: return zoom_->zoomInAction();
+            case DeskCommand::ZoomOut: return zoom_->zoomOutAction();
+            case DeskCommand::FullScreen: return zoom_->fullScreenAction();
+            case DeskCommand::Help: return helpAction_;
+        }
+    return nullptr;  // the board's actions are keys of the window, not of an item
+}
+
+void MainWindow::showKeys() {
+    for (const KeyBinding& b : bindings_.table())
+        if (QAction* a = actionFor(b.command)) a->setShortcuts(b.keys);
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
@@ -426,6 +441,8 @@ bool MainWindow::load() {
 
     platform_.setSoundFolder(places.appDir);
     settings_.read(session_.profile, places.iniPath);
+    bindings_ = Bindings(session_.profile.keys);
+    showKeys();
     keeper_->open(places.replayFolder, places.replayProblem);
     startLanguage();
     g.rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -533,7 +550,7 @@ QImage MainWindow::grabClient() { return view(session_.view.windowImage)->grab()
 void MainWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (watcher_->watching()) return;  // the replay holds the player's keys
-    if (const std::optional<BoardAction> a = boardActionOf(e->key(), e->modifiers()))
+    if (const std::optional<BoardAction> a = bindings_.boardActionOf(e->key(), e->modifiers()))
         handle([this, a = *a] { session_.game.act(a.action, a.held); });
 }
 

@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "session/session.h"
 #include "ui/held_screen.h"
+#include "ui/key_table.h"
 #include "ui/live_clock.h"
 #include "ui/program_places.h"
 #include "ui/qt_platform.h"
@@ -80,6 +81,8 @@ public:
     ReplayMenu& replayMenu() { return *replayMenu_; }
     ReplayWatcher& watcher() { return *watcher_; }
     ReplayKeeper& keeper() { return *keeper_; }
+    // The keys in force: the player's where chosen, else the defaults.
+    const Bindings& bindings() const { return bindings_; }
 
     // Watches a replay read from the command line, once the window has
     // loaded: from its start, or paused at a moment; with playOn, that moment
@@ -97,6 +100,11 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    // The item a command's keys are the shortcuts of: none for the board's
+    // actions, which the window's key presses give.
+    QAction* actionFor(const Command& command) const;
+    // Every item shows and answers the keys in force.
+    void showKeys();
     void startLanguage();
     // The height of the menu bar with the tallest captions of any language.
     int tallestMenuBar();
@@ -175,6 +183,7 @@ private:
     ReplayKeeper* keeper_ = nullptr;
     ReplayWatcher* watcher_ = nullptr;
     ReplayMenu* replayMenu_ = nullptr;
+    Bindings bindings_;
     bool unloaded_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "ui/key_table.h"
 #include "ui/texts.h"
 
 namespace vh {
@@ -16,8 +15,7 @@ ReplayMenu::ReplayMenu(QWidget& window) : QObject(&window) {
         QAction* a = menu_->addAction(text::shown(caption));
         actions_[item] = a;
         captions_[item] = caption;
-        a->setShortcuts(keysOf(item));
-        // The keys work with the menu closed, as long as the item is enabled.
+        // The keys (the window's) work with the menu closed, as long as the item is enabled.
         window.addAction(a);
         connect(a, &QAction::triggered, this, [this, a, item] {
             // A checkable item shows what the watcher decides, not the click.

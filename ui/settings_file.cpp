@@ -11,6 +11,7 @@
 #include "settings/printable_path.h"
 #include "settings/settings.h"
 #include "settings/user_folders.h"
+#include "ui/key_table.h"
 #include "ui/zoom.h"
 
 namespace vh {
@@ -41,6 +42,7 @@ std::vector<settings::Value> valuesOf(const Profile& profile) {
     if (profile.zoom) values.push_back({settings::kZoom, std::to_string(profile.zoom)});
     if (profile.fullScreen) values.push_back({settings::kFullScreen, *profile.fullScreen ? "1" : "0"});
     if (!profile.language.empty()) values.push_back({settings::kLanguage, profile.language});
+    for (const auto& [name, keys] : profile.keys) values.push_back({{settings::kKeysSection, name.c_str()}, keys});
     return values;
 }
 
@@ -80,6 +82,9 @@ settings::Contents readSettings(Profile& profile, const std::string& path) {
     profile.fullScreen.reset();
     if (fullScreen == "1" || fullScreen == "0") profile.fullScreen = *fullScreen == "1";
     profile.language = file.value(settings::kLanguage).value_or("");
+    profile.keys.clear();
+    for (const KeyBinding& b : defaultKeys())
+        if (const std::optional<std::string> keys = file.value({settings::kKeysSection, b.name})) profile.keys[b.name] = *keys;
     return file;
 }
 

@@ -11,7 +11,6 @@
 #include <QScreen>
 
 #include "render/layout.h"
-#include "ui/key_table.h"
 #include "ui/stage.h"
 #include "ui/surface_view.h"
 #include "ui/texts.h"
@@ -68,16 +67,13 @@ ZoomController::ZoomController(QMainWindow& window, int& chosen, std::optional<b
     }
     // Not menu items: one step bigger or smaller from wherever the window is.
     zoomIn_ = new QAction(this);
-    zoomIn_->setShortcuts(keysOf(DeskCommand::ZoomIn));
     zoomOut_ = new QAction(this);
-    zoomOut_->setShortcuts(keysOf(DeskCommand::ZoomOut));
     connect(zoomIn_, &QAction::triggered, this, [this] { choose(std::min(factor() + 1, largestFitting())); });
     connect(zoomOut_, &QAction::triggered, this, [this] { choose(std::max(factor() - 1, MIN)); });
     window.addAction(zoomIn_);
     window.addAction(zoomOut_);
     fullScreen_ = new QAction(text::shown(text::MENU_FULL_SCREEN), this);
     fullScreen_->setCheckable(true);
-    fullScreen_->setShortcuts(keysOf(DeskCommand::FullScreen));
     connect(fullScreen_, &QAction::triggered, this, [this](bool on) { chooseFullScreen(on); });
     window.addAction(fullScreen_);
 }

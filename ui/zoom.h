@@ -37,8 +37,8 @@ public:
     static int fullScreenFactor(QSize screen, int menuBarHeight);
     static bool inRange(int factor) { return factor >= MIN && factor <= MAX; }
 
-    // Adds the submenu of factors, the full screen's item and the keys
-    // Ctrl+Plus, Ctrl+Minus and F11 to the window. The factor the player
+    // Adds the submenu of factors, the full screen's item and the steps
+    // bigger and smaller to the window (their keys are the window's). The factor the player
     // chooses is kept in chosen (0 for none), the full screen in fullScreen;
     // both must outlive the controller: the profile's.
     ZoomController(QMainWindow& window, int& chosen, std::optional<bool>& fullScreen);

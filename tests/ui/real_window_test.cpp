@@ -735,6 +735,46 @@ TEST_F(RealWindow, RemembersTheChosenLanguageAndTakesTheCommandLinesForOneRun) {
 
 // A language the program does not carry: one line that names the ones it
 // does, status 2, no window, and the settings file untouched.
+// Keys the player chose in the settings file: A moves left and Left no
+// longer does; F5 starts (the menu item's key) and F2 no longer does; the
+// lines, a damaged one too, outlive the run.
+TEST_F(RealWindow, ChosenKeysActInPlaceOfTheirDefaultsAndADamagedLineIsTheDefault) {
+    const QByteArray saved = "[STATUS]\nSE=0\n[KEYS]\nleft=A\nstart=F5\nswap=Nonsense+Key\n";
+    {
+        QFile ini(path("game/Vornhaze.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(saved);
+    }
+    startGame(game_);
+    const QString window = waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+    run("xdotool", {"windowfocus", "--sync", window});
+    keys({"F2"});
+    QThread::msleep(1500);
+    EXPECT_FALSE(readBoard(shootNow(window))) << "F2 started a game";
+    keys({"F5"});
+    std::optional<ScreenBoard> board;
+    for (QElapsedTimer t; !board && (!t.isValid() || t.elapsed() < 5000);) {  // the opening curtain
+        if (!t.isValid()) t.start();
+        board = readBoard(shootNow(window));
+    }
+    ASSERT_TRUE(board) << "F5 did not start a game";
+    ASSERT_EQ(board->col, 3);
+    keys({"Left"});
+    auto now = readBoard(shootClient(window));
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->col, 3) << "Left still moves the cursor";
+    keys({"a"});
+    now = readBoard(shootClient(window));
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->col, 2) << "A moves the cursor left";
+    xsession::chooseMenu(window, "g", "x");
+    ASSERT_TRUE(game_.waitForFinished(10000)) << "the window did not close";
+    QFile ini(path("game/Vornhaze.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("[KEYS]\nleft=A\nstart=F5\nswap=Nonsense+Key\n"));
+}
+
 TEST_F(RealWindow, RefusesALanguageItDoesNotCarryAndTouchesNothing) {
     const QByteArray saved = "[STATUS]\nSE=0\nLANG=en\n[RECORD]\nSCORE=120\nPANEL=9\nCLEAR_MAX=6\n";
     {
