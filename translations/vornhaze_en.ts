@@ -379,5 +379,83 @@
         <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。</source>
         <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, F11 fills the screen, and F1 shows this help.</translation>
     </message>
+    <message>
+        <source>ｷｰ設定(&amp;K)...</source>
+        <translation>&amp;Keys...</translation>
+    </message>
+    <message>
+        <source>ｷｰ設定</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>操作を選んで、新しいｷｰを押してください。</source>
+        <translation>Pick a command, then press its new key.</translation>
+    </message>
+    <message>
+        <source>ｷｰを押してください (Escで取り消し)</source>
+        <translation>Press a key (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>%1 は「%2」で使われています。</source>
+        <extracomment>%1 a key, %2 the command that has it.</extracomment>
+        <translation>%1 is taken by “%2”.</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す(&amp;R)</source>
+        <translation>&amp;Reset to defaults</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>左へ</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>右へ</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>入れ替え</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>入れ替えて上へ</source>
+        <translation>Swap and follow up</translation>
+    </message>
+    <message>
+        <source>入れ替えて下へ</source>
+        <translation>Swap and follow down</translation>
+    </message>
+    <message>
+        <source>次の段を呼ぶ</source>
+        <translation>Hurry the next row</translation>
+    </message>
+    <message>
+        <source>ｽﾞｰﾑｲﾝ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>ｽﾞｰﾑｱｳﾄ</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ: %1</source>
+        <extracomment>A command while a replay is watched; %1 its menu item.</extracomment>
+        <translation>Replay: %1</translation>
+    </message>
 </context>
 </TS>

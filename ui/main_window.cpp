@@ -30,6 +30,7 @@
 #include "ui/help_window.h"
 #include "ui/about_box.h"
 #include "ui/key_table.h"
+#include "ui/keys_window.h"
 #include "ui/language.h"
 #include "ui/main_loop_driver.h"
 #include "ui/picture_loader.h"
@@ -113,6 +114,8 @@ void MainWindow::buildMenus() {
     optionMenu_->addMenu(zoom_->menu());
     optionMenu_->addAction(zoom_->fullScreenAction());
     connect(zoom_->fullScreenAction(), &QAction::triggered, this, [this] { saveSettings(); });
+    keysAction_ = optionMenu_->addAction(text::shown(text::MENU_KEYS));
+    connect(keysAction_, &QAction::triggered, this, &MainWindow::showKeysWindow, Qt::QueuedConnection);
     // Choosing a language changes only the texts: the game goes on as it was.
     languageMenu_ = language_->buildMenu(optionMenu_);
     optionMenu_->addMenu(languageMenu_);
@@ -222,6 +225,23 @@ void MainWindow::showAbout() {
     watcher_->hold();
     AboutBox about([this] { handle([this] { session_.game.aboutBoxClosed(); }); }, this);
     about.exec();
+    watcher_->release();
+}
+
+void MainWindow::showKeysWindow() {
+    // The game stands still while its keys change, as while the about box is open.
+    MainLoopDriver::Suspension still(*driver_);
+    watcher_->hold();
+    KeysWindow keys(bindings_, this);
+    keysWindow_ = &keys;
+    connect(&keys, &KeysWindow::changed, this, [this, &keys] {
+        bindings_ = keys.bindings();
+        session_.profile.keys = bindings_.lines();
+        showKeys();
+        saveSettings();
+    });
+    keys.exec();
+    keysWindow_ = nullptr;
     watcher_->release();
 }
 
@@ -513,6 +533,7 @@ void MainWindow::showTexts() {
     showBoardNote();
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     helpAction_->setText(text::shown(text::MENU_HELP));
+    keysAction_->setText(text::shown(text::MENU_KEYS));
     zoom_->showTexts();
     replayMenu_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));

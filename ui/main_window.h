@@ -44,6 +44,7 @@ class PictureDecoding;
 class SingleInstance;
 class SurfaceView;
 class ZoomController;
+class KeysWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -83,6 +84,9 @@ public:
     ReplayKeeper& keeper() { return *keeper_; }
     // The keys in force: the player's where chosen, else the defaults.
     const Bindings& bindings() const { return bindings_; }
+    // The keys window's item, and the window while it is open.
+    QAction* keysAction() const { return keysAction_; }
+    KeysWindow* keysWindow() const { return keysWindow_; }
 
     // Watches a replay read from the command line, once the window has
     // loaded: from its start, or paused at a moment; with playOn, that moment
@@ -105,6 +109,8 @@ private:
     QAction* actionFor(const Command& command) const;
     // Every item shows and answers the keys in force.
     void showKeys();
+    // The keys window, modal; the game stands still meanwhile.
+    void showKeysWindow();
     void startLanguage();
     // The height of the menu bar with the tallest captions of any language.
     int tallestMenuBar();
@@ -184,6 +190,8 @@ private:
     ReplayWatcher* watcher_ = nullptr;
     ReplayMenu* replayMenu_ = nullptr;
     Bindings bindings_;
+    QAction* keysAction_ = nullptr;
+    KeysWindow* keysWindow_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -117,6 +117,30 @@ inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "
 inline constexpr const char* TIP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中");
 inline constexpr const char* TIP_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止");
 inline constexpr const char* TIP_RESUME_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ再開");
+// The keys window: its menu item, its title, its columns, what it asks and
+// says, its buttons, and the names of the commands no menu item names.
+inline constexpr const char* MENU_KEYS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ設定(&K)...");
+inline constexpr const char* KEYS_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ設定");
+inline constexpr const char* KEYS_COMMAND = QT_TRANSLATE_NOOP("Vornhaze", "操作");
+inline constexpr const char* KEYS_KEYS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ");
+inline constexpr const char* KEYS_HOW = QT_TRANSLATE_NOOP("Vornhaze", "操作を選んで、新しいｷｰを押してください。");
+inline constexpr const char* KEYS_PRESS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰを押してください (Escで取り消し)");
+//: %1 a key, %2 the command that has it.
+inline constexpr const char* KEYS_TAKEN = QT_TRANSLATE_NOOP("Vornhaze", "%1 は「%2」で使われています。");
+inline constexpr const char* KEYS_RESET = QT_TRANSLATE_NOOP("Vornhaze", "初期設定に戻す(&R)");
+inline constexpr const char* KEYS_CLOSE = QT_TRANSLATE_NOOP("Vornhaze", "閉じる");
+inline constexpr const char* KEYS_LEFT = QT_TRANSLATE_NOOP("Vornhaze", "左へ");
+inline constexpr const char* KEYS_RIGHT = QT_TRANSLATE_NOOP("Vornhaze", "右へ");
+inline constexpr const char* KEYS_UP = QT_TRANSLATE_NOOP("Vornhaze", "上へ");
+inline constexpr const char* KEYS_DOWN = QT_TRANSLATE_NOOP("Vornhaze", "下へ");
+inline constexpr const char* KEYS_SWAP = QT_TRANSLATE_NOOP("Vornhaze", "入れ替え");
+inline constexpr const char* KEYS_FOLLOW_UP = QT_TRANSLATE_NOOP("Vornhaze", "入れ替えて上へ");
+inline constexpr const char* KEYS_FOLLOW_DOWN = QT_TRANSLATE_NOOP("Vornhaze", "入れ替えて下へ");
+inline constexpr const char* KEYS_HURRY = QT_TRANSLATE_NOOP("Vornhaze", "次の段を呼ぶ");
+inline constexpr const char* KEYS_ZOOM_IN = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾞｰﾑｲﾝ");
+inline constexpr const char* KEYS_ZOOM_OUT = QT_TRANSLATE_NOOP("Vornhaze", "ｽﾞｰﾑｱｳﾄ");
+//: A command while a replay is watched; %1 its menu item.
+inline constexpr const char* KEYS_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ: %1");
 // "How to play": its menu item, its title, and each section's heading and words.
 inline constexpr const char* MENU_HELP = QT_TRANSLATE_NOOP("Vornhaze", "遊び方(&H)");
 inline constexpr const char* HELP_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "Vornhaze の遊び方");

@@ -99,10 +99,10 @@ protected:
 
 TEST_F(LanguageMenu, SitsInTheOptionMenuWithEveryLanguageByItsOwnNameTheCurrentOneChecked) {
     const QMenu* options = window_.topMenu(Menu::Options);
-    ASSERT_EQ(options->actions().size(), 7)
-        << "sound effects, zoom, full screen, language, separator, how to play, version";
-    EXPECT_EQ(options->actions()[3]->menu(), window_.languageMenu());
-    EXPECT_TRUE(options->actions()[4]->isSeparator());
+    ASSERT_EQ(options->actions().size(), 8)
+        << "sound effects, zoom, full screen, keys, language, separator, how to play, version";
+    EXPECT_EQ(options->actions()[4]->menu(), window_.languageMenu());
+    EXPECT_TRUE(options->actions()[5]->isSeparator());
     EXPECT_EQ(window_.languageMenu()->title(), QString::fromUtf8("言語/Language(&L)"));
     QStringList names;
     for (const QAction* a : window_.languageMenu()->actions()) names << a->text();

@@ -120,16 +120,18 @@ TEST_F(TheMainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) 
     EXPECT_EQ(window_.topMenu(Menu::Game)->actions()[3]->menu(), window_.replayMenu().menu());
     EXPECT_TRUE(window_.topMenu(Menu::Game)->actions()[4]->isSeparator());
     const QList<QAction*> options = window_.topMenu(Menu::Options)->actions();
-    ASSERT_EQ(options.size(), 7) << "sound, zoom, full screen, language, separator, how to play, version";
+    ASSERT_EQ(options.size(), 8) << "sound, zoom, full screen, keys, language, separator, how to play, version";
     EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));
     EXPECT_EQ(options[2]->text(), QString::fromUtf8(text::MENU_FULL_SCREEN));
     EXPECT_TRUE(options[2]->isCheckable());
     EXPECT_FALSE(options[2]->isChecked());
     EXPECT_EQ(options[2]->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_TRUE(options[4]->isSeparator());
-    EXPECT_EQ(options[5], window_.helpAction());
-    EXPECT_EQ(options[5]->text(), QString::fromUtf8(text::MENU_HELP));
-    EXPECT_EQ(options[5]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(options[3], window_.keysAction());
+    EXPECT_EQ(options[3]->text(), QString::fromUtf8(text::MENU_KEYS));
+    EXPECT_TRUE(options[5]->isSeparator());
+    EXPECT_EQ(options[6], window_.helpAction());
+    EXPECT_EQ(options[6]->text(), QString::fromUtf8(text::MENU_HELP));
+    EXPECT_EQ(options[6]->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(TheMainWindow, WindowHasItsCaptionAndAFixedSizeWithoutMaximise) {
