@@ -34,12 +34,8 @@ const char* captionOf(Action a) {
         case Action::SwapFollowUp: return text::KEYS_FOLLOW_UP;
         case Action::SwapFollowDown: return text::KEYS_FOLLOW_DOWN;
         case Action::Hurry: return text::KEYS_HURRY;
-        case Action::Start: return text::MENU_START;
-        case Action::PauseOrResume: return text::MENU_PAUSEG;
-        case Action::Stop: return text::MENU_STOPG;
-        case Action::SwitchPanels: return text::TIP_HIGH_SCORE;
+        default: return "";  // the game's as a whole have their keys on their menu items
     }
-    return "";
 }
 
 const char* captionOf(Menu item) {

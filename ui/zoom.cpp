@@ -153,8 +153,7 @@ void ZoomController::apply() {
         applyFullScreen();
         return;
     }
-    const bool wasFullScreen = window_.isFullScreen();
-    if (wasFullScreen) {
+    if (window_.isFullScreen()) {
         window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
         shown_ = 0;  // sized anew for the window
     }
