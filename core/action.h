@@ -43,6 +43,11 @@ constexpr bool alikeWithFollowKey(Action a) {
     return a == Action::MoveLeft || a == Action::MoveRight || a == Action::Hurry;
 }
 
+// The cursor's four moves, which a held key or button repeats.
+constexpr bool isMove(Action a) {
+    return a == Action::MoveLeft || a == Action::MoveRight || a == Action::MoveUp || a == Action::MoveDown;
+}
+
 // The action a menu item gives (start, pause, stop), if it gives one.
 constexpr std::optional<Action> actionOf(Menu item) {
     switch (item) {

@@ -30,6 +30,8 @@ struct Profile {
     // The keys the player chose, as the settings file keeps them: a line of
     // keys by the name of its command; none for the game's own keys.
     std::map<std::string, std::string> keys;
+    // And a gamepad's buttons, the same way.
+    std::map<std::string, std::string> padButtons;
 
     bool soundOn() const { return sound.number() == 1; }
     void setSound(bool on) { sound.store(on ? "1" : "0"); }

@@ -30,6 +30,9 @@ inline constexpr Key kFullScreen{"STATUS", "FULLSCREEN"};
 // The keys the player chose: a line for each command, by its name, of its
 // keys ("left=A", "hurry=Return; Enter"); a section older copies pass over.
 inline constexpr const char* kKeysSection = "KEYS";
+// And a gamepad's buttons, as many lines again ("swap=a", "hurry=b; x",
+// "zoom-in=" for none).
+inline constexpr const char* kPadSection = "PAD";
 
 // A guard for memory, far above any settings file: a longer file still
 // gives the values near its top, but is never rewritten, since what lies

@@ -376,10 +376,6 @@
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。</source>
-        <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, F11 fills the screen, and F1 shows this help.</translation>
-    </message>
-    <message>
         <source>ｷｰ設定(&amp;K)...</source>
         <translation>&amp;Keys...</translation>
     </message>
@@ -392,16 +388,8 @@
         <translation>Command</translation>
     </message>
     <message>
-        <source>操作を選んで、新しいｷｰを押してください。</source>
-        <translation>Pick a command, then press its new key.</translation>
-    </message>
-    <message>
-        <source>ｷｰを押してください (Escで取り消し)</source>
-        <translation>Press a key (Esc cancels)</translation>
-    </message>
-    <message>
         <source>%1 は「%2」で使われています。</source>
-        <extracomment>%1 a key, %2 the command that has it.</extracomment>
+        <extracomment>%1 a key or a gamepad&apos;s button, %2 the command that has it.</extracomment>
         <translation>%1 is taken by “%2”.</translation>
     </message>
     <message>
@@ -456,6 +444,23 @@
         <source>ﾘﾌﾟﾚｲ: %1</source>
         <extracomment>A command while a replay is watched; %1 its menu item.</extracomment>
         <translation>Replay: %1</translation>
+    </message>
+    <message>
+        <source>ﾊﾟｯﾄﾞ</source>
+        <extracomment>The column of a gamepad&apos;s buttons.</extracomment>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>操作を選んで、新しいｷｰかﾊﾟｯﾄﾞのﾎﾞﾀﾝを押してください。</source>
+        <translation>Pick a command, then press its new key or gamepad button.</translation>
+    </message>
+    <message>
+        <source>ｷｰかﾎﾞﾀﾝを押してください (Escで取り消し)</source>
+        <translation>Press a key or a button (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。ｹﾞｰﾑﾊﾟｯﾄﾞでは十字ｷｰか左ｽﾃｨｯｸで動かし、Aで入れ替え、LBとRBで入れ替えてついていき、Bで次の段を呼びます。Startでﾎﾟｰｽﾞ (ｹﾞｰﾑがなければｽﾀｰﾄ)、Backでｽﾀｰﾄです。ｷｰもﾎﾞﾀﾝも「ｷｰ設定」で変えられます。</source>
+        <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, F11 fills the screen, and F1 shows this help. On a gamepad, the d-pad or the left stick moves the cursor, A swaps, LB and RB swap and follow, and B brings the next row. Start pauses (or starts a game when there is none) and Back starts one. Keys and buttons can be changed in “Keys”.</translation>
     </message>
 </context>
 </TS>

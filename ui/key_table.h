@@ -19,6 +19,7 @@
 
 #include "core/action.h"
 #include "core/platform.h"
+#include "ui/pad_port.h"
 #include "ui/replay_menu.h"
 
 namespace vh {
@@ -30,11 +31,12 @@ using Command = std::variant<Action, Menu, ReplayItem, DeskCommand>;
 
 struct KeyBinding {
     Command command;
-    const char* name;  // its line in the settings file
+    const char* name;  // its lines in the settings file
     QList<QKeySequence> keys;
+    QList<PadButton> buttons = {};  // a gamepad's
 };
 
-// The keys every command has until the player gives it others.
+// The keys and pad buttons every command has until the player gives it others.
 const std::vector<KeyBinding>& defaultKeys();
 
 struct BoardAction {
@@ -45,12 +47,14 @@ struct BoardAction {
 class Bindings {
 public:
     // The defaults, each replaced by the player's line for its command,
-    // named as in the table, where that line reads as keys; a damaged line
-    // leaves its command the default keys.
-    explicit Bindings(const std::map<std::string, std::string>& lines = {});
+    // named as in the table, where that line reads as keys (or pad buttons,
+    // none included); a damaged line leaves its command the defaults.
+    explicit Bindings(const std::map<std::string, std::string>& lines = {},
+                      const std::map<std::string, std::string>& padLines = {});
 
     const std::vector<KeyBinding>& table() const { return table_; }
     QList<QKeySequence> keysOf(const Command& command) const;
+    QList<PadButton> buttonsOf(const Command& command) const;
 
     // The action a key pressed on the board gives, if any. A key of a
     // sideways move or of the hurry pressed with Shift (the follow key)
@@ -62,17 +66,30 @@ public:
     // too, if any: the board's and the watching's keys act at different
     // moments, the desktop's at every moment.
     std::optional<Command> holder(const Command& command, const QKeySequence& key) const;
+    std::optional<Command> holder(const Command& command, PadButton button) const;
     // key becomes command's only key; refused while another command holds it.
     bool bind(const Command& command, const QKeySequence& key);
+    bool bind(const Command& command, PadButton button);
     void resetAll();
 
-    // Every command's keys as the settings file keeps them, once the player
-    // has chosen keys (or the file had lines of them); none before.
+    // The command a pad's button gives at this moment, if any.
+    std::optional<Command> commandOf(PadButton button, bool watching) const;
+
+    // Every command's keys, and pad buttons, as the settings file keeps
+    // them, once the player has chosen (or the file had lines); none before.
     std::map<std::string, std::string> lines() const;
+    std::map<std::string, std::string> padLines() const;
 
     static QString textOf(const QList<QKeySequence>& keys);
+    // As the keys window shows them: "A", "LB", "↑".
+    static QString textOf(const QList<PadButton>& buttons);
 
 private:
+    template <typename Press>
+    std::optional<Command> holderOf(QList<Press> KeyBinding::*presses, const Command& command, const Press& press) const;
+    template <typename Press>
+    bool bindTo(QList<Press> KeyBinding::*presses, const Command& command, const Press& press);
+
     std::vector<KeyBinding> table_;
     bool chosen_ = false;
 };

@@ -81,7 +81,7 @@ QString KeysWindow::nameOf(const Command& command) {
 }
 
 KeysWindow::KeysWindow(const Bindings& bindings, QWidget* parent) : QDialog(parent), bindings_(bindings) {
-    table_ = new QTableWidget(static_cast<int>(bindings_.table().size()), 2, this);
+    table_ = new QTableWidget(static_cast<int>(bindings_.table().size()), 3, this);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,12 +113,13 @@ KeysWindow::KeysWindow(const Bindings& bindings, QWidget* parent) : QDialog(pare
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     showTexts();
-    resize(420, 560);
+    resize(520, 560);
 }
 
 void KeysWindow::showTexts() {
     setWindowTitle(text::shown(text::KEYS_CAPTION));
-    table_->setHorizontalHeaderLabels({text::shown(text::KEYS_COMMAND), text::shown(text::KEYS_KEYS)});
+    table_->setHorizontalHeaderLabels(
+        {text::shown(text::KEYS_COMMAND), text::shown(text::KEYS_KEYS), text::shown(text::KEYS_PAD)});
     reset_->setText(text::shown(text::KEYS_RESET));
     close_->setText(text::shown(text::KEYS_CLOSE));
     said_->setText(text::shown(text::KEYS_HOW));
@@ -133,8 +134,10 @@ void KeysWindow::showKeys() {
         const QString keys = picked_ == row ? text::shown(text::KEYS_PRESS)
                                             : QKeySequence::listToString(table[row].keys, QKeySequence::NativeText);
         table_->setItem(row, 1, new QTableWidgetItem(keys));
+        table_->setItem(row, 2, new QTableWidgetItem(picked_ == row ? QString() : Bindings::textOf(table[row].buttons)));
     }
     table_->resizeColumnToContents(0);
+    table_->resizeColumnToContents(1);
 }
 
 void KeysWindow::pick(int row) {
@@ -155,21 +158,30 @@ void KeysWindow::keyPressEvent(QKeyEvent* e) {
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
         key == Qt::Key_AltGr || key == Qt::Key_unknown)
         return;
-    const int row = *picked_;
-    picked_.reset();
     if (key == Qt::Key_Escape) {
+        picked_.reset();
         said_->setText(text::shown(text::KEYS_HOW));
         showKeys();
         return;
     }
     const QKeySequence pressed(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key)));
-    const Command command = bindings_.table()[static_cast<std::size_t>(row)].command;
-    if (const std::optional<Command> other = bindings_.holder(command, pressed)) {
-        said_->setText(text::shown(text::KEYS_TAKEN).arg(pressed.toString(QKeySequence::NativeText), nameOf(*other)));
+    take(pressed, pressed.toString(QKeySequence::NativeText));
+}
+
+void KeysWindow::padPressed(PadButton button) {
+    if (picked_) take(button, Bindings::textOf(QList{button}));
+}
+
+template <typename Press>
+void KeysWindow::take(const Press& press, const QString& shown) {
+    const Command command = bindings_.table()[static_cast<std::size_t>(*picked_)].command;
+    picked_.reset();
+    if (const std::optional<Command> other = bindings_.holder(command, press)) {
+        said_->setText(text::shown(text::KEYS_TAKEN).arg(shown, nameOf(*other)));
         showKeys();
         return;
     }
-    bindings_.bind(command, pressed);
+    bindings_.bind(command, press);
     said_->setText(text::shown(text::KEYS_HOW));
     showKeys();
     emit changed();

@@ -1,8 +1,9 @@
 #pragma once
-// The keys window: every command with its keys. The player picks a command
-// and presses a key: the key becomes the command's, unless another command
-// has it at the same moment, which is said and refused; Esc cancels the
-// pick; one button gives every command its default keys back.
+// The keys window: every command with its keys and its gamepad buttons. The
+// player picks a command and presses a key or a pad's button: it becomes the
+// command's, unless another command has it at the same moment, which is said
+// and refused; Esc cancels the pick; one button gives every command its
+// defaults back.
 
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
     QPushButton* resetButton() const { return reset_; }
     // The command's name as the window shows it, in the language in force.
     static QString nameOf(const Command& command);
+    // A pad's button pressed while the window is open.
+    void padPressed(PadButton button);
 
 signals:
     // The keys changed: bound or reset.
@@ -41,6 +44,9 @@ private:
     void showTexts();
     void showKeys();
     void pick(int row);
+    // Binds the press to the picked command, or says who has it.
+    template <typename Press>
+    void take(const Press& press, const QString& shown);
 
     Bindings bindings_;
     QTableWidget* table_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include "ui/keys_window.h"
 #include "ui/language.h"
 #include "ui/main_loop_driver.h"
+#include "ui/pads.h"
 #include "ui/picture_loader.h"
 #include "ui/program_places.h"
 #include "ui/replay_keeper.h"
@@ -79,6 +81,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(driver_, &MainLoopDriver::passed, this, [this] {
         saveSettings();
         showReplayState();
+    });
+    pads_ = new Pads(this);
+    connect(pads_, &Pads::pressed, this, &MainWindow::padPressed);
+    connect(pads_, &Pads::unplugged, this, &MainWindow::padUnplugged);
+    pads_->setRepeating([this](PadButton b) {
+        const std::optional<Command> c = bindings_.commandOf(b, watcher_->watching());
+        const Action* a = c ? std::get_if<Action>(&*c) : nullptr;
+        return a && isMove(*a);
     });
     buildMenus();
     buildControls();
@@ -237,6 +247,7 @@ void MainWindow::showKeysWindow() {
     connect(&keys, &KeysWindow::changed, this, [this, &keys] {
         bindings_ = keys.bindings();
         session_.profile.keys = bindings_.lines();
+        session_.profile.padButtons = bindings_.padLines();
         showKeys();
         saveSettings();
     });
@@ -396,6 +407,7 @@ void MainWindow::buildControls() {
     auto* client = show(session_.view.windowImage, stage, 0, 0);
     stage->setGame(client);
     setCentralWidget(stage);
+    pads_->loadOncePainted(client);
     SurfaceView* frame = show(session_.view.screenFrame, client, L::FRAME_X, L::FRAME_Y);
     note_ = new BoardNote(show(session_.view.screen, frame, L::SCREEN_IN_FRAME, L::SCREEN_IN_FRAME));
     noteTimer_ = new QTimer(this);
@@ -461,7 +473,7 @@ bool MainWindow::load() {
 
     platform_.setSoundFolder(places.appDir);
     settings_.read(session_.profile, places.iniPath);
-    bindings_ = Bindings(session_.profile.keys);
+    bindings_ = Bindings(session_.profile.keys, session_.profile.padButtons);
     showKeys();
     keeper_->open(places.replayFolder, places.replayProblem);
     startLanguage();
@@ -573,6 +585,36 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     if (watcher_->watching()) return;  // the replay holds the player's keys
     if (const std::optional<BoardAction> a = bindings_.boardActionOf(e->key(), e->modifiers()))
         handle([this, a = *a] { session_.game.act(a.action, a.held); });
+}
+
+void MainWindow::padPressed(PadButton button) {
+    if (keysWindow_) {
+        keysWindow_->padPressed(button);
+        return;
+    }
+    // An open menu or box holds the game, and a window away from the screen pauses it.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || isMinimized() || !isVisible()) return;
+    const std::optional<Command> command = bindings_.commandOf(button, watcher_->watching());
+    if (!command) return;
+    if (const Action* a = std::get_if<Action>(&*command)) {
+        handle([this, a = *a] { session_.game.act(a, Held::Nothing); });
+        return;
+    }
+    QAction* item = actionFor(*command);
+    // A player with only a pad has no key to start with: its pause button
+    // starts a game when there is none to pause.
+    if (*command == Command{Menu::Pause} && !item->isEnabled()) item = actions_.at(Menu::Start);
+    if (item->isEnabled()) item->trigger();
+}
+
+void MainWindow::padUnplugged() {
+    // The player cannot go on without it: the game waits, as for a window minimised.
+    if (watcher_->watching()) {
+        watcher_->setPaused(true);
+        return;
+    }
+    QAction* pause = actions_.at(Menu::Pause);
+    if (pause->isEnabled() && !pause->isChecked()) pause->trigger();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

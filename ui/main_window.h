@@ -39,6 +39,7 @@ namespace replay {
 struct Replay;
 }
 class Language;
+class Pads;
 class MainLoopDriver;
 class PictureDecoding;
 class SingleInstance;
@@ -87,6 +88,8 @@ public:
     // The keys window's item, and the window while it is open.
     QAction* keysAction() const { return keysAction_; }
     KeysWindow* keysWindow() const { return keysWindow_; }
+    // The gamepads.
+    Pads& pads() { return *pads_; }
 
     // Watches a replay read from the command line, once the window has
     // loaded: from its start, or paused at a moment; with playOn, that moment
@@ -139,6 +142,10 @@ private:
     // The tooltip of a control with the pointer at x: the strip's speak of
     // the watching while a replay is watched.
     const char* tipOf(Control control, int x) const;
+    // A pad's button: its command, or its binding while the keys window is open.
+    void padPressed(PadButton button);
+    // A pad pulled out pauses the game.
+    void padUnplugged();
     // The window's title: the game's name, or that a replay is watched and how.
     void showTitle();
     // A menu item's caption: the game menu's pause and stop speak of the
@@ -192,6 +199,7 @@ private:
     Bindings bindings_;
     QAction* keysAction_ = nullptr;
     KeysWindow* keysWindow_ = nullptr;
+    Pads* pads_ = nullptr;
     bool unloaded_ = false;
 };
 

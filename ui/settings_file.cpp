@@ -43,6 +43,7 @@ std::vector<settings::Value> valuesOf(const Profile& profile) {
     if (profile.fullScreen) values.push_back({settings::kFullScreen, *profile.fullScreen ? "1" : "0"});
     if (!profile.language.empty()) values.push_back({settings::kLanguage, profile.language});
     for (const auto& [name, keys] : profile.keys) values.push_back({{settings::kKeysSection, name.c_str()}, keys});
+    for (const auto& [name, buttons] : profile.padButtons) values.push_back({{settings::kPadSection, name.c_str()}, buttons});
     return values;
 }
 
@@ -83,8 +84,12 @@ settings::Contents readSettings(Profile& profile, const std::string& path) {
     if (fullScreen == "1" || fullScreen == "0") profile.fullScreen = *fullScreen == "1";
     profile.language = file.value(settings::kLanguage).value_or("");
     profile.keys.clear();
-    for (const KeyBinding& b : defaultKeys())
+    profile.padButtons.clear();
+    for (const KeyBinding& b : defaultKeys()) {
         if (const std::optional<std::string> keys = file.value({settings::kKeysSection, b.name})) profile.keys[b.name] = *keys;
+        if (const std::optional<std::string> buttons = file.value({settings::kPadSection, b.name}))
+            profile.padButtons[b.name] = *buttons;
+    }
     return file;
 }
 

@@ -1,16 +1,10 @@
 #include "ui/sound_module.h"
 
-#include <cstdio>
-#include <filesystem>
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/program_places.h"
+#include "ui/program_module.h"
 
 namespace vh {
 
@@ -24,11 +18,6 @@ struct Module {
 // How long after the first paint the module loads.
 constexpr int SETTLE_MS = 250;
 
-bool isFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The module's entry points, loaded on the first call; null ones when it
 // cannot be loaded, which is said once.
 Module* loadedModule(bool load) {
@@ -36,33 +25,12 @@ Module* loadedModule(bool load) {
     static bool tried = false;
     if (tried || !load) return &module;
     tried = true;
-    std::string why;
-    const std::string dir = programFolder(why);
-    if (dir.empty()) {
-        std::fprintf(stderr, "vornhaze: the sound module cannot be found: %s; the game plays without sound\n", why.c_str());
-        return &module;
-    }
-    const std::string beside = dir + "/" VORNHAZE_SOUND_MODULE;
-    const std::string installed = dir + "/" VORNHAZE_SOUND_MODULE_FROM_PROGRAM "/" VORNHAZE_SOUND_MODULE;
-    const std::string& path = isFile(beside) || !isFile(installed) ? beside : installed;
-    if (!isFile(path)) {
-        std::fprintf(stderr, "vornhaze: the sound module " VORNHAZE_SOUND_MODULE
-                             " is neither beside the program nor in %s; the game plays without sound\n",
-                     std::filesystem::path(dir + "/" VORNHAZE_SOUND_MODULE_FROM_PROGRAM).lexically_normal().c_str());
-        return &module;
-    }
-    // Never unloaded: the players' threads and the audio library live in it.
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle) {
-        module.make = reinterpret_cast<MakeSoundPlayer>(::dlsym(handle, MAKE_SOUND_PLAYER));
-        module.shutDown = reinterpret_cast<ShutDownSound>(::dlsym(handle, SHUT_DOWN_SOUND));
-    }
-    if (!module.make || !module.shutDown) {
-        const char* error = ::dlerror();
-        std::fprintf(stderr, "vornhaze: cannot load the sound module: %s; the game plays without sound\n",
-                     error ? error : path.c_str());
-        module = {};
-    }
+    constexpr const char* what = "sound module";
+    constexpr const char* without = "the game plays without sound";
+    void* handle = loadProgramModule(VORNHAZE_SOUND_MODULE, what, without);
+    module.make = reinterpret_cast<MakeSoundPlayer>(moduleEntry(handle, MAKE_SOUND_PLAYER, what, without));
+    if (module.make) module.shutDown = reinterpret_cast<ShutDownSound>(moduleEntry(handle, SHUT_DOWN_SOUND, what, without));
+    if (!module.shutDown) module = {};
     return &module;
 }
 

@@ -123,9 +123,11 @@ inline constexpr const char* MENU_KEYS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ�
 inline constexpr const char* KEYS_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ設定");
 inline constexpr const char* KEYS_COMMAND = QT_TRANSLATE_NOOP("Vornhaze", "操作");
 inline constexpr const char* KEYS_KEYS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ");
-inline constexpr const char* KEYS_HOW = QT_TRANSLATE_NOOP("Vornhaze", "操作を選んで、新しいｷｰを押してください。");
-inline constexpr const char* KEYS_PRESS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰを押してください (Escで取り消し)");
-//: %1 a key, %2 the command that has it.
+//: The column of a gamepad's buttons.
+inline constexpr const char* KEYS_PAD = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾟｯﾄﾞ");
+inline constexpr const char* KEYS_HOW = QT_TRANSLATE_NOOP("Vornhaze", "操作を選んで、新しいｷｰかﾊﾟｯﾄﾞのﾎﾞﾀﾝを押してください。");
+inline constexpr const char* KEYS_PRESS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰかﾎﾞﾀﾝを押してください (Escで取り消し)");
+//: %1 a key or a gamepad's button, %2 the command that has it.
 inline constexpr const char* KEYS_TAKEN = QT_TRANSLATE_NOOP("Vornhaze", "%1 は「%2」で使われています。");
 inline constexpr const char* KEYS_RESET = QT_TRANSLATE_NOOP("Vornhaze", "初期設定に戻す(&R)");
 inline constexpr const char* KEYS_CLOSE = QT_TRANSLATE_NOOP("Vornhaze", "閉じる");
@@ -170,7 +172,9 @@ inline constexpr const char* HELP_KEYS_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",
     "ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、"
     "動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、"
-    "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。");
+    "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。"
+    "ｹﾞｰﾑﾊﾟｯﾄﾞでは十字ｷｰか左ｽﾃｨｯｸで動かし、Aで入れ替え、LBとRBで入れ替えてついていき、Bで次の段を呼びます。"
+    "Startでﾎﾟｰｽﾞ (ｹﾞｰﾑがなければｽﾀｰﾄ)、Backでｽﾀｰﾄです。ｷｰもﾎﾞﾀﾝも「ｷｰ設定」で変えられます。");
 inline constexpr const char* HELP_PANELS = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾟﾈﾙ");
 inline constexpr const char* HELP_PANELS_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",

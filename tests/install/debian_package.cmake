@@ -1,8 +1,8 @@
 # Builds the Debian package as a maintainer would, from an optimised build of
 # its own, and checks what it holds, what it depends on, and that Debian's
 # checker finds nothing to say, pedantic remarks included. Run with
-# -DSOURCE=<project> -DSCRATCH=<dir> -DAPP_ID=<id> -DMODULE=<the sound
-# module's path under the prefix>.
+# -DSOURCE=<project> -DSCRATCH=<dir> -DAPP_ID=<id> -DMODULES=<the modules'
+# paths under the prefix, separated by commas>.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 include(${CMAKE_CURRENT_LIST_DIR}/../scratch_build.cmake)
@@ -18,7 +18,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depends}")
-# Worked out from the program and its sound module, plus the font the captions need, Qt's
+# Worked out from the program and its modules, plus the font the captions need, Qt's
 # Wayland platform and Qt's own catalogues.
 foreach(needed libqt6widgets6 libsdl2-2.0-0 libc6 fonts-noto-cjk qt6-wayland qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
@@ -32,7 +32,9 @@ if(depends MATCHES "lib(a|ub|t|l)san")
 endif()
 
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents)
-foreach(file ./usr/games/vornhaze ./usr/${MODULE} ./usr/share/vornhaze/WAVE/CLICK.WAV ./usr/share/applications/${APP_ID}.desktop
+string(REPLACE "," ";" modules "${MODULES}")
+list(TRANSFORM modules PREPEND "./usr/")
+foreach(file ./usr/games/vornhaze ${modules} ./usr/share/vornhaze/WAVE/CLICK.WAV ./usr/share/applications/${APP_ID}.desktop
         ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
         ./usr/share/man/man6/vornhaze.6.gz ./usr/share/doc/vornhaze/copyright ./usr/share/doc/vornhaze/changelog.gz)
   string(FIND "${contents}" " ${file}\n" at)

@@ -7,9 +7,10 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(id ${APP_ID})
+string(REPLACE "," ";" modules "${MODULES}")
 set(expected
   games/vornhaze
-  ${MODULE}
+  ${modules}
   share/applications/${id}.desktop
   share/doc/vornhaze/changelog.gz
   share/doc/vornhaze/copyright
@@ -39,12 +40,16 @@ foreach(name BONUS CHANGE CLICK COMPLETE GAMEOVER MOVE)
     message(FATAL_ERROR "the installed ${name}.WAV is not the game's sound")
   endif()
 endforeach()
-# The audio library is the sound module's alone: the program starts without it.
+# SDL is the modules' alone: the program starts without it.
 execute_process(COMMAND ldd "${PREFIX}/games/vornhaze" OUTPUT_VARIABLE program_needs)
-execute_process(COMMAND ldd "${PREFIX}/${MODULE}" OUTPUT_VARIABLE module_needs)
-if(program_needs MATCHES "libSDL2" OR NOT module_needs MATCHES "libSDL2")
-  message(FATAL_ERROR "SDL belongs to the sound module alone; the program needs:\n${program_needs}\n"
-                      "the module needs:\n${module_needs}")
+if(program_needs MATCHES "libSDL2")
+  message(FATAL_ERROR "SDL belongs to the modules alone; the program needs:\n${program_needs}")
 endif()
+foreach(module IN LISTS modules)
+  execute_process(COMMAND ldd "${PREFIX}/${module}" OUTPUT_VARIABLE module_needs)
+  if(NOT module_needs MATCHES "libSDL2")
+    message(FATAL_ERROR "${module} needs no SDL:\n${module_needs}")
+  endif()
+endforeach()
 string(REPLACE ";" "\n  " tree "${installed}")
 message(STATUS "installed into ${PREFIX}:\n  ${tree}")

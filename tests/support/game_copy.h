@@ -1,5 +1,5 @@
 #pragma once
-// A copy of the game of a test's own: the program and its sound module in root/game/, where it
+// A copy of the game of a test's own: the program and its modules in root/game/, where it
 // keeps its settings file as any portable copy does, and a private runtime
 // folder root/run/ (owner only, as the runtime folder must be), so that tests
 // running side by side never share a settings file, a lock or a socket.
@@ -12,11 +12,14 @@
 
 namespace vh::gamecopy {
 
-// The program's sound module, which the build puts beside the program, into
-// folder. False when it could not be copied.
-inline bool copySoundModule(const QString& program, const QString& folder) {
-    const QString name = QStringLiteral(VORNHAZE_SOUND_MODULE);
-    return QFile::copy(QFileInfo(program).dir().filePath(name), QDir(folder).filePath(name));
+// The program's modules, which the build puts beside the program.
+inline const QStringList MODULES = {QStringLiteral(VORNHAZE_SOUND_MODULE), QStringLiteral(VORNHAZE_PAD_MODULE)};
+
+// The modules, into folder. False when one could not be copied.
+inline bool copyModules(const QString& program, const QString& folder) {
+    for (const QString& name : MODULES)
+        if (!QFile::copy(QFileInfo(program).dir().filePath(name), QDir(folder).filePath(name))) return false;
+    return true;
 }
 
 // False when the program could not be copied.
@@ -25,7 +28,7 @@ inline bool place(const QString& root, const QString& program) {
     dir.mkpath("game");
     dir.mkpath("run");
     QFile::setPermissions(dir.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!QFile::copy(program, dir.filePath("game/vornhaze")) || !copySoundModule(program, dir.filePath("game")))
+    if (!QFile::copy(program, dir.filePath("game/vornhaze")) || !copyModules(program, dir.filePath("game")))
         return false;
     return QFile::setPermissions(dir.filePath("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }

@@ -79,7 +79,7 @@ public:
         QDir(dir_.path()).mkpath("game/WAVE");
         QFile::copy(VORNHAZE_PROGRAM, path("game/vornhaze"));
         QFile::setPermissions(path("game/vornhaze"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        vh::gamecopy::copySoundModule(VORNHAZE_PROGRAM, path("game"));
+        vh::gamecopy::copyModules(VORNHAZE_PROGRAM, path("game"));
         for (const QString& wav : QDir(VORNHAZE_WAVE_DIR).entryList({"*.WAV"}, QDir::Files))
             QFile::copy(QDir(VORNHAZE_WAVE_DIR).filePath(wav), path("game/WAVE/" + wav));
         write("game/Vornhaze.ini", kSaved);
@@ -94,15 +94,15 @@ public:
     }
 
     // An installed copy: the program in inst/games, its sounds in
-    // inst/share/vornhaze, its sound module where an install puts it, its
+    // inst/share/vornhaze, its modules where an install puts them, its
     // settings in the configuration folder.
     void install() {
-        const QString modules = QDir::cleanPath(path("inst/games/" VORNHAZE_SOUND_MODULE_FROM_PROGRAM));
+        const QString modules = QDir::cleanPath(path("inst/games/" VORNHAZE_MODULES_FROM_PROGRAM));
         QDir(dir_.path()).mkpath("inst/games");
         QDir(dir_.path()).mkpath("inst/share/vornhaze");
         QDir().mkpath(modules);
         QFile::rename(path("game/vornhaze"), path("inst/games/vornhaze"));
-        QFile::rename(path("game/" VORNHAZE_SOUND_MODULE), modules + "/" VORNHAZE_SOUND_MODULE);
+        for (const QString& name : vh::gamecopy::MODULES) QFile::rename(path("game/" + name), modules + "/" + name);
         QDir().rename(path("game/WAVE"), path("inst/share/vornhaze/WAVE"));
         program = path("inst/games/vornhaze");
     }

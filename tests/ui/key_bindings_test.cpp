@@ -55,5 +55,30 @@ TEST(KeyBindings, TheFileKeepsEveryLineOnceTheKeysWereChosenAndTheDefaultsAfterA
     for (const KeyBinding& b : defaultKeys()) EXPECT_EQ(Bindings(lines).keysOf(b.command), b.keys) << b.name;
 }
 
+TEST(KeyBindings, PadButtonsComeFromTheirOwnLinesAndAreBoundLikeKeys) {
+    const Bindings read({}, {{"swap", "y; x"}, {"hurry", "b; turbo"}, {"zoom-in", "right-stick"}, {"pause", ""}});
+    EXPECT_EQ(read.buttonsOf(Action::Swap), (QList{PadButton::Y, PadButton::X}));
+    EXPECT_EQ(read.buttonsOf(Action::Hurry), QList{PadButton::B}) << "a button no pad has: the default";
+    EXPECT_EQ(read.buttonsOf(DeskCommand::ZoomIn), QList{PadButton::RightStick});
+    EXPECT_TRUE(read.buttonsOf(Menu::Pause).isEmpty()) << "an empty line is no button";
+    EXPECT_EQ(read.buttonsOf(Action::MoveLeft), QList{PadButton::Left}) << "no line";
+    EXPECT_EQ(read.keysOf(Action::Swap), QList{key("Space")}) << "the keys stay";
+
+    Bindings bindings;
+    EXPECT_EQ(bindings.commandOf(PadButton::Start, false), Command{Menu::Pause});
+    EXPECT_FALSE(bindings.commandOf(PadButton::A, true)) << "the board's buttons do nothing while a replay is watched";
+    EXPECT_FALSE(bindings.bind(Action::Hurry, PadButton::A)) << "the swap has it";
+    EXPECT_EQ(bindings.holder(Action::Hurry, PadButton::A), Command{Action::Swap});
+    EXPECT_TRUE(bindings.bind(ReplayItem::Step, PadButton::A)) << "at another moment";
+    EXPECT_EQ(bindings.commandOf(PadButton::A, true), Command{ReplayItem::Step});
+    ASSERT_TRUE(bindings.bind(Action::Hurry, PadButton::LeftTrigger));
+    const std::map<std::string, std::string> lines = bindings.padLines();
+    EXPECT_EQ(lines.at("hurry"), "left-trigger");
+    EXPECT_EQ(lines.at("zoom-in"), "");
+    for (const KeyBinding& b : bindings.table())
+        EXPECT_EQ(Bindings({}, lines).buttonsOf(b.command), b.buttons) << "read back as written: " << b.name;
+    EXPECT_EQ(Bindings::textOf(QList{PadButton::LeftShoulder, PadButton::Up}), QString::fromUtf8("LB; ↑"));
+}
+
 }  // namespace
 }  // namespace vh

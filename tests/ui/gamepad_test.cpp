@@ -1,0 +1,193 @@
+// A gamepad in the real window, through SDL's game controllers: one of SDL's
+// virtual pads, plugged in and pulled out while the game runs, starts,
+// moves, swaps, hurries and pauses a game; a held direction repeats; the
+// keys window binds its buttons; pulling it out pauses the game.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "settings/settings.h"
+#include "support/in_play.h"
+#include "ui/keys_window.h"
+#include "ui/main_window.h"
+#include "ui/pad_reader.h"
+#include "ui/pads.h"
+#include "ui/texts.h"
+
+namespace vh {
+namespace {
+
+class Gamepad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        std::filesystem::remove(ini());
+        window_ = std::make_unique<MainWindow>();
+        ASSERT_TRUE(window_->load());
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        auto reader = std::make_unique<PadReader>();
+        ASSERT_TRUE(reader->started());
+        window_->pads().use(std::move(reader));
+        ASSERT_NO_FATAL_FAILURE(plugIn());
+    }
+    void TearDown() override {
+        if (pad_) pullOut();
+        window_.reset();
+        std::filesystem::remove(ini());
+    }
+    static std::string ini() { return programPlaces().iniPath; }
+    Game& game() { return window_->game(); }
+
+    void plugIn() {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = "test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&d);
+        ASSERT_GE(index_, 0) << SDL_GetError();
+        pad_ = SDL_JoystickOpen(index_);
+        ASSERT_TRUE(pad_) << SDL_GetError();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->pads().attached() == 1; }, 5000));
+    }
+    void pullOut() {
+        SDL_JoystickClose(pad_);
+        pad_ = nullptr;
+        SDL_JoystickDetachVirtual(index_);
+    }
+    // Holds a button until what it does is seen, then lets it go.
+    void press(SDL_GameControllerButton button, const std::function<bool()>& seen) {
+        SDL_JoystickSetVirtualButton(pad_, button, 1);
+        EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << "button " << button;
+        SDL_JoystickSetVirtualButton(pad_, button, 0);
+        QTest::qWait(100);  // read as let go
+    }
+    void tilt(SDL_GameControllerAxis axis, Sint16 value, const std::function<bool()>& seen) {
+        SDL_JoystickSetVirtualAxis(pad_, axis, value);
+        EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << "axis " << axis;
+        SDL_JoystickSetVirtualAxis(pad_, axis, 0);
+        QTest::qWait(100);
+    }
+    void inPlayFromTheMiddle() {
+        Game& g = game();
+        if (!g.inPlay()) press(SDL_CONTROLLER_BUTTON_START, [&g] { return g.state().phase == Phase::Playing; });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&g] { return !g.state().swap.active && !g.state().rise.active && g.state().rise.count < g.state().rise.delay; }, 10000));
+        test::walkCursorTo(g, 3, 5);
+    }
+    int col() { return game().state().cursor.col; }
+    int row() { return game().state().cursor.row; }
+
+    QTemporaryDir runtime_;
+    std::unique_ptr<MainWindow> window_;
+    int index_ = -1;
+    SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_F(Gamepad, StartsMovesSwapsHurriesAndPausesAGame) {
+    Game& g = game();
+    ASSERT_FALSE(g.inPlay());
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle()) << "Start with no game to pause starts one";
+
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [this] { return col() == 4; });
+    tilt(SDL_CONTROLLER_AXIS_LEFTX, -32767, [this] { return col() == 3; });
+    tilt(SDL_CONTROLLER_AXIS_LEFTY, 20000, [this] { return row() == 6; });
+    press(SDL_CONTROLLER_BUTTON_DPAD_UP, [this] { return row() == 5; });
+    EXPECT_EQ(col(), 3) << "the stick let go moves no more";
+
+    press(SDL_CONTROLLER_BUTTON_A, [&g] { return g.state().swap.active; });
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, [&g] { return g.state().swap.active && g.state().swap.carrying; });
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    press(SDL_CONTROLLER_BUTTON_B, [&g] { return g.state().rise.count == g.state().rise.delay || g.state().rise.active; });
+
+    press(SDL_CONTROLLER_BUTTON_START, [&g] { return g.state().phase == Phase::Paused; });
+    press(SDL_CONTROLLER_BUTTON_START, [&g] { return g.state().phase != Phase::Paused; });
+    EXPECT_TRUE(g.inPlay());
+}
+
+TEST_F(Gamepad, AHeldDirectionRepeatsUntilLetGo) {
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row() <= 2; }, 5000)) << "row " << row();
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row() >= 4; }, 5000)) << "the last pressed repeats; row " << row();
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0);
+    QTest::qWait(300);
+    const int still = row();
+    QTest::qWait(300);
+    EXPECT_EQ(row(), still) << "let go, it stops";
+}
+
+TEST_F(Gamepad, PullingThePadOutPausesTheGameAndPluggingItInAgainPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    pullOut();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game().state().phase == Phase::Paused; }, 5000));
+    EXPECT_EQ(window_->pads().attached(), 0);
+    ASSERT_NO_FATAL_FAILURE(plugIn());
+    press(SDL_CONTROLLER_BUTTON_START, [this] { return game().state().phase != Phase::Paused; });
+}
+
+TEST_F(Gamepad, TheKeysWindowBindsAButtonAndTheGameFollows) {
+    // The window opens modal once the item's choice has returned: acted on
+    // from a timer that runs inside it.
+    bool done = false;
+    QTimer inside;
+    inside.setInterval(10);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        KeysWindow* k = window_->keysWindow();
+        if (!k || done) return;
+        inside.stop();
+        done = true;
+        QTableWidget* t = k->table();
+        auto rowOf = [&k](const Command& c) {
+            const std::vector<KeyBinding>& table = k->bindings().table();
+            for (std::size_t i = 0; i < table.size(); ++i)
+                if (table[i].command == c) return static_cast<int>(i);
+            return -1;
+        };
+        auto pick = [&](const Command& c) {
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              t->visualRect(t->model()->index(rowOf(c), 2)).center());
+        };
+        pick(Action::Hurry);
+        press(SDL_CONTROLLER_BUTTON_A, [&] { return k->said()->text() != text::shown(text::KEYS_PRESS); });
+        EXPECT_EQ(k->bindings().buttonsOf(Action::Hurry), QList{PadButton::B}) << "A is the swap's";
+        EXPECT_TRUE(k->said()->text().contains("A")) << k->said()->text().toStdString();
+        pick(Action::Swap);
+        press(SDL_CONTROLLER_BUTTON_Y, [&] { return k->bindings().buttonsOf(Action::Swap) == QList{PadButton::Y}; });
+        EXPECT_EQ(t->item(rowOf(Action::Swap), 2)->text(), "Y");
+        k->accept();
+    });
+    inside.start();
+    window_->keysAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->keysWindow(), 5000);
+    EXPECT_EQ(settings::read(ini()).value({settings::kPadSection, "swap"}), "y");
+
+    Game& g = game();
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 1);
+    QTest::qWait(200);
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 0);
+    EXPECT_FALSE(g.state().swap.active) << "A swaps no more";
+    press(SDL_CONTROLLER_BUTTON_Y, [&g] { return g.state().swap.active; });
+}
+
+}  // namespace
+}  // namespace vh
