@@ -2,9 +2,13 @@
 // program makes it (pictures, menus, views), a game started from its menu,
 // the player pressing a key twice a second (the cursor to and fro, Enter
 // every third second), every frame painted into the window at the zoom.
-// Prints processor time per second of wall time.
+// The gamepads are read as the program reads them once its pad module has
+// loaded; with "pad", one of SDL's virtual pads is plugged in and gives the
+// presses instead of the keys (a pad without a device file to wake on, read
+// at the steady pace: the dearest kind). Prints processor time per second of
+// wall time.
 //
-//   window_load_bench ZOOM [seconds, default 20]
+//   window_load_bench ZOOM [seconds, default 20] [pad]
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +22,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+
 #include "ui/main_window.h"
+#include "ui/pad_reader.h"
+#include "ui/pads.h"
 #include "ui/zoom.h"
 
 namespace {
@@ -47,6 +58,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int zoom = argc > 1 ? std::atoi(argv[1]) : 4;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const bool pad = argc > 3 && std::strcmp(argv[3], "pad") == 0;
 
     vh::MainWindow window;
     window.zoom().setForThisRun(zoom);
@@ -54,13 +66,37 @@ int main(int argc, char** argv) {
     window.action(vh::Menu::Sound)->trigger();  // sound off
     window.show();
     window.action(vh::Menu::Start)->trigger();
+    auto reader = std::make_unique<vh::PadReader>();
+    if (!reader->started()) return 1;
+    window.pads().use(std::move(reader));
+    SDL_Joystick* joystick = nullptr;
+    if (pad) {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        const int index = SDL_JoystickAttachVirtualEx(&d);
+        joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (!joystick) return 1;
+    }
 
     int presses = 0;
     QTimer keys;
     QObject::connect(&keys, &QTimer::timeout, [&] {
         static constexpr Qt::Key order[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left,
                                             Qt::Key_Right, Qt::Key_Left, Qt::Key_Return};
-        QKeyEvent press(QEvent::KeyPress, order[presses++ % 6], Qt::NoModifier);
+        static constexpr SDL_GameControllerButton buttons[] = {
+            SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+            SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_B};
+        const int n = presses++ % 6;
+        if (joystick) {
+            // Held a tenth of a second, shorter than a repeat's wait.
+            SDL_JoystickSetVirtualButton(joystick, buttons[n], 1);
+            QTimer::singleShot(100, [joystick, b = buttons[n]] { SDL_JoystickSetVirtualButton(joystick, b, 0); });
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, order[n], Qt::NoModifier);
         QApplication::sendEvent(&window, &press);
     });
     keys.start(500);
@@ -71,7 +107,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     app.exec();
     const double load = (processSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
-    std::printf("zoom %d, %d s, a game running with a key pressed twice a second: %.4f of a core\n",
-                window.zoom().factor(), seconds, load);
+    std::printf("zoom %d, %d s, a game running with a %s pressed twice a second: %.4f of a core\n",
+                window.zoom().factor(), seconds, pad ? "pad's button" : "key", load);
     return 0;
 }

@@ -14,17 +14,17 @@ namespace {
 
 // After the sound module's load, so that the two do not share the moment
 // the desktop brings the window up.
-constexpr int SETTLE_MS = 500;
-constexpr int LOOK_MS = 1000;
-constexpr int STEADY_MS = 16;
+constexpr int PADS_AFTER_PAINT_MS = 500;
+constexpr int PAD_LOOK_MS = 1000;
+constexpr int PAD_STEADY_MS = 16;
 // The desktop says how fast a held key repeats, not how soon it starts.
-constexpr int REPEAT_DELAY_MS = 500;
+constexpr int PAD_REPEAT_DELAY_MS = 500;
 
 }  // namespace
 
 Pads::Pads(QObject* parent) : QObject(parent) {
-    look_.setInterval(LOOK_MS);
-    steady_.setInterval(STEADY_MS);
+    look_.setInterval(PAD_LOOK_MS);
+    steady_.setInterval(PAD_STEADY_MS);
     for (QTimer* t : {&look_, &steady_}) {
         t->setTimerType(Qt::CoarseTimer);
         connect(t, &QTimer::timeout, this, &Pads::read);
@@ -47,7 +47,7 @@ void Pads::loadOncePainted(QWidget* view) {
 bool Pads::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watched_ && event->type() == QEvent::Paint) {
         watched_->removeEventFilter(this);
-        QTimer::singleShot(SETTLE_MS, this, &Pads::load);
+        QTimer::singleShot(PADS_AFTER_PAINT_MS, this, &Pads::load);
     }
     return false;
 }
@@ -84,7 +84,7 @@ void Pads::read() {
                 repeat_.stop();
                 if (repeats_ && repeats_(h.button)) {
                     repeating_ = h.button;
-                    repeat_.start(REPEAT_DELAY_MS);
+                    repeat_.start(PAD_REPEAT_DELAY_MS);
                 }
                 emit pressed(h.button);
                 break;
