@@ -5,10 +5,11 @@
 // The gamepads are read as the program reads them once its pad module has
 // loaded; with "pad", one of SDL's virtual pads is plugged in and gives the
 // presses instead of the keys (a pad without a device file to wake on, read
-// at the steady pace: the dearest kind). Prints processor time per second of
-// wall time.
+// at the steady pace: the dearest kind); with "waking-pad", the virtual pad
+// wakes the window through a pipe written at each change, as a real pad's
+// device file does. Prints processor time per second of wall time.
 //
-//   window_load_bench ZOOM [seconds, default 20] [pad]
+//   window_load_bench ZOOM [seconds, default 20] [pad | waking-pad]
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@
 #include <SDL.h>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 #include "ui/main_window.h"
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int zoom = argc > 1 ? std::atoi(argv[1]) : 4;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    const bool pad = argc > 3 && std::strcmp(argv[3], "pad") == 0;
+    const bool waking = argc > 3 && std::strcmp(argv[3], "waking-pad") == 0;
+    const bool pad = waking || (argc > 3 && std::strcmp(argv[3], "pad") == 0);
 
     vh::MainWindow window;
     window.zoom().setForThisRun(zoom);
@@ -68,6 +73,15 @@ int main(int argc, char** argv) {
     window.action(vh::Menu::Start)->trigger();
     auto reader = std::make_unique<vh::PadReader>();
     if (!reader->started()) return 1;
+    int wake[2] = {-1, -1};
+    if (waking) {
+        if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) return 1;
+        reader->wakeVirtualPadsBy(wake[0]);
+    }
+    // What a real pad's device file does at every change.
+    auto woken = [&wake] {
+        if (wake[1] >= 0) (void)!::write(wake[1], "", 1);
+    };
     window.pads().use(std::move(reader));
     SDL_Joystick* joystick = nullptr;
     if (pad) {
@@ -93,7 +107,11 @@ int main(int argc, char** argv) {
         if (joystick) {
             // Held a tenth of a second, shorter than a repeat's wait.
             SDL_JoystickSetVirtualButton(joystick, buttons[n], 1);
-            QTimer::singleShot(100, [joystick, b = buttons[n]] { SDL_JoystickSetVirtualButton(joystick, b, 0); });
+            woken();
+            QTimer::singleShot(100, [joystick, woken, b = buttons[n]] {
+                SDL_JoystickSetVirtualButton(joystick, b, 0);
+                woken();
+            });
             return;
         }
         QKeyEvent press(QEvent::KeyPress, order[n], Qt::NoModifier);
@@ -108,6 +126,6 @@ int main(int argc, char** argv) {
     app.exec();
     const double load = (processSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
     std::printf("zoom %d, %d s, a game running with a %s pressed twice a second: %.4f of a core\n",
-                window.zoom().factor(), seconds, pad ? "pad's button" : "key", load);
+                window.zoom().factor(), seconds, waking ? "waking pad's button" : pad ? "pad's button" : "key", load);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "core/action.h"
 #include "core/game_events.h"
+#include "core/game_kind.h"
 #include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/platform.h"
@@ -69,6 +70,13 @@ public:
     void setRules(const Rules& rules) { nextRules_ = rules; }
     const Rules& nextRules() const { return nextRules_; }
 
+    // --- The sort of game ----------------------------------------------------
+    // Of the game under way; setKind makes the next start, and that start
+    // alone, begin a game of this sort (the day's challenge, practice).
+    const GameKind& kind() const { return kind_; }
+    void setKind(const GameKind& kind) { nextKind_ = kind; }
+    const GameKind& nextKind() const { return nextKind_; }
+
     // --- The game's clock ----------------------------------------------------
     // Milliseconds, wrapping after 2^32; only differences count. It moves
     // only when the game's driver hands it a new reading (the window from
@@ -105,6 +113,10 @@ private:
     std::uint32_t now_ = 0;
     Rules rules_;
     Rules nextRules_;
+    GameKind kind_;
+    GameKind nextKind_;
+    // What a game takes over from the games before it, set anew.
+    void takeOver(const Carryover& left);
     Profile ownProfile_;
     Profile* profile_ = &ownProfile_;
     std::vector<GameListener*> listeners_;

@@ -2,6 +2,7 @@
 // end with its records and its closing curtain.
 
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/scoring.h"
@@ -21,6 +22,10 @@ void Game::reopen(const Carryover& left) {
     timeSlotsByRules();
     leaveMainLoop();
     windowOpened();
+    takeOver(left);
+}
+
+void Game::takeOver(const Carryover& left) {
     rise.count = left.riseCount;
     timers.last(T_CURTAIN) = left.curtainLast;
     rise.blinkFrame = left.blinkFrame;
@@ -33,6 +38,12 @@ void Game::windowClosing() {
 
 void Game::startGame() {
     if (observer) observer->gameStarting(*this);
+    kind_ = std::exchange(nextKind_, GameKind{});
+    if (kind_.daily) {
+        // The day's challenge: the same start for everyone who plays that day.
+        rng.setState(dailyGenerator(*kind_.daily));
+        takeOver(Carryover{});
+    }
     playEffect(se::CLICK, SoundAction::Play);
 
     cursor.col = 3;

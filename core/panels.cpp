@@ -29,7 +29,9 @@ void Game::showPanels() {
 
 void Game::settleRecords(RecordsMoment moment) {
     // During play a higher score takes all three records from this game; at
-    // its end an equal score with more pieces cleared takes them too.
+    // its end an equal score with more pieces cleared takes them too. A
+    // practice game takes none.
+    if (kind_.practice) return;
     const long long best = recordNumber(profile_->records(1));
     const bool taken = moment == RecordsMoment::Play
                            ? score.total > best

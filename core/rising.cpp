@@ -52,7 +52,7 @@ void Game::scrollStep() {
 }
 
 void Game::buildStep() {
-    RandomDraws draws(rng, now_);
+    RandomDraws draws(rng, kind_.clockStirsRows() ? now_ : 0);
     generateCell(rise, COLS + 1 - rise.buildLeft, draws);
     if (rise.buildLeft != 1) {
         rise.buildLeft -= 1;

@@ -27,6 +27,7 @@ Player::Player(Game& game, const Replay& replay) : game_(game), replay_(replay) 
     const Start& s = replay_.start;
     game_.rng.setState(s.generator);
     game_.setRules(s.rules);
+    game_.setKind(s.kind);
     // Into the profile the game has: the watcher gives it one of the replay's own.
     Profile& profile = game_.profile();
     storeRecords(profile.records, s.recordScore, s.recordPieces, s.recordLongest);

@@ -57,6 +57,7 @@ void Recorder::gameStarting(Game& game) {
     Replay r;
     r.start.generator = game.rng.state();
     r.start.rules = game.nextRules();
+    r.start.kind = game.nextKind();
     const Profile& profile = game.profile();
     r.start.recordScore = recordNumber(profile.records(1));
     r.start.recordPieces = recordNumber(profile.records(2));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_kind.h"
 #include "core/game_observer.h"
 #include "core/game_state.h"
 #include "core/rules.h"
@@ -49,6 +50,7 @@ struct Start {
     bool sound = true;                           // the sound switch
     Carryover carried;                           // from the games before it
     Rules rules = ORDINARY_RULES;
+    GameKind kind = {};                          // the day's challenge, practice
     bool operator==(const Start&) const = default;
 };
 

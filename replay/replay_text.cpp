@@ -27,8 +27,12 @@ ReadProblem problem(ReadProblem::Kind kind, std::string named = {}, std::size_t 
 }
 
 // The second format keeps the player's actions; the first kept the keys
-// pressed, which are read as the actions they gave.
-constexpr const char* FORMAT_LINE = "vornhaze-replay 2";
+// pressed, which are read as the actions they gave. The third is the second
+// with the sort of game (the day's challenge, practice): only such a game is
+// written in it, so that an ordinary game stays readable by the copies that
+// read the second.
+constexpr const char* FORMAT_LINE = "vornhaze-replay 3";
+constexpr const char* SECOND_FORMAT_LINE = "vornhaze-replay 2";
 constexpr const char* FIRST_FORMAT_LINE = "vornhaze-replay 1";
 constexpr const char* FORMAT_WORD = "vornhaze-replay";
 constexpr std::size_t LINE_WIDTH = 100;
@@ -117,9 +121,10 @@ public:
         std::string_view line;
         if (!next(line)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::Empty));
         if (!line.starts_with(FORMAT_WORD)) return fail(r, ReadStatus::Malformed, problem(ReadProblem::NotReplay));
-        if (line != FORMAT_LINE && line != FIRST_FORMAT_LINE)
+        if (line != FORMAT_LINE && line != SECOND_FORMAT_LINE && line != FIRST_FORMAT_LINE)
             return fail(r, ReadStatus::Incompatible, problem(ReadProblem::OtherFormat, printable(line)));
         first_ = line == FIRST_FORMAT_LINE;
+        const bool third = line == FORMAT_LINE;
         Replay& p = r.replay;
         std::string_view rest;
         if (!field("game", rest) || rest.empty()) return malformed(r);
@@ -147,6 +152,14 @@ public:
         if (!field("blink", rest) || !numbers(rest, n, 1, ORDINARY_RULES.rowBlinkFrames)) return malformed(r);
         p.start.carried.blinkFrame = static_cast<int>(n[0]);
         if (!next(line)) return malformed(r);
+        if (third && line.starts_with("daily ")) {
+            p.start.kind.daily = dayNamed(line.substr(6));
+            if (!p.start.kind.daily || !next(line)) return malformed(r);
+        }
+        if (third && line == "practice") {
+            p.start.kind.practice = true;
+            if (!next(line)) return malformed(r);
+        }
         if (line.starts_with("continued ")) {
             line.remove_prefix(10);
             const std::size_t space = line.find(' ');
@@ -358,7 +371,8 @@ private:
 std::string toText(const Replay& r) {
     std::string out;
     out.reserve(64 + r.events.size() * 4);
-    out += FORMAT_LINE;
+    const GameKind& kind = r.start.kind;
+    out += kind == GameKind{} ? SECOND_FORMAT_LINE : FORMAT_LINE;
     out += "\ngame " + r.version;
     out += std::string("\nrules ") + nameOf(r.start.rules);
     char generator[17];
@@ -370,6 +384,8 @@ std::string toText(const Replay& r) {
     out += std::string("\nsound ") + (r.start.sound ? "on" : "off");
     out += "\ncurtain " + std::to_string(r.start.carried.curtainLast);
     out += "\nblink " + std::to_string(r.start.carried.blinkFrame) + "\n";
+    if (kind.daily) out += "daily " + nameOf(*kind.daily) + "\n";
+    if (kind.practice) out += "practice\n";
     if (r.continuedFrom)
         out += "continued " + std::to_string(r.continuedFrom->ms) + " " + escaped(r.continuedFrom->file) + "\n";
     const std::uint32_t start = r.events.empty() ? 0 : r.events.front().tick;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "replay/archive.h"
 #include "replay/replay_text.h"
 #include "settings/file_replace.h"
 #include "settings/printable_path.h"
@@ -43,13 +45,6 @@ bool datedName(std::string_view name, std::string& stamp, long long& count) {
     return true;
 }
 
-struct Dated {
-    timespec written;
-    std::string stamp;
-    long long count;
-    std::string path;
-};
-
 // Newest written first; files written within the same tick of the file
 // system's clock go by their names.
 bool newer(const Dated& a, const Dated& b) {
@@ -58,8 +53,8 @@ bool newer(const Dated& a, const Dated& b) {
     return a.stamp != b.stamp ? a.stamp > b.stamp : a.count > b.count;
 }
 
-// The regular files of the shelf's own naming; links and anything else are
-// not the shelf's.
+}  // namespace
+
 std::vector<Dated> datedFiles(const std::string& folder) {
     std::vector<Dated> out;
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -77,12 +72,14 @@ std::vector<Dated> datedFiles(const std::string& folder) {
         if (!datedName(e->d_name, stamp, count) || ::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(st.st_mode))
             continue;
-        out.push_back({st.st_mtim, std::move(stamp), count, prefix + e->d_name});
+        out.push_back({st.st_mtim, std::move(stamp), count, prefix + e->d_name, e->d_name, static_cast<long long>(st.st_size)});
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end(), newer);
     return out;
 }
+
+namespace {
 
 // A file the shelf may remove: one that reads as a replay, of this version
 // or another.
@@ -92,6 +89,11 @@ bool isReplay(const std::string& path) {
 }
 
 void prune(const std::string& folder, const std::string& justWritten) {
+    // The ten best and each day's best challenge are kept whatever their age.
+    const std::vector<Kept> games = readArchive(folder);
+    std::set<std::string> spared;
+    for (const Kept& g : tenBest(games)) spared.insert(g.file);
+    for (const Kept& g : dailyBests(games)) spared.insert(g.file);
     const std::vector<Dated> dated = datedFiles(folder);
     // The file just written is kept whatever its place; the rest fill up KEPT.
     std::size_t kept = 1;
@@ -101,7 +103,7 @@ void prune(const std::string& folder, const std::string& justWritten) {
             ++kept;
             continue;
         }
-        if (isReplay(d.path)) ::unlink(d.path.c_str());
+        if (!spared.contains(d.name) && isReplay(d.path)) ::unlink(d.path.c_str());
     }
 }
 

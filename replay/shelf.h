@@ -1,7 +1,8 @@
 #pragma once
 // The replay shelf: the folder where finished games are kept, one file a
 // game named by its date and time, the newest KEPT of them, and beside them
-// the game that holds the record, kept whatever its age.
+// the ten best games, each day's best challenge and the game that holds the
+// record, kept whatever their age.
 //
 // Several copies of the game may share one shelf (two logins with one data
 // folder): each new file claims a name of its own, never another's. "Newest"
@@ -31,6 +32,19 @@ struct Saved {
 // Only regular files of the shelf's own naming that read as replays are
 // ever removed.
 Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when);
+
+// A dated replay of the shelf as the folder lists it.
+struct Dated {
+    timespec written;
+    std::string stamp;  // "2026-12-13_09-41-07"
+    long long count;    // 1, or the n of a name's "_n"
+    std::string path;
+    std::string name;
+    long long size;
+};
+// The regular files of the shelf's own naming, newest written first (the
+// record file aside); links and anything else are not the shelf's.
+std::vector<Dated> datedFiles(const std::string& folder);
 
 // The dated replays in folder, newest written first (the record file aside).
 std::vector<std::string> shelved(const std::string& folder);

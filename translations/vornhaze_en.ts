@@ -462,5 +462,76 @@
         <source>ｶｰｿﾙは縦2ﾏｽです。矢印ｷｰで動かし、ｽﾍﾟｰｽで上と下のﾏｽを入れ替えます。Shift+↑とShift+↓は入れ替えてから、動いたﾏｽについていきます。Enterで次の段を呼びます。F2でｽﾀｰﾄ、PかPauseでﾎﾟｰｽﾞ、Ctrl+Qで終了、Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。ｹﾞｰﾑﾊﾟｯﾄﾞでは十字ｷｰか左ｽﾃｨｯｸで動かし、Aで入れ替え、LBとRBで入れ替えてついていき、Bで次の段を呼びます。Startでﾎﾟｰｽﾞ (ｹﾞｰﾑがなければｽﾀｰﾄ)、Backでｽﾀｰﾄです。ｷｰもﾎﾞﾀﾝも「ｷｰ設定」で変えられます。</source>
         <translation>The cursor is two cells tall. Move it with the arrow keys; Space swaps its upper and lower cell; Shift+↑ and Shift+↓ swap, and the cursor follows the moved cell. Enter brings the next row. F2 starts a game, P or Pause pauses it, Ctrl+Q quits, Ctrl+Plus and Ctrl+Minus zoom, F11 fills the screen, and F1 shows this help. On a gamepad, the d-pad or the left stick moves the cursor, A swaps, LB and RB swap and follow, and B brings the next row. Start pauses (or starts a game when there is none) and Back starts one. Keys and buttons can be changed in “Keys”.</translation>
     </message>
+    <message>
+        <source>今日のﾁｬﾚﾝｼﾞ(&amp;D)</source>
+        <translation>&amp;Daily challenge</translation>
+    </message>
+    <message>
+        <source>ﾍﾞｽﾄ10(&amp;B)...</source>
+        <translation>Ten &amp;best...</translation>
+    </message>
+    <message>
+        <source>ﾍﾞｽﾄ10</source>
+        <translation>Ten best</translation>
+    </message>
+    <message>
+        <source>毎日のﾁｬﾚﾝｼﾞ</source>
+        <translation>Daily challenges</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <extracomment>The column of the places, 1 to 10.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>ｽｺｱ</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>最長ﾘﾝｸ</source>
+        <translation>Longest link</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑｵｰﾊﾞｰ</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>ｶﾝｽﾄ</source>
+        <translation>Score cap</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱの記録</source>
+        <extracomment>The mark&apos;s tooltip on the game that holds the player&apos;s record.</extracomment>
+        <translation>Your record</translation>
+    </message>
+    <message>
+        <source>見る(&amp;W)</source>
+        <translation>&amp;Watch</translation>
+    </message>
+    <message>
+        <source>%1 - %2 のﾁｬﾚﾝｼﾞ</source>
+        <extracomment>%1 is the game&apos;s name, %2 the challenge&apos;s date (2026-12-14).</extracomment>
+        <translation>%1 - Challenge of %2</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/game_kind.h"
 #include "ui/language.h"
 #include "ui/version.h"
 #include "ui/zoom.h"
@@ -58,11 +59,11 @@ std::string helpText(const std::vector<Option>& options) {
     for (const Option& o : options) {
         std::string form = o.shortName ? std::string(o.shortName) + ", " + o.name : std::string("    ") + o.name;
         std::string help = o.help;
-        if (o.valueName) {
-            form += std::string(" ") + o.valueName;
-            help += " (" + o.accepted.said + ")";
-        }
-        usage += std::string(" [") + o.name + (o.valueName ? std::string(" ") + o.valueName : "") + "]";
+        const std::string value = !o.valueName ? "" : o.valueOptional ? std::string(" [") + o.valueName + "]"
+                                                                      : std::string(" ") + o.valueName;
+        if (o.valueName) help += " (" + o.accepted.said + ")";
+        form += value;
+        usage += std::string(" [") + o.name + value + "]";
         lines += "  " + padded(form, 20) + help + "\n";
     }
     std::string qt;
@@ -135,6 +136,8 @@ const std::vector<Option>& gameOptions() {
         {"--at", nullptr, "SECONDS", seconds(), "open the replay at that moment, paused", Option::Answer::None, "--replay"},
         {"--play-on", nullptr, nullptr, {}, "play on from that moment yourself, paused until resumed",
          Option::Answer::None, "--at"},
+        {"--daily", nullptr, "DATE", calendarDay(), "play the day's challenge: today's, or that of DATE",
+         Option::Answer::None, nullptr, true},
     };
     return options;
 }
@@ -161,6 +164,10 @@ Accepted wholeNumber(long long low, long long high) {
 
 Accepted anyText(std::string said) {
     return {std::move(said), [](std::string_view v) { return !v.empty(); }};
+}
+
+Accepted calendarDay() {
+    return {"a date, YYYY-MM-DD", [](std::string_view v) { return dayNamed(v).has_value(); }};
 }
 
 Accepted seconds() {
@@ -217,8 +224,11 @@ CommandLine readCommandLine(const std::vector<std::string>& args, const std::vec
             std::string value;
             if (eq != std::string::npos) {
                 value = arg.substr(eq + 1);
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !(o->valueOptional && args[i + 1].starts_with("-"))) {
                 value = args[++i];
+            } else if (o->valueOptional) {
+                line.given[o->name] = "";
+                continue;
             } else {
                 return refusal(std::string(o->name) + " needs a value: " + o->accepted.said);
             }

@@ -31,6 +31,8 @@ Accepted wholeNumber(long long low, long long high);
 Accepted anyText(std::string said);
 // A moment in seconds from 0, in decimal digits with up to three after a point.
 Accepted seconds();
+// A date of the calendar, "2026-12-14".
+Accepted calendarDay();
 // The milliseconds of a moment that seconds() accepts.
 std::uint32_t millisecondsOf(std::string_view seconds);
 
@@ -44,6 +46,9 @@ struct Option {
     const char* help;
     Answer answer = Answer::None;
     const char* needs = nullptr;  // another option without which this one means nothing
+    // The value may be left out: the next argument is taken only when it
+    // is no option ("--daily", "--daily 2026-12-14").
+    bool valueOptional = false;
 };
 
 // The game's own options.

@@ -121,7 +121,7 @@ void KeysWindow::showTexts() {
     table_->setHorizontalHeaderLabels(
         {text::shown(text::KEYS_COMMAND), text::shown(text::KEYS_KEYS), text::shown(text::KEYS_PAD)});
     reset_->setText(text::shown(text::KEYS_RESET));
-    close_->setText(text::shown(text::KEYS_CLOSE));
+    close_->setText(text::shown(text::CLOSE));
     said_->setText(text::shown(text::KEYS_HOW));
     picked_.reset();
     showKeys();

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     case vh::CommandLine::Outcome::Play:
         break;
     }
+    if (line.has("--daily") && line.has("--replay")) {
+        std::fputs("vornhaze: --daily and --replay cannot be given together; see vornhaze --help\n", stderr);
+        return 2;
+    }
     // A replay that cannot be watched is refused before anything opens.
     const vh::ReplayAsked replay = vh::replayAsked(line);
     if (!replay.refusal.empty()) {
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
         if (const auto language = line.value("--lang")) window.setLanguageForThisRun(QString::fromStdString(*language));
         if (!window.load()) return 0;  // another instance runs
         if (const auto& r = replay.request) window.watchFromCommandLine(r->replay, r->file, r->at, r->playOn);
+        if (const auto daily = line.value("--daily")) window.startDaily(vh::dayNamed(*daily));
         vh::closeOnTerminationSignals(&window);
         vh::closeOnExit(&window);
         window.show();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QKeyEvent>
@@ -21,15 +22,19 @@
 #include "core/scoring.h"
 #include "core/strip.h"
 #include "render/layout.h"
+#include "core/records.h"
+#include "replay/archive.h"
 #include "replay/player.h"
 #include "replay/replay.h"
 #include "replay/replay_text.h"
+#include "settings/user_folders.h"
 #include "ui/absence_pause.h"
 #include "ui/accessible_controls.h"
 #include "ui/announcer.h"
 #include "ui/board_note.h"
 #include "ui/help_window.h"
 #include "ui/about_box.h"
+#include "ui/best_window.h"
 #include "ui/key_table.h"
 #include "ui/keys_window.h"
 #include "ui/language.h"
@@ -111,6 +116,12 @@ void MainWindow::buildMenus() {
     add(gameMenu_, Menu::Start, text::MENU_START);
     add(gameMenu_, Menu::Pause, text::MENU_PAUSEG)->setCheckable(true);
     add(gameMenu_, Menu::Stop, text::MENU_STOPG);
+    // The day's challenge starts when a game may start.
+    dailyAction_ = gameMenu_->addAction(text::shown(text::MENU_DAILY));
+    connect(actions_[Menu::Start], &QAction::enabledChanged, dailyAction_, &QAction::setEnabled);
+    connect(dailyAction_, &QAction::triggered, this, [this] { startDaily(std::nullopt); });
+    bestAction_ = gameMenu_->addAction(text::shown(text::MENU_BEST));
+    connect(bestAction_, &QAction::triggered, this, &MainWindow::showBestWindow, Qt::QueuedConnection);
     // The game menu holds the replay menu: the menu bar has room for two
     // menus at the smallest zoom.
     buildReplayMenu();
@@ -256,6 +267,26 @@ void MainWindow::showKeysWindow() {
     watcher_->release();
 }
 
+void MainWindow::showBestWindow() {
+    // The game stands still while the player looks, as while the about box is open.
+    MainLoopDriver::Suspension still(*driver_);
+    watcher_->hold();
+    const std::string folder = keeper_->folder();
+    const Profile& p = session_.profile;
+    BestWindow best(folder.empty() ? std::vector<replay::Kept>{} : replay::readArchive(folder),
+                    {recordNumber(p.records(1)), recordNumber(p.records(2)), recordNumber(p.records(3))}, this);
+    QString chosen;
+    connect(&best, &BestWindow::watch, this, [&chosen, &best](const QString& file) {
+        chosen = file;
+        best.accept();
+    });
+    bestWindow_ = &best;
+    best.exec();
+    bestWindow_ = nullptr;
+    watcher_->release();
+    if (!chosen.isEmpty()) watchFile(QString::fromStdString(folders::withSlash(folder)) + chosen);
+}
+
 void MainWindow::buildReplayMenu() {
     replayMenu_ = new ReplayMenu(*this);
     connect(replayMenu_, &ReplayMenu::chosen, this, &MainWindow::replayChosen);
@@ -386,12 +417,31 @@ void MainWindow::showBoardNote() {
         noteTimer_->start();
 }
 
+void MainWindow::startDaily(std::optional<Day> day) {
+    if (!day) {
+        // The player's own calendar's day.
+        const QDate today = QDate::currentDate();
+        day = Day{today.year(), today.month(), today.day()};
+    }
+    if (watcher_->watching()) watcher_->stop();
+    handle([this, day = *day] {
+        Game& g = session_.game;
+        g.setKind(GameKind{day});
+        g.act(Action::Start);
+        // Refused (a game is under way): the next start is an ordinary one.
+        if (g.nextKind().daily) g.setKind({});
+    });
+}
+
 void MainWindow::showTitle() {
     const QString name = QString::fromUtf8(text::CAPTION);
+    const Game& g = session_.game;
     QString title = name;
     if (watcher_->watching())
         title = watcher_->paused() ? text::shown(text::TITLE_WATCHING_PAUSED).arg(name)
                                    : text::shown(text::TITLE_WATCHING).arg(name).arg(watcher_->menuState().speed);
+    else if (g.kind().daily && g.inMainLoop())
+        title = text::shown(text::TITLE_DAILY).arg(name, QString::fromStdString(nameOf(*g.kind().daily)));
     if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -546,6 +596,8 @@ void MainWindow::showTexts() {
     languageMenu_->setTitle(text::shown(text::MENU_LANGUAGE));
     helpAction_->setText(text::shown(text::MENU_HELP));
     keysAction_->setText(text::shown(text::MENU_KEYS));
+    dailyAction_->setText(text::shown(text::MENU_DAILY));
+    bestAction_->setText(text::shown(text::MENU_BEST));
     zoom_->showTexts();
     replayMenu_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));

@@ -38,6 +38,7 @@ enum class ReplayItem;
 namespace replay {
 struct Replay;
 }
+class BestWindow;
 class Language;
 class Pads;
 class MainLoopDriver;
@@ -90,6 +91,13 @@ public:
     KeysWindow* keysWindow() const { return keysWindow_; }
     // The gamepads.
     Pads& pads() { return *pads_; }
+    // Starts the day's challenge of day (today's when none), unless a game
+    // is under way; a replay watched ends first.
+    void startDaily(std::optional<Day> day);
+    QAction* dailyAction() const { return dailyAction_; }
+    // The ten best window's item, and the window while it is open.
+    QAction* bestAction() const { return bestAction_; }
+    BestWindow* bestWindow() const { return bestWindow_; }
 
     // Watches a replay read from the command line, once the window has
     // loaded: from its start, or paused at a moment; with playOn, that moment
@@ -114,6 +122,8 @@ private:
     void showKeys();
     // The keys window, modal; the game stands still meanwhile.
     void showKeysWindow();
+    // The ten best, modal likewise; a game chosen there is watched once it closes.
+    void showBestWindow();
     void startLanguage();
     // The height of the menu bar with the tallest captions of any language.
     int tallestMenuBar();
@@ -200,6 +210,9 @@ private:
     QAction* keysAction_ = nullptr;
     KeysWindow* keysWindow_ = nullptr;
     Pads* pads_ = nullptr;
+    QAction* dailyAction_ = nullptr;
+    QAction* bestAction_ = nullptr;
+    BestWindow* bestWindow_ = nullptr;
     bool unloaded_ = false;
 };
 

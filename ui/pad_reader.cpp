@@ -121,7 +121,9 @@ void PadReader::plug(int deviceIndex, std::vector<PadHappening>& out) {
         return;
     }
     const char* path = SDL_GameControllerPath(c);
-    const int file = path ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int file = path                ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                     : virtualWake_ >= 0 ? ::fcntl(virtualWake_, F_DUPFD_CLOEXEC, 0)
+                                         : -1;
     pads_.push_back({c, id, file, {}, {}});
     out.push_back({PadHappening::Kind::Plugged});
 }

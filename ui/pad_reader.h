@@ -23,6 +23,11 @@ public:
     // False when SDL's game controllers could not start (said on stderr);
     // such a reader reads nothing.
     bool started() const { return started_; }
+    // SDL's virtual pads have no device file. A test or a benchmark that
+    // drives them may name a file that becomes readable whenever it changes
+    // one, as a real pad's device file does; each pad plugged in from then
+    // on wakes the window through its own copy of it.
+    void wakeVirtualPadsBy(int file) { virtualWake_ = file; }
 
     std::vector<PadHappening> read() override;
     std::vector<int> wakeFiles() const override;
@@ -45,6 +50,7 @@ private:
     void follow(std::vector<PadHappening>& out);
 
     bool started_ = false;
+    int virtualWake_ = -1;
     std::vector<Pad> pads_;
     Held held_;
 };

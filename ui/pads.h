@@ -6,6 +6,7 @@
 // through its device file, and only a pad without one (SDL's virtual pads)
 // is read at a steady pace. A held direction repeats like a held arrow key.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // A reader of the caller's instead of the module's: tests and benchmarks
     // that link it directly.
     void use(std::unique_ptr<PadPort> reader);
+    // How often to look for a pad plugged in; a second unless told.
+    void lookEvery(std::chrono::milliseconds interval) { look_.setInterval(interval); }
     // Which buttons repeat while held.
     void setRepeating(std::function<bool(PadButton)> repeats) { repeats_ = std::move(repeats); }
 

@@ -113,6 +113,29 @@ inline constexpr const char* TITLE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "%1 
 //: The window's title while the watching of a replay is paused; %1 is the game's name.
 inline constexpr const char* TITLE_WATCHING_PAUSED = QT_TRANSLATE_NOOP("Vornhaze", "%1 - ﾘﾌﾟﾚｲ(一時停止中)");
 inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中止");
+// The day's challenge: the game menu's item, and the window's title while it is played.
+inline constexpr const char* MENU_DAILY = QT_TRANSLATE_NOOP("Vornhaze", "今日のﾁｬﾚﾝｼﾞ(&D)");
+// The ten best window: its item, title, tabs, columns, endings and button.
+inline constexpr const char* MENU_BEST = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10(&B)...");
+inline constexpr const char* BEST_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10");
+inline constexpr const char* BEST_DAILY = QT_TRANSLATE_NOOP("Vornhaze", "毎日のﾁｬﾚﾝｼﾞ");
+//: The column of the places, 1 to 10.
+inline constexpr const char* BEST_RANK = QT_TRANSLATE_NOOP("Vornhaze", "順位");
+inline constexpr const char* BEST_DAY = QT_TRANSLATE_NOOP("Vornhaze", "日付");
+inline constexpr const char* BEST_SCORE = QT_TRANSLATE_NOOP("Vornhaze", "ｽｺｱ");
+inline constexpr const char* BEST_PIECES = QT_TRANSLATE_NOOP("Vornhaze", "ﾋﾟｰｽ");
+inline constexpr const char* BEST_LONGEST = QT_TRANSLATE_NOOP("Vornhaze", "最長ﾘﾝｸ");
+inline constexpr const char* BEST_WHEN = QT_TRANSLATE_NOOP("Vornhaze", "日時");
+inline constexpr const char* BEST_LENGTH = QT_TRANSLATE_NOOP("Vornhaze", "時間");
+inline constexpr const char* BEST_ENDING = QT_TRANSLATE_NOOP("Vornhaze", "結果");
+inline constexpr const char* BEST_LOST = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑｵｰﾊﾞｰ");
+inline constexpr const char* BEST_STOPPED = QT_TRANSLATE_NOOP("Vornhaze", "中止");
+inline constexpr const char* BEST_CAPPED = QT_TRANSLATE_NOOP("Vornhaze", "ｶﾝｽﾄ");
+//: The mark's tooltip on the game that holds the player's record.
+inline constexpr const char* BEST_RECORD = QT_TRANSLATE_NOOP("Vornhaze", "ﾊｲｽｺｱの記録");
+inline constexpr const char* BEST_WATCH = QT_TRANSLATE_NOOP("Vornhaze", "見る(&W)");
+//: %1 is the game's name, %2 the challenge's date (2026-12-14).
+inline constexpr const char* TITLE_DAILY = QT_TRANSLATE_NOOP("Vornhaze", "%1 - %2 のﾁｬﾚﾝｼﾞ");
 //: The start button while a replay is watched.
 inline constexpr const char* TIP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中");
 inline constexpr const char* TIP_PAUSE_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ一時停止");
@@ -130,7 +153,7 @@ inline constexpr const char* KEYS_PRESS = QT_TRANSLATE_NOOP("Vornhaze", "ｷｰ�
 //: %1 a key or a gamepad's button, %2 the command that has it.
 inline constexpr const char* KEYS_TAKEN = QT_TRANSLATE_NOOP("Vornhaze", "%1 は「%2」で使われています。");
 inline constexpr const char* KEYS_RESET = QT_TRANSLATE_NOOP("Vornhaze", "初期設定に戻す(&R)");
-inline constexpr const char* KEYS_CLOSE = QT_TRANSLATE_NOOP("Vornhaze", "閉じる");
+inline constexpr const char* CLOSE = QT_TRANSLATE_NOOP("Vornhaze", "閉じる");
 inline constexpr const char* KEYS_LEFT = QT_TRANSLATE_NOOP("Vornhaze", "左へ");
 inline constexpr const char* KEYS_RIGHT = QT_TRANSLATE_NOOP("Vornhaze", "右へ");
 inline constexpr const char* KEYS_UP = QT_TRANSLATE_NOOP("Vornhaze", "上へ");

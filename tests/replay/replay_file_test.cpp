@@ -48,6 +48,13 @@ TEST(ReplayText, ReadsBackWhatItWrites) {
     const replay::ReadResult read = replay::fromText(text);
     ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
     EXPECT_EQ(read.replay, r);
+
+    // The sort of game, in the third format only: an ordinary game stays in the second.
+    r.start.kind = GameKind{dayNamed("2026-02-28"), true};
+    const std::string marked = replay::toText(r);
+    EXPECT_TRUE(marked.starts_with("vornhaze-replay 3\n"));
+    EXPECT_NE(marked.find("\nblink 28\ndaily 2026-02-28\npractice\ncontinued "), std::string::npos) << marked;
+    EXPECT_EQ(replay::fromText(marked).replay, r);
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -70,7 +77,11 @@ TEST(ReplayText, DamagedTextIsRefusedWithItsStatus) {
         {"cut in the events", good.substr(0, good.find("mstop")), ReadStatus::Malformed},
         {"cut before the end line", good.substr(0, good.size() - 4), ReadStatus::Malformed},
         {"no newline at the end", good.substr(0, good.size() - 1), ReadStatus::Malformed},
-        {"another file format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 3"), ReadStatus::Incompatible},
+        {"another file format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 4"), ReadStatus::Incompatible},
+        {"a day's challenge in the second format", replaced(good, "start ", "daily 2026-12-14\nstart "), ReadStatus::Malformed},
+        {"a day not on the calendar",
+         replaced(replaced(good, "vornhaze-replay 2", "vornhaze-replay 3"), "start ", "daily 2026-02-30\nstart "),
+         ReadStatus::Malformed},
         {"an unknown action", replaced(good, "Pfollow-up", "Pjump"), ReadStatus::Malformed},
         {"a key where actions are kept", replaced(good, "Pfollow-up", "k38,1"), ReadStatus::Malformed},
         {"an action in the first format", replaced(good, "vornhaze-replay 2", "vornhaze-replay 1"), ReadStatus::Malformed},

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "replay/archive.h"
 #include "replay/replay_text.h"
 #include "replay/shelf.h"
 
@@ -68,10 +69,31 @@ TEST_F(Shelf, KeepsTheNewestGamesAndTheRecordWhateverItsAge) {
     // A later record game takes the record file's place.
     replay::saveReplay(shelf, scored(9999), true, noon + 1000);
     EXPECT_EQ(scoreIn(replay::recordPath(shelf)), 9999);
-    // Nothing else lies in the folder: no temporary file is left behind.
+    // Nothing else lies in the folder but the archive's index: no temporary file is left behind.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(shelf)) ++files;
-    EXPECT_EQ(files, replay::KEPT + 1);
+    EXPECT_EQ(files, replay::KEPT + 2);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(shelf) / replay::INDEX_NAME));
+}
+
+TEST_F(Shelf, TheTenBestAndEachDaysBestChallengeOutliveThePruningOfNewerGames) {
+    std::time_t when = noon;
+    for (long long i = 1; i <= 12; ++i) replay::saveReplay(shelf, scored(100000 + i), false, when++);
+    replay::Replay daily = scored(50);
+    daily.start.kind.daily = dayNamed("2026-12-01");
+    replay::saveReplay(shelf, daily, false, when++);
+    daily.outcome->score = 40;  // the same day's lesser game
+    replay::saveReplay(shelf, daily, false, when++);
+    for (long long i = 1; i <= 250; ++i) replay::saveReplay(shelf, scored(i), false, when++);
+
+    const std::vector<replay::Kept> games = replay::readArchive(shelf);
+    EXPECT_EQ(games.size(), replay::KEPT + replay::BEST_KEPT + 1);
+    const std::vector<replay::Kept> best = replay::tenBest(games);
+    ASSERT_EQ(best.size(), replay::BEST_KEPT);
+    for (std::size_t i = 0; i < best.size(); ++i) EXPECT_EQ(best[i].outcome.score, 100012 - static_cast<long long>(i));
+    const std::vector<replay::Kept> days = replay::dailyBests(games);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days.front().outcome.score, 50);
 }
 
 TEST_F(Shelf, GamesOfTheSameSecondAreKeptInTheirOrder) {
@@ -115,10 +137,11 @@ TEST_F(Shelf, WhatCannotBeKeptIsSaidInOneLineNamingThePlaceAndTheCause) {
     }
 }
 
-// A clock once set ahead left 200 games dated 2099, written an hour ago; a
-// folder, a link, a file that is no replay and one of another name sit
-// among them. The new game is kept and is the newest; pruning takes the
-// oldest written replay and touches nothing that is not one.
+// A clock once set ahead left 200 games dated 2099, written an hour ago, the
+// best of them written last; a folder, a link, a file that is no replay and
+// one of another name sit among them. The new game is kept and is the
+// newest; pruning takes the oldest written replay and touches nothing that
+// is not one.
 TEST_F(Shelf, PruningGoesByTheTimeWrittenKeepsTheNewGameAndRemovesOnlyReplays) {
     fs::create_directories(shelf);
     const std::string text = replay::toText(scored(7));
@@ -126,7 +149,7 @@ TEST_F(Shelf, PruningGoesByTheTimeWrittenKeepsTheNewGameAndRemovesOnlyReplays) {
     for (std::size_t i = 0; i < replay::KEPT; ++i) {
         char name[40];
         std::snprintf(name, sizeof name, "2099-01-01_00-%02zu-%02zu.vhr", i / 60, i % 60);
-        std::ofstream(fs::path(shelf) / name) << text;
+        std::ofstream(fs::path(shelf) / name) << replay::toText(scored(static_cast<long long>(i) + 1));
         // The first of them written longest ago.
         fs::last_write_time(fs::path(shelf) / name, hourAgo + std::chrono::seconds(i));
     }

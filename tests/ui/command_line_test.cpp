@@ -57,6 +57,14 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
         {{"--replay", "a", "--at", "-3"}, Outcome::Refuse,
          "vornhaze: --at takes seconds, e.g. 75 or 75.5, not \"-3\"; see vornhaze --help\n", {}},
         {{"--play-on", "--help"}, Outcome::Answer, "Usage: vornhaze", {}},
+        // The day's challenge: today's, or a date's; its date may be left out.
+        {{"--daily"}, Outcome::Play, "", {}},
+        {{"--daily", "-platform", "xcb"}, Outcome::Play, "", {"-platform", "xcb"}},
+        {{"--daily", "2024-02-29", "--zoom", "2"}, Outcome::Play, "", {}},
+        {{"--daily=2026-12-14"}, Outcome::Play, "", {}},
+        {{"--daily", "2026-02-29"}, Outcome::Refuse,
+         "vornhaze: --daily takes a date, YYYY-MM-DD, not \"2026-02-29\"; see vornhaze --help\n", {}},
+        {{"--daily", "today"}, Outcome::Refuse, "vornhaze: --daily takes a date, YYYY-MM-DD, not \"today\"", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -69,6 +77,13 @@ TEST(CommandLine, AnswersRefusesOrPlaysAndHandsQtItsOwnOptions) {
             EXPECT_EQ(line.forQt, c.forQt);
         }
     }
+}
+
+TEST(CommandLine, AnOptionalValueIsTakenOnlyWhenGiven) {
+    EXPECT_EQ(readCommandLine({"--daily"}).value("--daily"), "");
+    EXPECT_EQ(readCommandLine({"--daily", "--lang", "en"}).value("--daily"), "");
+    EXPECT_EQ(readCommandLine({"--daily", "2026-12-14", "--lang", "en"}).value("--daily"), "2026-12-14");
+    EXPECT_NE(readCommandLine({"--help"}).text.find("[--daily [DATE]]"), std::string::npos);
 }
 
 TEST(CommandLine, HelpListsTheGamesOptionsAndQtsOwnApart) {

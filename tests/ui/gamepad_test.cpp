@@ -1,7 +1,9 @@
 // A gamepad in the real window, through SDL's game controllers: one of SDL's
 // virtual pads, plugged in and pulled out while the game runs, starts,
 // moves, swaps, hurries and pauses a game; a held direction repeats; the
-// keys window binds its buttons; pulling it out pauses the game.
+// keys window binds its buttons; pulling it out pauses the game. The pad
+// wakes the window through a pipe written at every change, as a real pad's
+// device file does; one without is read at a steady pace.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 
 #include <filesystem>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "settings/settings.h"
 #include "support/in_play.h"
@@ -40,18 +45,49 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         auto reader = std::make_unique<PadReader>();
         ASSERT_TRUE(reader->started());
+        if (wakes()) {
+            ASSERT_EQ(::pipe2(wake_, O_NONBLOCK | O_CLOEXEC), 0);
+            reader->wakeVirtualPadsBy(wake_[0]);
+        }
+        // Plugged in before the pads are first read, then heard only
+        // through its file: no look for new pads comes in a test's time.
+        ASSERT_NO_FATAL_FAILURE(attach());
         window_->pads().use(std::move(reader));
-        ASSERT_NO_FATAL_FAILURE(plugIn());
+        ASSERT_EQ(window_->pads().attached(), 1);
+        if (wakes()) window_->pads().lookEvery(std::chrono::hours(1));
     }
     void TearDown() override {
         if (pad_) pullOut();
         window_.reset();
+        for (int f : wake_)
+            if (f >= 0) ::close(f);
         std::filesystem::remove(ini());
+    }
+    virtual bool wakes() const { return true; }
+    // What the pad's device file does at every change.
+    void woken() {
+        if (wake_[1] >= 0) {
+            ASSERT_EQ(::write(wake_[1], "", 1), 1);
+        }
+    }
+    void set(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(pad_, button, down);
+        woken();
+    }
+    void set(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(pad_, axis, value);
+        woken();
     }
     static std::string ini() { return programPlaces().iniPath; }
     Game& game() { return window_->game(); }
 
+    // Plugged in while the game runs, and found by the next look.
     void plugIn() {
+        window_->pads().lookEvery(std::chrono::milliseconds(50));
+        ASSERT_NO_FATAL_FAILURE(attach());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->pads().attached() == 1; }, 5000));
+    }
+    void attach() {
         SDL_VirtualJoystickDesc d{};
         d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -62,24 +98,25 @@ protected:
         ASSERT_GE(index_, 0) << SDL_GetError();
         pad_ = SDL_JoystickOpen(index_);
         ASSERT_TRUE(pad_) << SDL_GetError();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->pads().attached() == 1; }, 5000));
     }
+    // A pad's device file says so when it is pulled out.
     void pullOut() {
         SDL_JoystickClose(pad_);
         pad_ = nullptr;
         SDL_JoystickDetachVirtual(index_);
+        woken();
     }
     // Holds a button until what it does is seen, then lets it go.
     void press(SDL_GameControllerButton button, const std::function<bool()>& seen) {
-        SDL_JoystickSetVirtualButton(pad_, button, 1);
+        set(button, true);
         EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << "button " << button;
-        SDL_JoystickSetVirtualButton(pad_, button, 0);
+        set(button, false);
         QTest::qWait(100);  // read as let go
     }
     void tilt(SDL_GameControllerAxis axis, Sint16 value, const std::function<bool()>& seen) {
-        SDL_JoystickSetVirtualAxis(pad_, axis, value);
+        set(axis, value);
         EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << "axis " << axis;
-        SDL_JoystickSetVirtualAxis(pad_, axis, 0);
+        set(axis, Sint16{0});
         QTest::qWait(100);
     }
     void inPlayFromTheMiddle() {
@@ -96,6 +133,12 @@ protected:
     std::unique_ptr<MainWindow> window_;
     int index_ = -1;
     SDL_Joystick* pad_ = nullptr;
+    int wake_[2] = {-1, -1};
+};
+
+class SteadyGamepad : public Gamepad {
+protected:
+    bool wakes() const override { return false; }
 };
 
 TEST_F(Gamepad, StartsMovesSwapsHurriesAndPausesAGame) {
@@ -122,12 +165,12 @@ TEST_F(Gamepad, StartsMovesSwapsHurriesAndPausesAGame) {
 
 TEST_F(Gamepad, AHeldDirectionRepeatsUntilLetGo) {
     ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    set(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     EXPECT_TRUE(QTest::qWaitFor([this] { return row() <= 2; }, 5000)) << "row " << row();
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+    set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    set(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     EXPECT_TRUE(QTest::qWaitFor([this] { return row() >= 4; }, 5000)) << "the last pressed repeats; row " << row();
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0);
+    set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     QTest::qWait(300);
     const int still = row();
     QTest::qWait(300);
@@ -182,11 +225,18 @@ TEST_F(Gamepad, TheKeysWindowBindsAButtonAndTheGameFollows) {
 
     Game& g = game();
     ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 1);
+    set(SDL_CONTROLLER_BUTTON_A, true);
     QTest::qWait(200);
-    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 0);
+    set(SDL_CONTROLLER_BUTTON_A, false);
     EXPECT_FALSE(g.state().swap.active) << "A swaps no more";
     press(SDL_CONTROLLER_BUTTON_Y, [&g] { return g.state().swap.active; });
+}
+
+TEST_F(SteadyGamepad, APadWithoutAFileToWakeOnIsReadAtASteadyPace) {
+    ASSERT_NO_FATAL_FAILURE(inPlayFromTheMiddle());
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, [this] { return col() == 2; });
+    pullOut();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game().state().phase == Phase::Paused; }, 5000));
 }
 
 }  // namespace
