@@ -47,10 +47,10 @@ struct RecordedGames {
     std::vector<decltype(GameState::board)> boards;  // the live board as each replay ended
 };
 
-// Plays the steps (sorted by time) on a fresh game that starts at `start`
-// with the strip's start button.
+// Plays the steps (sorted by time) on a fresh game of that sort that starts
+// at `start` with the strip's start button.
 inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed, std::vector<Step> steps,
-                                  std::uint32_t start = 4'000'000'000u) {
+                                  std::uint32_t start = 4'000'000'000u, const GameKind& kind = {}) {
     Game g(platform);
     replay::Recorder recorder(g);
     RecordedGames out;
@@ -63,6 +63,7 @@ inline RecordedGames playRecorded(VirtualPlatform& platform, std::uint64_t seed,
     storeRecords(g.profile().records, 2000, 10, 6);
     g.windowOpened();
     g.clockTo(start);
+    g.setKind(kind);
     g.stripPressed(strip::MIDDLE.x + 1);
 
     std::size_t next = 0;

@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "recorded_game.h"
 #include "replay/player.h"
 #include "replay/replay_text.h"
 #include "sim/board_text.h"
 #include "sim/sitting.h"
+#include "sim/verify.h"
 
 namespace vh {
 namespace {
@@ -84,6 +90,39 @@ TEST(RoundTrip, AGameWithScoreKeepsItsScore) {
     // The scripted keys link pieces in this game; a replay of a game without
     // a link would prove little.
     EXPECT_GT(live.replays[0].outcome->score, 0);
+}
+
+// The day's challenge: the same inputs at the same moments give the same
+// game whatever the generator and the clock before it; its replay verifies
+// on its own date's rows and no other's.
+TEST(RoundTrip, ADailyGameIsTheDaysAloneAndVerifiesOnlyAsThatDays) {
+    const GameKind day{dayNamed("2026-12-02")};  // a day on which these keys link
+    const std::vector<test::Step> steps = test::acts(1500, 400'000, 90, hurried(WANDER));
+    VirtualPlatform one, other;
+    const auto live = test::playRecorded(one, 11, steps, 4'000'000'000u, day);
+    const auto elsewhere = test::playRecorded(other, 99, steps, 123'456u, day);
+    ASSERT_EQ(live.replays.size(), 1u);
+    ASSERT_EQ(elsewhere.replays.size(), 1u);
+    const replay::Replay& daily = live.replays[0];
+    EXPECT_EQ(daily.start.kind, day);
+    EXPECT_GT(daily.outcome->score, 0);
+    EXPECT_EQ(elsewhere.replays[0].outcome, daily.outcome);
+    EXPECT_EQ(sim::boardText(elsewhere.boards[0], 0), sim::boardText(live.boards[0], 0));
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vornhaze-daily-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&dir](const char* name, const std::string& text) {
+        std::ofstream((dir / name).string()) << text;
+        return (dir / name).string();
+    };
+    std::string text = replay::toText(daily);
+    const std::string honest = write("honest.vhr", text);
+    text.replace(text.find("daily 2026-12-02"), 16, "daily 2026-12-03");
+    const std::string claimed = write("claimed.vhr", text);
+    std::ostringstream out, err;
+    EXPECT_EQ(sim::verifyReplays({honest}, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(sim::verifyReplays({claimed}, out, err), 1) << "another day's rows end it otherwise";
+    std::filesystem::remove_all(dir);
 }
 
 // This simulated game's second play starts while the first one's new row
