@@ -533,5 +533,22 @@
         <extracomment>%1 is the game&apos;s name, %2 the challenge&apos;s date (2026-12-14).</extracomment>
         <translation>%1 - Challenge of %2</translation>
     </message>
+    <message>
+        <source>練習(&amp;C)</source>
+        <translation>Pra&amp;ctice</translation>
+    </message>
+    <message>
+        <source>%1 - 練習</source>
+        <extracomment>%1 is the game&apos;s name.</extracomment>
+        <translation>%1 - Practice</translation>
+    </message>
+    <message>
+        <source>ﾋﾝﾄ</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>いまﾘﾝｸになる入れ替えはありません</source>
+        <translation>No single swap makes a link now</translation>
+    </message>
 </context>
 </TS>

@@ -69,6 +69,7 @@ const std::vector<KeyBinding>& defaultKeys() {
         {DeskCommand::ZoomOut, "zoom-out", {QKeySequence(QKeySequence::ZoomOut)}},
         {DeskCommand::FullScreen, "full-screen", {QKeySequence(Qt::Key_F11)}},
         {DeskCommand::Help, "help", {QKeySequence(QKeySequence::HelpContents)}},
+        {DeskCommand::Hint, "hint", {QKeySequence(Qt::Key_H)}},  // in a practice game
         // While a replay is watched.
         {ReplayItem::Pause, "watch-pause", {QKeySequence(Qt::Key_Space)}},
         {ReplayItem::Normal, "watch-normal", {QKeySequence(Qt::Key_1)}},

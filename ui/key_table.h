@@ -25,7 +25,7 @@
 namespace vh {
 
 // The window's own commands that are not menu items.
-enum class DeskCommand : std::uint8_t { ZoomIn, ZoomOut, FullScreen, Help };
+enum class DeskCommand : std::uint8_t { ZoomIn, ZoomOut, FullScreen, Help, Hint };
 
 using Command = std::variant<Action, Menu, ReplayItem, DeskCommand>;
 

@@ -54,6 +54,7 @@ const char* captionOf(DeskCommand command) {
         case DeskCommand::ZoomOut: return text::KEYS_ZOOM_OUT;
         case DeskCommand::FullScreen: return text::MENU_FULL_SCREEN;
         case DeskCommand::Help: return text::MENU_HELP;
+        case DeskCommand::Hint: return text::KEYS_HINT;
     }
     return "";
 }

@@ -22,6 +22,7 @@
 #include "core/scoring.h"
 #include "core/strip.h"
 #include "render/layout.h"
+#include "core/hint.h"
 #include "core/records.h"
 #include "replay/archive.h"
 #include "replay/player.h"
@@ -33,6 +34,7 @@
 #include "ui/announcer.h"
 #include "ui/board_note.h"
 #include "ui/help_window.h"
+#include "ui/hint_mark.h"
 #include "ui/about_box.h"
 #include "ui/best_window.h"
 #include "ui/key_table.h"
@@ -120,6 +122,14 @@ void MainWindow::buildMenus() {
     dailyAction_ = gameMenu_->addAction(text::shown(text::MENU_DAILY));
     connect(actions_[Menu::Start], &QAction::enabledChanged, dailyAction_, &QAction::setEnabled);
     connect(dailyAction_, &QAction::triggered, this, [this] { startDaily(std::nullopt); });
+    practiceAction_ = gameMenu_->addAction(text::shown(text::MENU_PRACTICE));
+    connect(actions_[Menu::Start], &QAction::enabledChanged, practiceAction_, &QAction::setEnabled);
+    connect(practiceAction_, &QAction::triggered, this, [this] { startKind(GameKind{std::nullopt, true}); });
+    // The hint is a key of the window, no item of a menu.
+    hintAction_ = new QAction(this);
+    hintAction_->setEnabled(false);
+    addAction(hintAction_);
+    connect(hintAction_, &QAction::triggered, this, &MainWindow::showHint);
     bestAction_ = gameMenu_->addAction(text::shown(text::MENU_BEST));
     connect(bestAction_, &QAction::triggered, this, &MainWindow::showBestWindow, Qt::QueuedConnection);
     // The game menu holds the replay menu: the menu bar has room for two
@@ -205,6 +215,7 @@ QAction* MainWindow::actionFor(const Command& command) const {
             case DeskCommand::ZoomOut: return zoom_->zoomOutAction();
             case DeskCommand::FullScreen: return zoom_->fullScreenAction();
             case DeskCommand::Help: return helpAction_;
+            case DeskCommand::Hint: return hintAction_;
         }
     return nullptr;  // the board's actions are keys of the window, not of an item
 }
@@ -301,6 +312,8 @@ void MainWindow::buildReplayMenu() {
 
 void MainWindow::showReplayState() {
     replayMenu_->show(watcher_->menuState());
+    const Game& g = session_.game;
+    hintAction_->setEnabled(!watcher_->watching() && g.kind().practice && g.inPlay() && g.state().phase == Phase::Playing);
     showTitle();
     for (Menu item : {Menu::Pause, Menu::Stop}) actions_.at(item)->setText(text::shown(captionOf(item)));
     showBoardNote();
@@ -400,6 +413,11 @@ const char* MainWindow::captionOf(Menu item) const {
 
 void MainWindow::showBoardNote() {
     if (!note_) return;
+    if (noHint_) {
+        note_->say(text::shown(text::HINT_NONE));
+        if (!noteTimer_->isActive()) noteTimer_->start();
+        return;
+    }
     if (!playedOn_ || watcher_->watching()) {
         playedOn_ = false;
         noteTimer_->stop();
@@ -423,14 +441,28 @@ void MainWindow::startDaily(std::optional<Day> day) {
         const QDate today = QDate::currentDate();
         day = Day{today.year(), today.month(), today.day()};
     }
+    startKind(GameKind{day});
+}
+
+void MainWindow::startKind(const GameKind& kind) {
     if (watcher_->watching()) watcher_->stop();
-    handle([this, day = *day] {
+    handle([this, kind] {
         Game& g = session_.game;
-        g.setKind(GameKind{day});
+        g.setKind(kind);
         g.act(Action::Start);
         // Refused (a game is under way): the next start is an ordinary one.
-        if (g.nextKind().daily) g.setKind({});
+        if (g.nextKind() != GameKind{}) g.setKind({});
     });
+}
+
+void MainWindow::showHint() {
+    const GameState& s = session_.game.state();
+    if (const std::optional<Cursor> place = swapHint(s)) {
+        hintMark_->blinkAt(boardPlace(place->col, place->row, scrollY(s)), view(session_.view.screen)->zoom());
+        return;
+    }
+    noHint_ = true;
+    showBoardNote();
 }
 
 void MainWindow::showTitle() {
@@ -442,6 +474,8 @@ void MainWindow::showTitle() {
                                    : text::shown(text::TITLE_WATCHING).arg(name).arg(watcher_->menuState().speed);
     else if (g.kind().daily && g.inMainLoop())
         title = text::shown(text::TITLE_DAILY).arg(name, QString::fromStdString(nameOf(*g.kind().daily)));
+    else if (g.kind().practice && g.inMainLoop())
+        title = text::shown(text::TITLE_PRACTICE).arg(name);
     if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -465,8 +499,10 @@ void MainWindow::buildControls() {
     noteTimer_->setInterval(NOTE_MS);
     connect(noteTimer_, &QTimer::timeout, this, [this] {
         playedOn_ = false;
+        noHint_ = false;
         note_->hide();
     });
+    hintMark_ = new HintMark(view(session_.view.screen));
     struct Shown {
         int picture;
         Control control;
@@ -597,6 +633,7 @@ void MainWindow::showTexts() {
     helpAction_->setText(text::shown(text::MENU_HELP));
     keysAction_->setText(text::shown(text::MENU_KEYS));
     dailyAction_->setText(text::shown(text::MENU_DAILY));
+    practiceAction_->setText(text::shown(text::MENU_PRACTICE));
     bestAction_->setText(text::shown(text::MENU_BEST));
     zoom_->showTexts();
     replayMenu_->showTexts();

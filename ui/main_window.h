@@ -39,6 +39,7 @@ namespace replay {
 struct Replay;
 }
 class BestWindow;
+class HintMark;
 class Language;
 class Pads;
 class MainLoopDriver;
@@ -95,6 +96,10 @@ public:
     // is under way; a replay watched ends first.
     void startDaily(std::optional<Day> day);
     QAction* dailyAction() const { return dailyAction_; }
+    QAction* practiceAction() const { return practiceAction_; }
+    // Practice's hint (H): a swap that links now blinks on the board, or
+    // the note says there is none.
+    QAction* hintAction() const { return hintAction_; }
     // The ten best window's item, and the window while it is open.
     QAction* bestAction() const { return bestAction_; }
     BestWindow* bestWindow() const { return bestWindow_; }
@@ -152,6 +157,10 @@ private:
     // The tooltip of a control with the pointer at x: the strip's speak of
     // the watching while a replay is watched.
     const char* tipOf(Control control, int x) const;
+    // Starts a game of that sort, unless a game is under way; a replay
+    // watched ends first.
+    void startKind(const GameKind& kind);
+    void showHint();
     // A pad's button: its command, or its binding while the keys window is open.
     void padPressed(PadButton button);
     // A pad pulled out pauses the game.
@@ -211,6 +220,10 @@ private:
     KeysWindow* keysWindow_ = nullptr;
     Pads* pads_ = nullptr;
     QAction* dailyAction_ = nullptr;
+    QAction* practiceAction_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    HintMark* hintMark_ = nullptr;
+    bool noHint_ = false;  // the note says no swap links, a while
     QAction* bestAction_ = nullptr;
     BestWindow* bestWindow_ = nullptr;
     bool unloaded_ = false;

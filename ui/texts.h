@@ -115,6 +115,13 @@ inline constexpr const char* TITLE_WATCHING_PAUSED = QT_TRANSLATE_NOOP("Vornhaze
 inline constexpr const char* TIP_STOP_WATCHING = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾌﾟﾚｲ中止");
 // The day's challenge: the game menu's item, and the window's title while it is played.
 inline constexpr const char* MENU_DAILY = QT_TRANSLATE_NOOP("Vornhaze", "今日のﾁｬﾚﾝｼﾞ(&D)");
+// Practice: the game menu's item, the window's title while it is played, the
+// hint's key in the keys window, and what the hint says when no swap links.
+inline constexpr const char* MENU_PRACTICE = QT_TRANSLATE_NOOP("Vornhaze", "練習(&C)");
+//: %1 is the game's name.
+inline constexpr const char* TITLE_PRACTICE = QT_TRANSLATE_NOOP("Vornhaze", "%1 - 練習");
+inline constexpr const char* KEYS_HINT = QT_TRANSLATE_NOOP("Vornhaze", "ﾋﾝﾄ");
+inline constexpr const char* HINT_NONE = QT_TRANSLATE_NOOP("Vornhaze", "いまﾘﾝｸになる入れ替えはありません");
 // The ten best window: its item, title, tabs, columns, endings and button.
 inline constexpr const char* MENU_BEST = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10(&B)...");
 inline constexpr const char* BEST_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10");

@@ -1,0 +1,83 @@
+// Practice in the window: started from the game menu, its title says so; H
+// blinks the swap that links nearest the cursor over the board, or the note
+// says that none does; in an ordinary game H does nothing. The board is
+// never changed by it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+#include "support/board_text.h"
+#include "support/link_at_cursor.h"
+#include "ui/board_note.h"
+#include "ui/main_window.h"
+#include "ui/surface_view.h"
+#include "ui/texts.h"
+
+namespace vh {
+namespace {
+
+class Practice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        std::filesystem::remove(programPlaces().iniPath);
+        ASSERT_TRUE(window.load());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void inPlay(QAction* start) {
+        start->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().state().phase == Phase::Playing; }, 10000));
+        // Between rises, so that the board stands still while it is looked at.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !game().state().rise.active; }, 10000));
+    }
+    void pressH() {
+        QTest::keyClick(&window, Qt::Key_H);
+        QApplication::processEvents();
+    }
+    void TearDown() override { std::filesystem::remove(programPlaces().iniPath); }
+    Game& game() { return window.game(); }
+    QImage board() { return window.view(window.gameView().screen)->grab().toImage(); }
+    QString note() { return window.findChild<BoardNote*>()->isVisible() ? window.findChild<BoardNote*>()->text() : QString(); }
+    QTemporaryDir runtime_;
+    MainWindow window;
+};
+
+TEST_F(Practice, HBlinksTheSwapThatLinksOrSaysThereIsNone) {
+    ASSERT_NO_FATAL_FAILURE(inPlay(window.practiceAction()));
+    EXPECT_TRUE(window.windowTitle().endsWith(QString::fromUtf8("練習")));
+    test::walkCursorTo(game(), 1, 1);
+    test::setBoard(game(), test::LinkAtCursor(3, 5, 5).rows());
+    const std::string before = test::boardText(game().state().board);
+    const int zoom = window.view(window.gameView().screen)->zoom();
+    const QPoint corner(cellX(3) * zoom, cellY(5) * zoom);  // the swap's upper cell
+    const QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
+    EXPECT_NE(board().pixel(corner), yellow);
+    pressH();
+    EXPECT_EQ(board().pixel(corner), yellow) << "the place of the swap that links";
+    EXPECT_EQ(board().pixel(corner + QPoint(CELL_W * zoom - 1, 2 * CELL_H * zoom - 1)), yellow) << "both its cells";
+    EXPECT_EQ(test::boardText(game().state().board), before) << "the hint changes nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board().pixel(corner) != yellow; }, 3000)) << "it blinks, then goes";
+
+    test::setBoard(game(), {});  // nothing to swap
+    pressH();
+    EXPECT_EQ(note(), QString::fromUtf8(text::HINT_NONE));
+}
+
+TEST_F(Practice, HDoesNothingInAnOrdinaryGame) {
+    ASSERT_NO_FATAL_FAILURE(inPlay(window.action(Menu::Start)));
+    EXPECT_FALSE(window.hintAction()->isEnabled());
+    test::setBoard(game(), {});
+    pressH();
+    EXPECT_EQ(note(), QString());
+}
+
+}  // namespace
+}  // namespace vh
