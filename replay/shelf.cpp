@@ -119,7 +119,7 @@ std::vector<std::string> shelved(const std::string& folder) {
     return out;
 }
 
-Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when) {
+Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when, Pruning pruning) {
     Saved out;
     if (std::string why = folders::makeFolder(folder); !why.empty()) {
         out.problem = "the game was not kept: " + why;
@@ -147,7 +147,7 @@ Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsReco
             out.problem = "the game was kept as " + printablePath(out.path) + ", but not as the record's game " +
                           printablePath(record) + ": " + why;
     }
-    prune(folder, out.path);
+    if (pruning == Pruning::Prune) prune(folder, out.path);
     return out;
 }
 

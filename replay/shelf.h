@@ -31,7 +31,10 @@ struct Saved {
 // the shelf to the newest KEPT, the file just written always among them.
 // Only regular files of the shelf's own naming that read as replays are
 // ever removed.
-Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when);
+// A shelf written by hand (the simulator's archives) may be left unpruned.
+enum class Pruning { Prune, KeepAll };
+Saved saveReplay(const std::string& folder, const Replay& replay, bool holdsRecord, std::time_t when,
+                 Pruning pruning = Pruning::Prune);
 
 // A dated replay of the shelf as the folder lists it.
 struct Dated {

@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "replay/shelf.h"
 #include "sim/link_solver.h"
 #include "sim/summary.h"
 #include "sim/verify.h"
@@ -27,12 +29,14 @@ namespace {
 
 void usage(std::FILE* to) {
     std::fputs(
-        "usage: vornhaze-sim [--games N] [--seed S]\n"
+        "usage: vornhaze-sim [--games N] [--seed S] [--keep FOLDER]\n"
         "       vornhaze-sim --seed S --game N [--trace]\n"
         "       vornhaze-sim --links\n"
         "       vornhaze-sim --verify FILE...\n"
         "Plays N games (default 100) from seed S (default 1) and sums them up;\n"
         "--game N plays game N of that run alone, --trace prints its inputs and passes.\n"
+        "--keep writes every play's replay into FOLDER as the window's shelf names them,\n"
+        "game N played on 2026-01-01 plus N hours, local time; nothing is pruned.\n"
         "--links reads boards on standard input, one a line, rows top first separated\n"
         "by '|', cells . \\ / ^ v, and prints each board's linked pieces, or none.\n"
         "--verify plays each replay file again and compares its outcome with the one\n"
@@ -57,6 +61,16 @@ bool readNumber(std::string_view text, std::uint64_t low, std::uint64_t high, st
     return true;
 }
 
+// When game n of a run kept is said to have been played: from 2026-01-01,
+// an hour a game, local time.
+std::time_t keptAt(std::uint64_t n) {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mday = 1;
+    t.tm_isdst = -1;
+    return std::mktime(&t) + static_cast<std::time_t>(n) * 3600;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +82,7 @@ int main(int argc, char** argv) {
 
     std::uint64_t games = 100, seed = 1, only = 0;
     bool trace = false;
+    std::string keep;
     const NumberOption numbers[] = {{"--games", &games}, {"--seed", &seed}, {"--game", &only, 1}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -84,6 +99,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--trace") {
             trace = true;
+        } else if (a == "--keep" && i + 1 < argc) {
+            keep = argv[++i];
         } else if (a == "--help") {
             return usage(stdout), EXIT_SUCCESS;
         } else {
@@ -101,7 +118,17 @@ int main(int argc, char** argv) {
     const std::uint64_t first = only ? only : 1, last = only ? only : games;
     vh::sim::Summary summary;
     for (std::uint64_t n = first; n <= last; ++n) {
-        summary.add(seed, n, vh::sim::playSitting(seed, n, trace ? stdout : nullptr));
+        const vh::sim::Sitting sitting = vh::sim::playSitting(seed, n, trace ? stdout : nullptr);
+        if (!keep.empty())
+            for (const vh::replay::Replay& r : sitting.replays) {
+                const vh::replay::Saved saved =
+                    vh::replay::saveReplay(keep, r, false, keptAt(n), vh::replay::Pruning::KeepAll);
+                if (!saved.problem.empty()) {
+                    std::fprintf(stderr, "vornhaze-sim: %s\n", saved.problem.c_str());
+                    return 2;
+                }
+            }
+        summary.add(seed, n, sitting);
         if (Clock::now() - shown > std::chrono::milliseconds(500)) {
             shown = Clock::now();
             std::fprintf(stderr, "\rgame %llu of %llu", static_cast<unsigned long long>(n - first + 1),

@@ -59,7 +59,10 @@ public:
         else storeRecords(g_.profile().records, 0, 0, 0);
         g_.reopen(Carryover{.riseCount = pick(41)});
         skill_ = 1 + pick(5);
-        recorder_.onFinished = [this](replay::Replay&& r) { verifyReplay(r); };
+        recorder_.onFinished = [this](replay::Replay&& r) {
+            verifyReplay(r);
+            out_.replays.push_back(std::move(r));
+        };
     }
 
     Sitting run() {

@@ -30,6 +30,7 @@ struct Sitting {
     std::uint64_t passes = 0;
     std::uint64_t inputs = 0;
     int restarts = 0;  // starts during a closing curtain
+    std::vector<replay::Replay> replays;  // each play's, as the window would keep it
 };
 
 // The seed of game `number` (counted from 1) of a run from `seed`.
