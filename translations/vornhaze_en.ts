@@ -550,5 +550,51 @@
         <source>いまﾘﾝｸになる入れ替えはありません</source>
         <translation>No single swap makes a link now</translation>
     </message>
+    <message>
+        <source>統計(&amp;I)...</source>
+        <translation>Stat&amp;istics...</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>ｽｺｱの推移 (黄色はそれまでの最高)</source>
+        <translation>Scores over time (in yellow, the best so far)</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸの長さ (5ﾋﾟｰｽから)</source>
+        <translation>Link lengths (from 5 pieces)</translation>
+    </message>
+    <message>
+        <source>日ごと</source>
+        <translation>By day</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>By week</translation>
+    </message>
+    <message>
+        <source>週 (月曜から)</source>
+        <extracomment>The column of the weeks, each by its Monday.</extracomment>
+        <translation>Week (from Monday)</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ数 %1  ﾌﾟﾚｲ時間 %2  最高 %3  平均 %4</source>
+        <extracomment>%1 games played, %2 the time played (h:mm:ss), %3 the best score, %4 the average score.</extracomment>
+        <translation>Games %1   Time played %2   Best %3   Average %4</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include "ui/board_note.h"
 #include "ui/help_window.h"
 #include "ui/hint_mark.h"
+#include "ui/stats_window.h"
 #include "ui/about_box.h"
 #include "ui/best_window.h"
 #include "ui/key_table.h"
@@ -132,6 +133,8 @@ void MainWindow::buildMenus() {
     connect(hintAction_, &QAction::triggered, this, &MainWindow::showHint);
     bestAction_ = gameMenu_->addAction(text::shown(text::MENU_BEST));
     connect(bestAction_, &QAction::triggered, this, &MainWindow::showBestWindow, Qt::QueuedConnection);
+    statsAction_ = gameMenu_->addAction(text::shown(text::MENU_STATS));
+    connect(statsAction_, &QAction::triggered, this, &MainWindow::showStatsWindow, Qt::QueuedConnection);
     // The game menu holds the replay menu: the menu bar has room for two
     // menus at the smallest zoom.
     buildReplayMenu();
@@ -296,6 +299,18 @@ void MainWindow::showBestWindow() {
     bestWindow_ = nullptr;
     watcher_->release();
     if (!chosen.isEmpty()) watchFile(QString::fromStdString(folders::withSlash(folder)) + chosen);
+}
+
+void MainWindow::showStatsWindow() {
+    MainLoopDriver::Suspension still(*driver_);
+    watcher_->hold();
+    const std::string folder = keeper_->folder();
+    StatsWindow stats(folder.empty() ? std::vector<replay::Kept>{} : replay::readArchive(folder),
+                      view(session_.view.screen)->zoom(), this);
+    statsWindow_ = &stats;
+    stats.exec();
+    statsWindow_ = nullptr;
+    watcher_->release();
 }
 
 void MainWindow::buildReplayMenu() {
@@ -635,6 +650,7 @@ void MainWindow::showTexts() {
     dailyAction_->setText(text::shown(text::MENU_DAILY));
     practiceAction_->setText(text::shown(text::MENU_PRACTICE));
     bestAction_->setText(text::shown(text::MENU_BEST));
+    statsAction_->setText(text::shown(text::MENU_STATS));
     zoom_->showTexts();
     replayMenu_->showTexts();
     for (const auto& [view, tip] : tips_) view->setToolTip(text::shown(tip));

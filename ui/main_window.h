@@ -40,6 +40,7 @@ struct Replay;
 }
 class BestWindow;
 class HintMark;
+class StatsWindow;
 class Language;
 class Pads;
 class MainLoopDriver;
@@ -103,6 +104,8 @@ public:
     // The ten best window's item, and the window while it is open.
     QAction* bestAction() const { return bestAction_; }
     BestWindow* bestWindow() const { return bestWindow_; }
+    QAction* statsAction() const { return statsAction_; }
+    StatsWindow* statsWindow() const { return statsWindow_; }
 
     // Watches a replay read from the command line, once the window has
     // loaded: from its start, or paused at a moment; with playOn, that moment
@@ -129,6 +132,8 @@ private:
     void showKeysWindow();
     // The ten best, modal likewise; a game chosen there is watched once it closes.
     void showBestWindow();
+    // The statistics, modal likewise.
+    void showStatsWindow();
     void startLanguage();
     // The height of the menu bar with the tallest captions of any language.
     int tallestMenuBar();
@@ -226,6 +231,8 @@ private:
     bool noHint_ = false;  // the note says no swap links, a while
     QAction* bestAction_ = nullptr;
     BestWindow* bestWindow_ = nullptr;
+    QAction* statsAction_ = nullptr;
+    StatsWindow* statsWindow_ = nullptr;
     bool unloaded_ = false;
 };
 

@@ -122,6 +122,21 @@ inline constexpr const char* MENU_PRACTICE = QT_TRANSLATE_NOOP("Vornhaze", "練�
 inline constexpr const char* TITLE_PRACTICE = QT_TRANSLATE_NOOP("Vornhaze", "%1 - 練習");
 inline constexpr const char* KEYS_HINT = QT_TRANSLATE_NOOP("Vornhaze", "ﾋﾝﾄ");
 inline constexpr const char* HINT_NONE = QT_TRANSLATE_NOOP("Vornhaze", "いまﾘﾝｸになる入れ替えはありません");
+// The statistics window: its item, title, summary, plots and table.
+inline constexpr const char* MENU_STATS = QT_TRANSLATE_NOOP("Vornhaze", "統計(&I)...");
+inline constexpr const char* STATS_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "統計");
+//: %1 games played, %2 the time played (h:mm:ss), %3 the best score, %4 the average score.
+inline constexpr const char* STATS_SUMMARY =
+    QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑ数 %1  ﾌﾟﾚｲ時間 %2  最高 %3  平均 %4");
+inline constexpr const char* STATS_SCORES = QT_TRANSLATE_NOOP("Vornhaze", "ｽｺｱの推移 (黄色はそれまでの最高)");
+inline constexpr const char* STATS_LINKS = QT_TRANSLATE_NOOP("Vornhaze", "ﾘﾝｸの長さ (5ﾋﾟｰｽから)");
+inline constexpr const char* STATS_BY_DAY = QT_TRANSLATE_NOOP("Vornhaze", "日ごと");
+inline constexpr const char* STATS_BY_WEEK = QT_TRANSLATE_NOOP("Vornhaze", "週ごと");
+//: The column of the weeks, each by its Monday.
+inline constexpr const char* STATS_WEEK = QT_TRANSLATE_NOOP("Vornhaze", "週 (月曜から)");
+inline constexpr const char* STATS_GAMES = QT_TRANSLATE_NOOP("Vornhaze", "ｹﾞｰﾑ数");
+inline constexpr const char* STATS_BEST = QT_TRANSLATE_NOOP("Vornhaze", "最高");
+inline constexpr const char* STATS_AVERAGE = QT_TRANSLATE_NOOP("Vornhaze", "平均");
 // The ten best window: its item, title, tabs, columns, endings and button.
 inline constexpr const char* MENU_BEST = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10(&B)...");
 inline constexpr const char* BEST_CAPTION = QT_TRANSLATE_NOOP("Vornhaze", "ﾍﾞｽﾄ10");

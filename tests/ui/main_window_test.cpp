@@ -117,7 +117,7 @@ TEST_F(TheMainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) 
         EXPECT_EQ(a->shortcuts(), m.keys) << m.caption;
     }
     const QList<QAction*> game = window_.topMenu(Menu::Game)->actions();
-    ASSERT_EQ(game.size(), 9) << "start, pause, stop, daily challenge, practice, ten best, replay, separator, quit";
+    ASSERT_EQ(game.size(), 10) << "start, pause, stop, daily challenge, practice, ten best, statistics, replay, separator, quit";
     EXPECT_EQ(game[3], window_.dailyAction());
     EXPECT_EQ(game[3]->text(), QString::fromUtf8(text::MENU_DAILY));
     EXPECT_TRUE(game[3]->isEnabled()) << "as the start is";
@@ -125,8 +125,10 @@ TEST_F(TheMainWindow, MenusHaveTheirCaptionsFirstStatesAndTheDesktopsShortcuts) 
     EXPECT_EQ(game[4]->text(), QString::fromUtf8(text::MENU_PRACTICE));
     EXPECT_EQ(game[5], window_.bestAction());
     EXPECT_EQ(game[5]->text(), QString::fromUtf8(text::MENU_BEST));
-    EXPECT_EQ(game[6]->menu(), window_.replayMenu().menu());
-    EXPECT_TRUE(game[7]->isSeparator());
+    EXPECT_EQ(game[6], window_.statsAction());
+    EXPECT_EQ(game[6]->text(), QString::fromUtf8(text::MENU_STATS));
+    EXPECT_EQ(game[7]->menu(), window_.replayMenu().menu());
+    EXPECT_TRUE(game[8]->isSeparator());
     const QList<QAction*> options = window_.topMenu(Menu::Options)->actions();
     ASSERT_EQ(options.size(), 8) << "sound, zoom, full screen, keys, language, separator, how to play, version";
     EXPECT_EQ(options[1]->text(), QString::fromUtf8(text::MENU_ZOOM));
