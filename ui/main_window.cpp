@@ -472,12 +472,13 @@ void MainWindow::startKind(const GameKind& kind) {
 
 void MainWindow::showHint() {
     const GameState& s = session_.game.state();
-    if (const std::optional<Cursor> place = swapHint(s)) {
-        hintMark_->blinkAt(boardPlace(place->col, place->row, scrollY(s)), view(session_.view.screen)->zoom());
-        return;
-    }
-    noHint_ = true;
+    const std::optional<Cursor> place = swapHint(s);
+    // A note that there was none is out of date once there is one.
+    noHint_ = !place;
     showBoardNote();
+    if (place) {
+        hintMark_->blinkAt(boardPlace(place->col, place->row, scrollY(s)), view(session_.view.screen)->zoom());
+    }
 }
 
 void MainWindow::showTitle() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -90,7 +91,7 @@ StatsWindow::StatsWindow(std::vector<replay::Kept> games, int zoom, QWidget* par
     periods_ = new QTableWidget(0, 4, this);
     periods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     periods_->verticalHeader()->hide();
-    periods_->horizontalHeader()->setStretchLastSection(true);
+    periods_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(period_, &QComboBox::currentIndexChanged, this, &StatsWindow::showPeriods);
     auto* plots = new QVBoxLayout;
     plots->addWidget(scoresTitle_);
@@ -142,6 +143,9 @@ void StatsWindow::showPeriods() {
                                          text::shown(text::STATS_GAMES), text::shown(text::STATS_BEST),
                                          text::shown(text::STATS_AVERAGE)});
     periods_->resizeColumnsToContents();
+    // Every column in sight, beside the plots.
+    periods_->setMinimumWidth(periods_->horizontalHeader()->length() + periods_->verticalScrollBar()->sizeHint().width() +
+                              2 * periods_->frameWidth());
 }
 
 void StatsWindow::changeEvent(QEvent* e) {

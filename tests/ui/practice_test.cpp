@@ -69,6 +69,10 @@ TEST_F(Practice, HBlinksTheSwapThatLinksOrSaysThereIsNone) {
     test::setBoard(game(), {});  // nothing to swap
     pressH();
     EXPECT_EQ(note(), QString::fromUtf8(text::HINT_NONE));
+    test::setBoard(game(), test::LinkAtCursor(3, 5, 5).rows());
+    pressH();
+    EXPECT_EQ(note(), QString()) << "the note that there was none goes once there is one";
+    EXPECT_EQ(board().pixel(corner), yellow);
 }
 
 TEST_F(Practice, HDoesNothingInAnOrdinaryGame) {
