@@ -141,6 +141,13 @@ void KeysWindow::showKeys() {
     table_->resizeColumnToContents(1);
 }
 
+int KeysWindow::rowOf(const Command& command) const {
+    const std::vector<KeyBinding>& table = bindings_.table();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].command == command) return static_cast<int>(i);
+    return -1;
+}
+
 void KeysWindow::pick(int row) {
     picked_ = row;
     said_->setText(text::shown(text::KEYS_PRESS));

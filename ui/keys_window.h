@@ -27,6 +27,8 @@ public:
     QTableWidget* table() const { return table_; }
     QLabel* said() const { return said_; }
     QPushButton* resetButton() const { return reset_; }
+    // The table's row of a command.
+    int rowOf(const Command& command) const;
     // The command's name as the window shows it, in the language in force.
     static QString nameOf(const Command& command);
     // A pad's button pressed while the window is open.

@@ -23,6 +23,8 @@
 #include <functional>
 
 #include "replay/shelf.h"
+#include "support/loaded_window.h"
+#include "support/modal_window.h"
 #include "ui/best_window.h"
 #include "ui/main_window.h"
 #include "ui/replay_watcher.h"
@@ -51,50 +53,18 @@ std::time_t at(int hour) {
     return std::mktime(&t);
 }
 
-class BestWindowTest : public ::testing::Test {
+class BestWindowTest : public test::LoadedWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime_.isValid());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        std::filesystem::remove_all(shelf());
-        std::filesystem::remove(programPlaces().iniPath);
+        ASSERT_NO_FATAL_FAILURE(LoadedWindow::SetUp());
         // The record is the game of 1 200 points.
-        QFile ini(QString::fromStdString(programPlaces().iniPath));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[STATUS]\nSE=0\n[RECORD]\nSCORE=1200\nPANEL=12\nCLEAR_MAX=5\n");
+        QFile file(QString::fromStdString(ini()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[STATUS]\nSE=0\n[RECORD]\nSCORE=1200\nPANEL=12\nCLEAR_MAX=5\n");
     }
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove_all(shelf());
-        std::filesystem::remove(programPlaces().iniPath);
-    }
-    static std::string shelf() { return programPlaces().replayFolder; }
-    void open() {
-        window_ = std::make_unique<MainWindow>();
-        ASSERT_TRUE(window_->load());
-    }
-    // Opens the window from its item and does what inside it; it stays open
-    // if what leaves it so, and is closed then.
     void inBestWindow(const std::function<void(BestWindow&)>& what) {
-        bool done = false;
-        QTimer inside;
-        inside.setInterval(10);
-        QObject::connect(&inside, &QTimer::timeout, [&] {
-            BestWindow* b = window_->bestWindow();
-            if (!b || done) return;
-            inside.stop();
-            done = true;
-            what(*b);
-            if (b->isVisible()) b->reject();
-        });
-        inside.start();
-        window_->bestAction()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->bestWindow(), 5000);
+        test::insideModal<BestWindow>(window_->bestAction(), [this] { return window_->bestWindow(); }, what);
     }
-
-    QTemporaryDir runtime_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(BestWindowTest, ListsTheTenBestThatCountAndEachDaysBestChallengeAndWatchesTheOneChosen) {

@@ -24,6 +24,8 @@
 
 #include "settings/settings.h"
 #include "support/in_play.h"
+#include "support/loaded_window.h"
+#include "support/modal_window.h"
 #include "ui/keys_window.h"
 #include "ui/main_window.h"
 #include "ui/pad_reader.h"
@@ -33,14 +35,11 @@
 namespace vh {
 namespace {
 
-class Gamepad : public ::testing::Test {
+class Gamepad : public test::LoadedWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime_.isValid());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        std::filesystem::remove(ini());
-        window_ = std::make_unique<MainWindow>();
-        ASSERT_TRUE(window_->load());
+        ASSERT_NO_FATAL_FAILURE(LoadedWindow::SetUp());
+        ASSERT_NO_FATAL_FAILURE(open());
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         auto reader = std::make_unique<PadReader>();
@@ -58,10 +57,9 @@ protected:
     }
     void TearDown() override {
         if (pad_) pullOut();
-        window_.reset();
+        LoadedWindow::TearDown();
         for (int f : wake_)
             if (f >= 0) ::close(f);
-        std::filesystem::remove(ini());
     }
     virtual bool wakes() const { return true; }
     // What the pad's device file does at every change.
@@ -78,7 +76,6 @@ protected:
         SDL_JoystickSetVirtualAxis(pad_, axis, value);
         woken();
     }
-    static std::string ini() { return programPlaces().iniPath; }
     Game& game() { return window_->game(); }
 
     // Plugged in while the game runs, and found by the next look.
@@ -129,8 +126,6 @@ protected:
     int col() { return game().state().cursor.col; }
     int row() { return game().state().cursor.row; }
 
-    QTemporaryDir runtime_;
-    std::unique_ptr<MainWindow> window_;
     int index_ = -1;
     SDL_Joystick* pad_ = nullptr;
     int wake_[2] = {-1, -1};
@@ -187,40 +182,20 @@ TEST_F(Gamepad, PullingThePadOutPausesTheGameAndPluggingItInAgainPlaysOn) {
 }
 
 TEST_F(Gamepad, TheKeysWindowBindsAButtonAndTheGameFollows) {
-    // The window opens modal once the item's choice has returned: acted on
-    // from a timer that runs inside it.
-    bool done = false;
-    QTimer inside;
-    inside.setInterval(10);
-    QObject::connect(&inside, &QTimer::timeout, [&] {
-        KeysWindow* k = window_->keysWindow();
-        if (!k || done) return;
-        inside.stop();
-        done = true;
-        QTableWidget* t = k->table();
-        auto rowOf = [&k](const Command& c) {
-            const std::vector<KeyBinding>& table = k->bindings().table();
-            for (std::size_t i = 0; i < table.size(); ++i)
-                if (table[i].command == c) return static_cast<int>(i);
-            return -1;
-        };
+    test::insideModal<KeysWindow>(window_->keysAction(), [this] { return window_->keysWindow(); }, [&](KeysWindow& k) {
+        QTableWidget* t = k.table();
         auto pick = [&](const Command& c) {
             QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              t->visualRect(t->model()->index(rowOf(c), 2)).center());
+                              t->visualRect(t->model()->index(k.rowOf(c), 2)).center());
         };
         pick(Action::Hurry);
-        press(SDL_CONTROLLER_BUTTON_A, [&] { return k->said()->text() != text::shown(text::KEYS_PRESS); });
-        EXPECT_EQ(k->bindings().buttonsOf(Action::Hurry), QList{PadButton::B}) << "A is the swap's";
-        EXPECT_TRUE(k->said()->text().contains("A")) << k->said()->text().toStdString();
+        press(SDL_CONTROLLER_BUTTON_A, [&] { return k.said()->text() != text::shown(text::KEYS_PRESS); });
+        EXPECT_EQ(k.bindings().buttonsOf(Action::Hurry), QList{PadButton::B}) << "A is the swap's";
+        EXPECT_TRUE(k.said()->text().contains("A")) << k.said()->text().toStdString();
         pick(Action::Swap);
-        press(SDL_CONTROLLER_BUTTON_Y, [&] { return k->bindings().buttonsOf(Action::Swap) == QList{PadButton::Y}; });
-        EXPECT_EQ(t->item(rowOf(Action::Swap), 2)->text(), "Y");
-        k->accept();
+        press(SDL_CONTROLLER_BUTTON_Y, [&] { return k.bindings().buttonsOf(Action::Swap) == QList{PadButton::Y}; });
+        EXPECT_EQ(t->item(k.rowOf(Action::Swap), 2)->text(), "Y");
     });
-    inside.start();
-    window_->keysAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->keysWindow(), 5000);
     EXPECT_EQ(settings::read(ini()).value({settings::kPadSection, "swap"}), "y");
 
     Game& g = game();

@@ -19,6 +19,8 @@
 #include <functional>
 
 #include "settings/settings.h"
+#include "support/loaded_window.h"
+#include "support/modal_window.h"
 #include "ui/keys_window.h"
 #include "ui/main_window.h"
 #include "ui/texts.h"
@@ -26,64 +28,30 @@
 namespace vh {
 namespace {
 
-class KeysWindowTest : public ::testing::Test {
+class KeysWindowTest : public test::LoadedWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime_.isValid());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        std::filesystem::remove(ini());
-        window_ = std::make_unique<MainWindow>();
-        ASSERT_TRUE(window_->load());
+        ASSERT_NO_FATAL_FAILURE(LoadedWindow::SetUp());
+        ASSERT_NO_FATAL_FAILURE(open());
     }
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove(ini());
-    }
-    static std::string ini() { return programPlaces().iniPath; }
 
-    // Opens the window from its item and does what inside it, then closes it.
     void inKeysWindow(const std::function<void(KeysWindow&)>& what) {
-        // The window opens modal once the item's choice has returned: acted
-        // on from a timer that runs inside it.
-        bool done = false;
-        QTimer inside;
-        inside.setInterval(10);
-        QObject::connect(&inside, &QTimer::timeout, [&] {
-            KeysWindow* k = window_->keysWindow();
-            if (!k || done) return;
-            inside.stop();
-            done = true;
-            what(*k);
-            k->accept();
-        });
-        inside.start();
-        window_->keysAction()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->keysWindow(), 5000);
-    }
-    static int rowOf(KeysWindow& k, const Command& command) {
-        const std::vector<KeyBinding>& table = k.bindings().table();
-        for (std::size_t i = 0; i < table.size(); ++i)
-            if (table[i].command == command) return static_cast<int>(i);
-        return -1;
+        test::insideModal<KeysWindow>(window_->keysAction(), [this] { return window_->keysWindow(); }, what);
     }
     static void pick(KeysWindow& k, const Command& command) {
         QTableWidget* t = k.table();
-        const QRect cell = t->visualRect(t->model()->index(rowOf(k, command), 1));
+        const QRect cell = t->visualRect(t->model()->index(k.rowOf(command), 1));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
-    static QString keysShown(KeysWindow& k, const Command& command) { return k.table()->item(rowOf(k, command), 1)->text(); }
-
-    QTemporaryDir runtime_;
-    std::unique_ptr<MainWindow> window_;
+    static QString keysShown(KeysWindow& k, const Command& command) { return k.table()->item(k.rowOf(command), 1)->text(); }
 };
 
 TEST_F(KeysWindowTest, APickedCommandTakesTheKeyPressedUnlessAnotherHoldsItAndTheDefaultsComeBack) {
     inKeysWindow([&](KeysWindow& k) {
         EXPECT_EQ(k.windowTitle(), QString::fromUtf8(text::KEYS_CAPTION));
         EXPECT_EQ(k.table()->rowCount(), static_cast<int>(defaultKeys().size()));
-        EXPECT_EQ(k.table()->item(rowOf(k, Action::MoveLeft), 0)->text(), QString::fromUtf8("左へ"));
-        EXPECT_EQ(k.table()->item(rowOf(k, Menu::Start), 0)->text(), QString::fromUtf8("ｽﾀｰﾄ"));
+        EXPECT_EQ(k.table()->item(k.rowOf(Action::MoveLeft), 0)->text(), QString::fromUtf8("左へ"));
+        EXPECT_EQ(k.table()->item(k.rowOf(Menu::Start), 0)->text(), QString::fromUtf8("ｽﾀｰﾄ"));
 
         pick(k, Action::MoveLeft);
         EXPECT_EQ(keysShown(k, Action::MoveLeft), QString::fromUtf8(text::KEYS_PRESS));
@@ -123,8 +91,8 @@ TEST_F(KeysWindowTest, SpeaksTheLanguageChosen) {
     EXPECT_EQ(window_->keysAction()->text(), "&Keys...");
     inKeysWindow([&](KeysWindow& k) {
         EXPECT_EQ(k.windowTitle(), "Keys");
-        EXPECT_EQ(k.table()->item(rowOf(k, Action::MoveLeft), 0)->text(), "Move left");
-        EXPECT_EQ(k.table()->item(rowOf(k, ReplayItem::Step), 0)->text(), "Replay: Next input");
+        EXPECT_EQ(k.table()->item(k.rowOf(Action::MoveLeft), 0)->text(), "Move left");
+        EXPECT_EQ(k.table()->item(k.rowOf(ReplayItem::Step), 0)->text(), "Replay: Next input");
         EXPECT_EQ(k.resetButton()->text(), "&Reset to defaults");
     });
 }

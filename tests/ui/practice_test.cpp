@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "support/board_text.h"
+#include "support/loaded_window.h"
 #include "support/link_at_cursor.h"
 #include "ui/board_note.h"
 #include "ui/main_window.h"
@@ -21,16 +22,14 @@
 namespace vh {
 namespace {
 
-class Practice : public ::testing::Test {
+class Practice : public test::LoadedWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime_.isValid());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        std::filesystem::remove(programPlaces().iniPath);
-        ASSERT_TRUE(window.load());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NO_FATAL_FAILURE(LoadedWindow::SetUp());
+        ASSERT_NO_FATAL_FAILURE(open());
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
     void inPlay(QAction* start) {
         start->trigger();
@@ -39,24 +38,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !game().state().rise.active; }, 10000));
     }
     void pressH() {
-        QTest::keyClick(&window, Qt::Key_H);
+        QTest::keyClick(window_.get(), Qt::Key_H);
         QApplication::processEvents();
     }
-    void TearDown() override { std::filesystem::remove(programPlaces().iniPath); }
-    Game& game() { return window.game(); }
-    QImage board() { return window.view(window.gameView().screen)->grab().toImage(); }
-    QString note() { return window.findChild<BoardNote*>()->isVisible() ? window.findChild<BoardNote*>()->text() : QString(); }
-    QTemporaryDir runtime_;
-    MainWindow window;
+    Game& game() { return window_->game(); }
+    QImage board() { return window_->view(window_->gameView().screen)->grab().toImage(); }
+    QString note() { return window_->findChild<BoardNote*>()->isVisible() ? window_->findChild<BoardNote*>()->text() : QString(); }
 };
 
 TEST_F(Practice, HBlinksTheSwapThatLinksOrSaysThereIsNone) {
-    ASSERT_NO_FATAL_FAILURE(inPlay(window.practiceAction()));
-    EXPECT_TRUE(window.windowTitle().endsWith(QString::fromUtf8("練習")));
+    ASSERT_NO_FATAL_FAILURE(inPlay(window_->practiceAction()));
+    EXPECT_TRUE(window_->windowTitle().endsWith(QString::fromUtf8("練習")));
     test::walkCursorTo(game(), 1, 1);
     test::setBoard(game(), test::LinkAtCursor(3, 5, 5).rows());
     const std::string before = test::boardText(game().state().board);
-    const int zoom = window.view(window.gameView().screen)->zoom();
+    const int zoom = window_->view(window_->gameView().screen)->zoom();
     const QPoint corner(cellX(3) * zoom, cellY(5) * zoom);  // the swap's upper cell
     const QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
     EXPECT_NE(board().pixel(corner), yellow);
@@ -76,8 +72,8 @@ TEST_F(Practice, HBlinksTheSwapThatLinksOrSaysThereIsNone) {
 }
 
 TEST_F(Practice, HDoesNothingInAnOrdinaryGame) {
-    ASSERT_NO_FATAL_FAILURE(inPlay(window.action(Menu::Start)));
-    EXPECT_FALSE(window.hintAction()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(inPlay(window_->action(Menu::Start)));
+    EXPECT_FALSE(window_->hintAction()->isEnabled());
     test::setBoard(game(), {});
     pressH();
     EXPECT_EQ(note(), QString());

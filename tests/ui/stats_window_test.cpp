@@ -22,6 +22,8 @@
 #include "replay/shelf.h"
 #include "replay/statistics.h"
 #include "sim/sitting.h"
+#include "support/loaded_window.h"
+#include "support/modal_window.h"
 #include "ui/main_window.h"
 #include "ui/stats_window.h"
 #include "ui/surface_view.h"
@@ -30,13 +32,10 @@
 namespace vh {
 namespace {
 
-class StatsWindowTest : public ::testing::Test {
+class StatsWindowTest : public test::LoadedWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime_.isValid());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        std::filesystem::remove_all(shelf());
-        std::filesystem::remove(programPlaces().iniPath);
+        ASSERT_NO_FATAL_FAILURE(LoadedWindow::SetUp());
         // Twelve sittings, four hours apart from 2026-01-05 02:00: Monday and Tuesday.
         std::tm t{};
         t.tm_year = 2026 - 1900;
@@ -50,35 +49,12 @@ protected:
                 ++games_;
                 best_ = std::max(best_, r.outcome->score);
             }
-        window_ = std::make_unique<MainWindow>();
-        ASSERT_TRUE(window_->load());
+        ASSERT_NO_FATAL_FAILURE(open());
     }
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove_all(shelf());
-        std::filesystem::remove(programPlaces().iniPath);
-    }
-    static std::string shelf() { return programPlaces().replayFolder; }
     void inStatsWindow(const std::function<void(StatsWindow&)>& what) {
-        bool done = false;
-        QTimer inside;
-        inside.setInterval(10);
-        QObject::connect(&inside, &QTimer::timeout, [&] {
-            StatsWindow* s = window_->statsWindow();
-            if (!s || done) return;
-            inside.stop();
-            done = true;
-            what(*s);
-            s->reject();
-        });
-        inside.start();
-        window_->statsAction()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->statsWindow(), 5000);
+        test::insideModal<StatsWindow>(window_->statsAction(), [this] { return window_->statsWindow(); }, what);
     }
 
-    QTemporaryDir runtime_;
-    std::unique_ptr<MainWindow> window_;
     int games_ = 0;
     long long best_ = 0;
 };
