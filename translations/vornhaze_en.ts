@@ -596,5 +596,13 @@
         <extracomment>%1 games played, %2 the time played (h:mm:ss), %3 the best score, %4 the average score.</extracomment>
         <translation>Games %1   Time played %2   Best %3   Average %4</translation>
     </message>
+    <message>
+        <source>ﾁｬﾚﾝｼﾞと練習</source>
+        <translation>Challenge and practice</translation>
+    </message>
+    <message>
+        <source>「今日のﾁｬﾚﾝｼﾞ」は、その日に遊ぶだれもが同じ段に出会うｹﾞｰﾑです。「練習」は記録に残らないｹﾞｰﾑで、Hを押すと、いまﾘﾝｸになる入れ替えの場所が光ります。「ﾍﾞｽﾄ10」と「統計」で、これまでのｹﾞｰﾑを振り返れます。</source>
+        <translation>In the Daily challenge everyone who plays that day meets the same rows. Practice sets no record; in it, H makes the place of a swap that links now blink. Ten best and Statistics look back over your games.</translation>
+    </message>
 </context>
 </TS>

@@ -145,6 +145,7 @@ void HelpWindow::fill() {
     html += section(text::HELP_RISING, text::HELP_RISING_TEXT, "rising");
     html += section(text::HELP_DANGER, text::HELP_DANGER_TEXT, "danger");
     html += section(text::HELP_KEYS, text::HELP_KEYS_TEXT, nullptr);
+    html += section(text::HELP_MORE, text::HELP_MORE_TEXT, nullptr);
     html += section(text::HELP_PANELS, text::HELP_PANELS_TEXT, "panels");
     html += section(text::HELP_CROWN, text::HELP_CROWN_TEXT, "crown");
     html += section(text::HELP_STRIP, text::HELP_STRIP_TEXT, "strip");

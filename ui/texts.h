@@ -220,6 +220,11 @@ inline constexpr const char* HELP_KEYS_TEXT = QT_TRANSLATE_NOOP(
     "Ctrl+ﾌﾟﾗｽとCtrl+ﾏｲﾅｽでｽﾞｰﾑ、F11で全画面表示、F1でこの説明です。"
     "ｹﾞｰﾑﾊﾟｯﾄﾞでは十字ｷｰか左ｽﾃｨｯｸで動かし、Aで入れ替え、LBとRBで入れ替えてついていき、Bで次の段を呼びます。"
     "Startでﾎﾟｰｽﾞ (ｹﾞｰﾑがなければｽﾀｰﾄ)、Backでｽﾀｰﾄです。ｷｰもﾎﾞﾀﾝも「ｷｰ設定」で変えられます。");
+inline constexpr const char* HELP_MORE = QT_TRANSLATE_NOOP("Vornhaze", "ﾁｬﾚﾝｼﾞと練習");
+inline constexpr const char* HELP_MORE_TEXT = QT_TRANSLATE_NOOP(
+    "Vornhaze",
+    "「今日のﾁｬﾚﾝｼﾞ」は、その日に遊ぶだれもが同じ段に出会うｹﾞｰﾑです。「練習」は記録に残らないｹﾞｰﾑで、"
+    "Hを押すと、いまﾘﾝｸになる入れ替えの場所が光ります。「ﾍﾞｽﾄ10」と「統計」で、これまでのｹﾞｰﾑを振り返れます。");
 inline constexpr const char* HELP_PANELS = QT_TRANSLATE_NOOP("Vornhaze", "ﾊﾟﾈﾙ");
 inline constexpr const char* HELP_PANELS_TEXT = QT_TRANSLATE_NOOP(
     "Vornhaze",

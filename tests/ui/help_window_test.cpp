@@ -35,6 +35,7 @@ TEST(HelpWindow, SpeaksTheGamesLanguageWithItsPicturesAtTheWindowsZoom) {
         EXPECT_FALSE(help->isHidden());
         EXPECT_EQ(help->windowTitle(), text::shown(text::HELP_CAPTION));
         EXPECT_TRUE(help->browser()->toPlainText().contains(QString::fromUtf8(c.links)));
+        EXPECT_TRUE(help->browser()->toPlainText().contains(text::shown(text::HELP_MORE))) << "the challenge and practice";
         // A link of five pieces, falling and rising in turn, every pixel a 2 x 2 block.
         const QImage link =
             help->browser()->document()->resource(QTextDocument::ImageResource, QUrl("help:link")).value<QImage>();
