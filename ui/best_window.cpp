@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/row_table.h"
 #include "ui/texts.h"
 
 namespace vh {
@@ -49,14 +50,9 @@ QTableWidgetItem* number(long long n) {
 BestWindow::BestWindow(std::vector<replay::Kept> games, const replay::Outcome& record, QWidget* parent)
     : QDialog(parent), best10_(replay::tenBest(games)), dailyBests_(replay::dailyBests(games)), record_(record) {
     tabs_ = new QTabWidget(this);
-    best_ = new QTableWidget(0, COLUMNS, this);
-    daily_ = new QTableWidget(0, COLUMNS, this);
+    best_ = rowTable(0, COLUMNS, this);
+    daily_ = rowTable(0, COLUMNS, this);
     for (QTableWidget* t : {best_, daily_}) {
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setSelectionBehavior(QAbstractItemView::SelectRows);
-        t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->verticalHeader()->hide();
-        t->horizontalHeader()->setStretchLastSection(true);
         connect(t, &QTableWidget::cellDoubleClicked, this, &BestWindow::watchChosen);
         connect(t, &QTableWidget::itemSelectionChanged, this, [this] { watch_->setEnabled(true); });
     }

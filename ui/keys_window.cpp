@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/row_table.h"
 #include "ui/texts.h"
 
 namespace vh {
@@ -82,12 +83,7 @@ QString KeysWindow::nameOf(const Command& command) {
 }
 
 KeysWindow::KeysWindow(const Bindings& bindings, QWidget* parent) : QDialog(parent), bindings_(bindings) {
-    table_ = new QTableWidget(static_cast<int>(bindings_.table().size()), 3, this);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_ = rowTable(static_cast<int>(bindings_.table().size()), 3, this);
     // The window takes the keys, the table only the pick.
     table_->setFocusPolicy(Qt::NoFocus);
     said_ = new QLabel(this);

@@ -263,12 +263,23 @@ void MainWindow::showAbout() {
     watcher_->release();
 }
 
-void MainWindow::showKeysWindow() {
-    // The game stands still while its keys change, as while the about box is open.
+template <class Window>
+void MainWindow::standStillFor(Window& window, Window*& open) {
     MainLoopDriver::Suspension still(*driver_);
     watcher_->hold();
+    open = &window;
+    window.exec();
+    open = nullptr;
+    watcher_->release();
+}
+
+std::vector<replay::Kept> MainWindow::shelfGames() const {
+    const std::string& folder = keeper_->folder();
+    return folder.empty() ? std::vector<replay::Kept>{} : replay::readArchive(folder);
+}
+
+void MainWindow::showKeysWindow() {
     KeysWindow keys(bindings_, this);
-    keysWindow_ = &keys;
     connect(&keys, &KeysWindow::changed, this, [this, &keys] {
         bindings_ = keys.bindings();
         session_.profile.keys = bindings_.lines();
@@ -276,41 +287,24 @@ void MainWindow::showKeysWindow() {
         showKeys();
         saveSettings();
     });
-    keys.exec();
-    keysWindow_ = nullptr;
-    watcher_->release();
+    standStillFor(keys, keysWindow_);
 }
 
 void MainWindow::showBestWindow() {
-    // The game stands still while the player looks, as while the about box is open.
-    MainLoopDriver::Suspension still(*driver_);
-    watcher_->hold();
-    const std::string folder = keeper_->folder();
     const Profile& p = session_.profile;
-    BestWindow best(folder.empty() ? std::vector<replay::Kept>{} : replay::readArchive(folder),
-                    {recordNumber(p.records(1)), recordNumber(p.records(2)), recordNumber(p.records(3))}, this);
+    BestWindow best(shelfGames(), {recordNumber(p.records(1)), recordNumber(p.records(2)), recordNumber(p.records(3))}, this);
     QString chosen;
     connect(&best, &BestWindow::watch, this, [&chosen, &best](const QString& file) {
         chosen = file;
         best.accept();
     });
-    bestWindow_ = &best;
-    best.exec();
-    bestWindow_ = nullptr;
-    watcher_->release();
-    if (!chosen.isEmpty()) watchFile(QString::fromStdString(folders::withSlash(folder)) + chosen);
+    standStillFor(best, bestWindow_);
+    if (!chosen.isEmpty()) watchFile(QString::fromStdString(folders::withSlash(keeper_->folder())) + chosen);
 }
 
 void MainWindow::showStatsWindow() {
-    MainLoopDriver::Suspension still(*driver_);
-    watcher_->hold();
-    const std::string folder = keeper_->folder();
-    StatsWindow stats(folder.empty() ? std::vector<replay::Kept>{} : replay::readArchive(folder),
-                      view(session_.view.screen)->zoom(), this);
-    statsWindow_ = &stats;
-    stats.exec();
-    statsWindow_ = nullptr;
-    watcher_->release();
+    StatsWindow stats(shelfGames(), view(session_.view.screen)->zoom(), this);
+    standStillFor(stats, statsWindow_);
 }
 
 void MainWindow::buildReplayMenu() {

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/game.h"
+#include "replay/archive.h"
 #include "session/session.h"
 #include "ui/held_screen.h"
 #include "ui/key_table.h"
@@ -134,6 +135,12 @@ private:
     void showBestWindow();
     // The statistics, modal likewise.
     void showStatsWindow();
+    // Runs one of the game's modal windows, open pointing to it meanwhile:
+    // the game and a watched replay stand still, as while the about box is open.
+    template <class Window>
+    void standStillFor(Window& window, Window*& open);
+    // What the replay shelf holds, through its index; nothing without a shelf.
+    std::vector<replay::Kept> shelfGames() const;
     void startLanguage();
     // The height of the menu bar with the tallest captions of any language.
     int tallestMenuBar();

@@ -1,10 +1,8 @@
 #include "ui/pads.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStyleHints>
-#include <QWidget>
 
 #include "ui/program_module.h"
 
@@ -39,17 +37,8 @@ Pads::Pads(QObject* parent) : QObject(parent) {
 Pads::~Pads() = default;
 
 void Pads::loadOncePainted(QWidget* view) {
-    if (tried_ || watched_) return;
-    watched_ = view;
-    view->installEventFilter(this);
-}
-
-bool Pads::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watched_ && event->type() == QEvent::Paint) {
-        watched_->removeEventFilter(this);
-        QTimer::singleShot(PADS_AFTER_PAINT_MS, this, &Pads::load);
-    }
-    return false;
+    if (tried_ || firstPaint_.watching()) return;
+    firstPaint_.watch(view, PADS_AFTER_PAINT_MS, [this] { load(); });
 }
 
 void Pads::load() {
@@ -64,7 +53,7 @@ void Pads::load() {
 
 void Pads::use(std::unique_ptr<PadPort> reader) {
     tried_ = true;
-    if (watched_) watched_->removeEventFilter(this);
+    firstPaint_.cancel();
     reader_ = std::move(reader);
     if (!reader_) return;
     look_.start();

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
+#include "ui/after_first_paint.h"
 #include "ui/pad_port.h"
 
 class QSocketNotifier;
@@ -45,9 +45,6 @@ signals:
     // A pad was pulled out.
     void unplugged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void load();
     void read();
@@ -56,7 +53,7 @@ private:
 
     std::unique_ptr<PadPort> reader_;
     bool tried_ = false;
-    QPointer<QWidget> watched_;
+    AfterFirstPaint firstPaint_;
     std::function<bool(PadButton)> repeats_;
     QTimer look_;     // for a pad plugged in
     QTimer steady_;   // for pads without a file to wake on

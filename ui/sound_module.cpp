@@ -1,8 +1,5 @@
 #include "ui/sound_module.h"
 
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 
 #include "ui/program_module.h"
 
@@ -43,7 +40,7 @@ SoundModule::~SoundModule() = default;
 SoundPort* SoundModule::player() {
     if (!tried_) {
         tried_ = true;
-        if (watched_) watched_->removeEventFilter(this);
+        firstPaint_.cancel();
         if (const Module* m = loadedModule(true); m->make) player_.reset(m->make());
     }
     return player_.get();
@@ -54,19 +51,10 @@ void SoundModule::play(const std::string& file, SoundAction action) {
 }
 
 void SoundModule::loadOncePainted(QWidget* view) {
-    if (tried_ || watched_) return;
-    watched_ = view;
-    view->installEventFilter(this);
-}
-
-bool SoundModule::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watched_ && event->type() == QEvent::Paint) {
-        watched_->removeEventFilter(this);
-        // Loading takes a few tens of milliseconds of processor, which the
-        // desktop needs while it brings the new window up.
-        QTimer::singleShot(SETTLE_MS, this, [this] { player(); });
-    }
-    return false;
+    if (tried_ || firstPaint_.watching()) return;
+    // Loading takes a few tens of milliseconds of processor, which the
+    // desktop needs while it brings the new window up.
+    firstPaint_.watch(view, SETTLE_MS, [this] { player(); });
 }
 
 bool SoundModule::shutDown(std::chrono::milliseconds deadline) {

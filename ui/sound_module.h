@@ -13,8 +13,8 @@
 #include <string>
 
 #include <QObject>
-#include <QPointer>
 
+#include "ui/after_first_paint.h"
 #include "ui/sound_port.h"
 
 class QWidget;
@@ -38,15 +38,12 @@ public:
     // of main.
     [[nodiscard]] static bool shutDown(std::chrono::milliseconds deadline);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     SoundPort* player();
 
     std::unique_ptr<SoundPort> player_;
     bool tried_ = false;
-    QPointer<QWidget> watched_;
+    AfterFirstPaint firstPaint_;
 };
 
 }  // namespace vh
